@@ -1,0 +1,19 @@
+#pragma once
+
+// What the game and the server must agree on about names.
+
+#include <string>
+#include <string_view>
+
+namespace vyx::wire {
+
+/// The text's ASCII letters and digits: the form in which session names, player names and passwords compare.
+std::string reduced(std::string_view text);
+
+bool same_name(std::string_view a, std::string_view b);
+
+/// Whether a name from outside (a map's, a player's) may become part of a file name. One that passes cannot
+/// leave its folder, name the folder itself, hide, or outgrow a file name once a suffix is added.
+bool is_safe_file_name(std::string_view name);
+
+}  // namespace vyx::wire
