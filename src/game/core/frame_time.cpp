@@ -1,0 +1,34 @@
+#include "game/core/frame_time.hpp"
+
+#include <algorithm>
+
+#include "engine/math/numbers.hpp"
+#include "engine/scene/room.hpp"
+#include "engine/system/device.hpp"
+
+namespace vyx {
+
+namespace {
+
+constexpr double tuned_rate = 30;
+constexpr int slowest_rate = 20;
+
+/// A phone that cannot keep up plays on at the rate that it reaches.
+double frame_rate() {
+    const int wanted = room().speed;
+    if (!device().is_ios_or_android()) return wanted;
+    const double measured = device().measured_fps();
+    return measured < wanted ? std::max(round_even(measured), slowest_rate) : wanted;
+}
+
+}  // namespace
+
+double scr_delta_time() {
+    return round_even(tuned_rate / frame_rate() * 100) / 100.0;
+}
+
+double scr_delta_ext(double amount) {
+    return tuned_rate / frame_rate() * amount;
+}
+
+}  // namespace vyx

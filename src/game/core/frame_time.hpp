@@ -1,0 +1,19 @@
+#pragma once
+
+namespace vyx {
+
+// Everything is tuned for 30 frames a second. An amount per frame is multiplied by the frame-time factor, and
+// a count of frames is divided by it.
+
+/// The frame-time factor to two decimals: 1 at 30 frames a second, 0.5 at 60.
+double scr_delta_time();
+
+/// `amount` times the unrounded factor.
+double scr_delta_ext(double amount);
+
+/// How many frames last as long as `frames` do at 30 a second.
+inline double scaled_frames(double frames) {
+    return frames / scr_delta_time();
+}
+
+}  // namespace vyx

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace vyx {
+
+/// Adds experience and stores it. From rank 10 on, easy games and custom maps earn none.
+void scr_get_xp(int amount);
+
+/// Stores `rank_level` and `rank_xp` in the profile.
+void store_rank();
+
+/// The experience at which the current rank is left behind.
+int xp_for_next_rank();
+
+/// "nobody", "recruit", and so on.
+std::string_view rank_title(int rank_level);
+
+}  // namespace vyx

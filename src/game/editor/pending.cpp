@@ -1,0 +1,14 @@
+// TODO: do-nothing stand-ins that let the game link. Remove each as it is written, and this file with the
+// last.
+
+#include "game/editor/custom_maps.hpp"
+
+namespace vyx {
+
+// clang-format off
+// custom_maps.hpp
+bool stage_custom_map(std::string_view) { return {}; }
+void start_workshop_import() {}
+// clang-format on
+
+}  // namespace vyx

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/rounds/zombie_body.hpp"
+
+namespace vyx {
+
+/// One of the host's zombies as a joiner shows it. It bleeds and burns here, but only the host can hurt it.
+class obj_ghost_zombie final : public ZombieBody {
+public:
+    /// It has bitten player 1, who may be bitten again in that many frames.
+    void rest_after_bite(double frames);
+};
+
+}  // namespace vyx

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/assets/ids.hpp"
+
+namespace vyx {
+
+/// Has player 1 say a line in `delay` frames, unless it was the last one said. A newer request replaces it.
+void scr_player_talk(SoundId line, int delay);
+
+/// The same, one time in five.
+void scr_player_talk_choose(SoundId line, int delay);
+
+}  // namespace vyx

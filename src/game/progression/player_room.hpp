@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vyx {
+
+/// The tabs of the player room.
+enum class PlayerTab {
+    skills,
+    trophies,
+    weaponry,
+    customisation,
+    workbench,
+    accessories,
+    perks,
+    overkill,
+    clothing
+};
+
+/// Shows that tab and hides the others.
+void show_player_tab(PlayerTab tab);
+
+/// Whether the pad's focus is on the list of tabs, and not inside one of them.
+bool tab_bar_has_focus();
+
+}  // namespace vyx

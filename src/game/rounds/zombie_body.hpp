@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/entity.hpp"
+#include "game/core/side.hpp"
+#include "game/rounds/zombie_kind.hpp"
+
+namespace vyx {
+
+/// The tints of zombies' clothes. Packets name one by its place here, counted from 1.
+inline constexpr std::array zombie_tints{Colour::white,  Colour::red,  Colour::green,    Colour::navy,
+                                         Colour::yellow, Colour::grey, Colour::dark_grey};
+
+/// What a zombie, the tank and a joiner's look-alike of either have in common: the look, gravity, walking,
+/// drawing and remains.
+class ZombieBody : public Entity {
+public:
+    ZombieKind type = ZombieKind::civil;
+    double hp = 1;  ///< A look-alike's is in percent.
+    double start_hp = 1;
+    int my_mp_id = -1;  ///< Its number in packets; -1 if it has none.
+
+    double speedi = 1;  ///< Walking speed at 30 frames a second.
+    Side dir = Side::left;
+    double v_speed = 0;
+    bool in_air = false;
+
+    bool headless = false;
+    bool legless = false;
+    bool frozen = false;
+    double in_flames = 0;  ///< How strongly it burns.
+    bool shield = false;   ///< A swat's is still up.
+    double doctake = 0;    ///< What a doctor takes from player 1 at each touch.
+
+    bool uniikki = false;  ///< Wears the map's own look, such as the cop's.
+    bool rare = false;
+    Colour zombie_color = Colour::white;  ///< Of the body.
+    Colour colori = Colour::white;        ///< Of the torso; white draws no overlay.
+    Colour pants = Colour::white;
+    SpriteId torso_sprite = SpriteId::none;
+    SpriteId pants_sprite = SpriteId::none;
+    double image_yscalee = 1;  ///< The drawn height; the box keeps its own.
+    double image_anglee = 0;   ///< The drawn angle.
+    double skin_darknes = 0;   ///< The tank darkens in later rounds.
+
+    /// The header while it still has its body.
+    bool is_walking_header() const;
+
+    /// Throws off the head from `at`, takes the headless look and sets `headless`.
+    void lose_head(Vec2 at);
+
+protected:
+    /// The body sprite and the mask for `type` and `uniikki` in this map.
+    void choose_look(bool jumping_head);
+
+    /// The tank's size and darkness in this round. Returns the scale.
+    double choose_tank_skin();
+
+    /// The doctor's arrival sound, and player 1's remark on it.
+    void greet_doctor() const;
+
+    /// One step of gravity and vertical motion, by `in_air` as it stands. The fall speed is capped first.
+    void fall(double max_speed);
+
+    /// Faces `dir` and walks `distance` that way, if there is room `probe` ahead. False if there is none.
+    bool walk(double distance, double probe);
+
+    /// The jumping head's mask, its look in the air and on the ground, and its spin by `degrees`.
+    void animate_jumping_head(double degrees);
+
+    /// The tank's footfalls: once for each, a shake and a puff of dust.
+    void stomp();
+
+    /// Sends up that many fire particles for each unit of `in_flames`, as the options allow.
+    void emit_fire(int particles) const;
+
+    /// Shadow, body, clothes, the swat's shield, fire and frost. Changes nothing.
+    void draw_body() const;
+
+    void draw_health_bar(double back_alpha, double alpha) const;
+
+    /// Lets the swat's shield fall once `hp` is down to the round's number. True when it does.
+    bool drop_shield_if_spent();
+
+    /// The corpse for its kind and state. A fat zombie and the doctor leave none.
+    void leave_corpse() const;
+
+    /// The two cash drops.
+    void drop_cash() const;
+
+    /// One of the death cries, one time in five.
+    void cry_out() const;
+
+    /// Player 1's remark on the death of the doctor or the tank.
+    void remark_on_death(int delay) const;
+};
+
+/// Picks the clothing overlays that fit the body sprite.
+void scr_zombie_clothing(ZombieBody& zombie);
+
+/// Drops a material of which the player is short, if there is one.
+void scr_create_craft_material(Vec2 at);
+
+}  // namespace vyx

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/weapons/gun.hpp"
+
+namespace vyx {
+
+class LocalPlayer;
+
+/// What a player has in hand.
+enum class Slot { first = 1, second = 2, melee = 3 };
+
+/// A local player's gun: two slots, a katana, reserves, grenades and baits. It follows its holder's hand.
+class PlayerGun : public Gun {
+public:
+    WeaponCode slot1 = Weapon::pistol;
+    WeaponCode slot2;
+    Slot usedslot = Slot::first;
+    Slot last_slot = Slot::first;  ///< The gun slot from which the katana was drawn.
+    Ammunition clip;               ///< In reserve.
+    int grenades = 2;
+    int meat_peace = 0;   ///< Baits in hand.
+    bool shooty = false;  ///< The trigger is held, and firing is allowed.
+
+    bool bloody = false;        ///< The chainsaw has cut.
+    bool saw_upgraded = false;  ///< The chainsaw's upgrade, which leaves its code as it is.
+
+    // For the HUD, refreshed every step.
+    int cur_w_bul = 0;
+    int cur_w_clip = 0;
+    bool noammo = false;
+    SpriteId gun_ico1 = SpriteId::none;
+    SpriteId gun_ico2 = SpriteId::none;
+    std::string_view gun_name1;
+    std::string_view gun_name2;
+
+    LocalPlayer* player() const;
+
+    bool katana_out() const { return usedslot == Slot::melee; }
+
+    /// Whether either slot holds exactly this.
+    bool holds(WeaponCode code) const { return slot1 == code || slot2 == code; }
+
+    /// The gun slot in use, or the one from which the katana was drawn.
+    WeaponCode& slot_in_use() { return (katana_out() ? last_slot : usedslot) == Slot::first ? slot1 : slot2; }
+
+    /// Draws the katana, if the gun is idle.
+    void select_melee();
+
+    /// Whether a grenade is in the hand, armed or being thrown.
+    bool throwing() const;
+
+    /// Takes a grenade in hand, if there is one, the gun is idle and none is in hand yet.
+    void arm_throw();
+
+    /// Throws an armed grenade along the aim, its animation running at `speed`.
+    void release_throw(double speed);
+
+    /// Drops a bait at the holder's feet, if there is one.
+    virtual void drop_meat();
+
+protected:
+    bool melee_attack = false;  ///< The katana or the chainsaw is cutting.
+    bool melee_canhit = true;   ///< The swing's first contact is still to come.
+    double rifle_speed = 0;     ///< What the upgraded Rifle has gained since its last reload.
+
+    /// Whether the holder is down with allies about, which hides the gun.
+    bool dying() const;
+
+    /// The chainsaw as it looks now: clean, bloody or upgraded.
+    SpriteId saw_sprite() const;
+
+    /// Reload, switch, katana, grenade and bait, from the pad in that slot.
+    void read_pad_buttons(int pad);
+
+    /// Refreshes the HUD's counts and `noammo`, and tops up the Shotgun in CHALLENGE.
+    void refresh_counts();
+
+    /// Throws out the spent shells of a double-barrel once, when it breaks open.
+    void eject_spent_shells();
+
+    /// Keeps a heavy weapon from pointing upward.
+    void limit_heavy_aim();
+
+    /// Starts, loops and stops this gun's chainsaw sounds and its animation. Call it last in a step.
+    void run_chainsaw();
+
+    /// The end of an animation: completes a reload, loads a shell or a rocket, lets a grenade go, ends a
+    /// swing. The D.O.M.'s blast and the final stop of the animation are the caller's.
+    void complete_animation();
+
+    /// The bloody blade, the sound and the spray of a cut. True if it was the swing's first contact.
+    bool show_cut(const Entity& victim);
+
+    // Signs the bullet as a local player's, fired from this gun.
+    void prepare_bullet(obj_bullet& bullet, const Shot& shot) override;
+    void prepare_burst_bullet(obj_bullet& bullet) override;
+
+    friend void scr_change_weapon_slot1(PlayerGun& gun);
+    friend void scr_change_weapon_slot2(PlayerGun& gun);
+    friend void scr_reload_pressed(PlayerGun& gun);
+};
+
+// Each of these does nothing while the gun is busy.
+void scr_change_weapon_slot1(PlayerGun& gun);
+void scr_change_weapon_slot2(PlayerGun& gun);
+void scr_reload_pressed(PlayerGun& gun);
+
+/// Gives a new gun its magazines, reserves and grenades.
+void scr_start_ammo(PlayerGun& gun);
+
+/// Refills the reserves and grenades of every local player.
+void scr_max_ammo();
+
+/// Cuts the reserves down to what can be carried.
+void scr_ammo_roof(PlayerGun& gun);
+
+/// Refreshes the slots' icons and names.
+void scr_gun_ico(PlayerGun& gun);
+
+/// Draws the magazine of the gun in the view being drawn.
+void scr_bullet_drawer();
+
+}  // namespace vyx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/entity.hpp"
+
+namespace vyx {
+
+/// Runs a boss fight: changes the music, brings the tank, and changes the music back.
+class obj_boss_music final : public Entity {
+public:
+    /// Ends the fight in that many frames.
+    void end_in(double frames);
+};
+
+/// Darkens the screen around each local player, more with every round.
+class obj_dark_overlay final : public Entity {};
+
+}  // namespace vyx

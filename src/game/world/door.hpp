@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/entity.hpp"
+#include "game/rounds/spawning.hpp"
+
+namespace vyx {
+
+/// Closes off a part of the map until it is bought, unlocked or blown open. It is solid while closed.
+class obj_door final : public Entity, public SpawnOpener {
+public:
+    int door_id = 0;                 ///< From 1, the same on every machine.
+    Colour mycolor = Colour::white;  ///< Green needs the green key.
+    bool trap_door = false;          ///< Blows open by itself in a later round.
+
+    /// Blows it open in the next frame.
+    void blow_open();
+
+    /// Opens it for nothing, because the player in that roster slot paid. The host passes the news on.
+    void open_for_peer(int opener);
+
+    /// Removes it without a show or an announcement: it was open before we joined.
+    void remove_quietly();
+};
+
+/// Forgets which doors are open, for a new game.
+void reset_door_record();
+
+/// Whether that door has gone in this game.
+bool door_was_opened(int door_id);
+
+}  // namespace vyx

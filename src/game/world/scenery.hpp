@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/entity.hpp"
+
+namespace vyx {
+
+/// The far picture behind a map, which scrolls slower than the map does.
+class obj_manual_background final : public Entity {
+public:
+    SpriteId background = SpriteId::none;
+};
+
+/// A puff of dust.
+class obj_jumpcloud final : public Entity {};
+
+/// The scorch of an explosion.
+class obj_xplode_on_wall final : public Entity {};
+
+}  // namespace vyx
