@@ -1,6 +1,7 @@
 #include "bake/sounds/studio.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -43,7 +44,10 @@ Clip Studio::record(const Synth& synth) const {
     if (double seconds = 0; !(std::istringstream(synth.arguments) >> seconds) || seconds <= 0) {
         throw std::runtime_error("a synth starts with its length in seconds");
     }
-    Clip clip = sox(fmt::format("-r {} -n", sample_rate), 1, "synth " + synth.arguments);
+    Clip clip = sox(fmt::format("-r {} -n", sample_rate), 1, "synth " + synth.arguments + " vol 0.5");
+    if (std::ranges::adjacent_find(clip.samples, std::not_equal_to{}) == clip.samples.end()) {
+        throw std::runtime_error("this is silent: only a sine can fall with \"/\", other waves need \"-\"");
+    }
     if (synth.struck) clip.decay();
     return clip;
 }
@@ -108,8 +112,7 @@ Clip Studio::sox(const std::string& input, int channels, const std::string& effe
 
 void Studio::run_sox(const std::string& arguments) const {
     const std::string printed = workshop_.run(words_of("sox -R -D " + arguments));
-    // A synth's own full-scale peaks are reported as clipped output, though nothing is lost.
-    if (mentions(printed, " clipped ") && !mentions(arguments, " -n ")) throw std::runtime_error(printed);
+    if (mentions(printed, " clipped ")) throw std::runtime_error(printed);
 }
 
 std::string Studio::hand_over(const Clip& clip) const {
