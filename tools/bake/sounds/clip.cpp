@@ -98,8 +98,8 @@ void Clip::decay() {
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= gain_of(-60.0 * (i / channels) / frames());
 }
 
-void Clip::trim_silence() {
-    const double faintest = peak() * gain_of(-50);
+void Clip::trim_silence(double depth_db) {
+    const double faintest = peak() * gain_of(-depth_db);
     const auto audible = [&](float sample) { return std::abs(sample) > faintest; };
     const auto end = std::find_if(samples.rbegin(), samples.rend(), audible).base();
     samples.resize((end - samples.begin() + channels - 1) / channels * channels);

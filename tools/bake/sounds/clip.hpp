@@ -34,8 +34,8 @@ struct Clip {
     /// Lets it die away evenly, by 60 dB over its length.
     void decay();
 
-    /// Cuts off what is too faint to hear at both ends, and leaves no click there.
-    void trim_silence();
+    /// Cuts off at both ends what lies more than `depth_db` under the peak, and fades the new end out.
+    void trim_silence(double depth_db = 50);
 
     /// Keeps the last `length` frames, with their end blended into what led up to their start.
     /// For a steady sound that is longer than `length`.

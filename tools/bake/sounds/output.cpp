@@ -13,7 +13,7 @@ namespace vyx::bake::sounds {
 namespace {
 
 /// Raise it when a change to the baker changes what comes out, so that the cache is not believed.
-constexpr int baker_version = 2;
+constexpr int baker_version = 3;
 
 /// A cache entry is a line of measurements, then the Ogg file.
 Rendered render_cached(const Sound& sound, const Cache& cache) {

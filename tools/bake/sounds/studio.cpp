@@ -61,7 +61,7 @@ Clip Studio::record(const Speech& speech) const {
                    speech.phones ? "pau " + speech.text + " pau" : speech.text,  //
                    "-o", "speech.wav"});
     Clip clip = sox("speech.wav", 1, "gain -6");
-    clip.trim_silence();
+    clip.trim_silence(speech.phones ? 24 : 40);  // The pauses around it are not quite silent.
     return clip;
 }
 
