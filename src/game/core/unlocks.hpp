@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/weapons/weapon_code.hpp"
 
 namespace vyx {

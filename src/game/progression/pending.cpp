@@ -9,7 +9,7 @@ namespace vyx {
 // clang-format off
 // player_room.hpp
 void show_player_tab(PlayerTab) {}
-bool focus_player_tabs() { return {}; }
+bool tab_bar_has_focus() { return {}; }
 
 // purchase.hpp
 bool buy_with_vyx_points(int, const std::function<void()>&) { return {}; }
