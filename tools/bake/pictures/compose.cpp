@@ -104,7 +104,7 @@ std::optional<Recipe> compose(const Library& library, const Sprite& sprite, int 
         }
     }
 
-    Recipe recipe{.canvas = sprite.canvas};
+    Recipe recipe{.canvas = sprite.canvas, .opacity = sprite.opacity};
     if (!sprite.cutout.empty()) recipe.keep = Keep::cutout;
     if (!sprite.mask.empty()) recipe.keep = Keep::tint;
     for (auto first = drawn.begin(); first != drawn.end();) {

@@ -69,8 +69,9 @@ void track_kept(const Pass& pass, const Raster& finished, const Canvas& canvas, 
 }  // namespace
 
 std::string Recipe::key() const {
-    std::string inputs = fmt::format("{} {} {} {} {} {} {}", canvas.corner.x, canvas.corner.y, canvas.width,
-                                     canvas.height, canvas.scale, canvas.clipped, static_cast<int>(keep));
+    std::string inputs =
+        fmt::format("{} {} {} {} {} {} {} {}", canvas.corner.x, canvas.corner.y, canvas.width, canvas.height,
+                    canvas.scale, canvas.clipped, static_cast<int>(keep), opacity);
     for (const Pass& pass : passes) {
         inputs += fmt::format("\n{} {}\n{}\n{}", pass.finish.description(), pass.all_kept, pass.markup,
                               pass.kept_markup);
@@ -91,13 +92,13 @@ Raster render(const Recipe& recipe, const Place& place) {
         });
         if (derived) track_kept(pass, layer, canvas, place, kept);
     }
-    if (!derived) return picture;
 
     // Edge pixels are kept more than their share, or the colour beneath would show as a fringe.
     constexpr float overlap = 1.5;
     for_each_pixel(canvas, [&](int x, int y) {
         Pixel& pixel = picture.at(x, y);
-        pixel.alpha = std::min(pixel.alpha, kept.at(x, y).alpha * overlap);
+        if (derived) pixel.alpha = std::min(pixel.alpha, kept.at(x, y).alpha * overlap);
+        pixel.alpha *= recipe.opacity;
         if (recipe.keep == Keep::tint) pixel.colour = Rgb{}.toward(white, pixel.colour.brightness());
     });
     return picture;

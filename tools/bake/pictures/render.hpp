@@ -22,6 +22,7 @@ enum class Keep { everything, tint, cutout };
 struct Recipe {
     Canvas canvas;
     Keep keep = Keep::everything;
+    float opacity = 1;  ///< Of the finished picture.
     std::vector<Pass> passes;
 
     std::string key() const;

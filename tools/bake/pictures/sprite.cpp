@@ -57,9 +57,9 @@ private:
     void add(const Library& library, const toml::table& table, int depth) {
         if (depth > deepest_inheritance) throw SourceError(place_of(table), "this is like itself");
         allow_only(table,
-                   {"like", "size",  "origin",    "box",  "shape",  "frames", "blank", "anchors", "margin",
-                    "clip", "scale", "on_demand", "draw", "each",   "rig",    "skin",  "anim",    "pose",
-                    "loop", "only",  "hide",      "mask", "cutout", "vars",   "finish"});
+                   {"like", "size",  "origin",    "box",  "shape",  "frames", "blank",  "anchors", "margin",
+                    "clip", "scale", "on_demand", "draw", "each",   "rig",    "skin",   "anim",    "pose",
+                    "loop", "only",  "hide",      "mask", "cutout", "vars",   "finish", "opacity"});
         if (const toml::node* likes = table.get("like")) {
             for (const toml::node* like : as_list(*likes)) {
                 const toml::table* sprite = library.find_sprite(as_text(*like));
@@ -215,6 +215,7 @@ void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
     sprite.hide = keys.texts("hide");
     sprite.mask = keys.texts("mask");
     sprite.cutout = keys.texts("cutout");
+    sprite.opacity = std::clamp(float(keys.number("opacity", 1)), 0.0F, 1.0F);
 }
 
 /// Catches misspelt bones in the keys that the sprite itself gives.

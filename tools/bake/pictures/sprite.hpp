@@ -31,6 +31,7 @@ struct Sprite {
     std::vector<std::string> mask;
     std::vector<std::string> cutout;
     Finish finish;
+    float opacity = 1;
 
     int frame_count() const { return static_cast<int>(info.frames.size()); }
 
