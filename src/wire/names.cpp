@@ -8,16 +8,16 @@ namespace {
 
 constexpr std::size_t max_file_name_bytes = 128;
 
-bool is_letter_or_digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool is_barred_from_file_names(char c) {
     const bool control = static_cast<unsigned char>(c) < ' ' || c == '\x7f';
     return control || std::string_view(R"(/\:*?"<>|)").find(c) != std::string_view::npos;
 }
 
 }  // namespace
+
+bool is_letter_or_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 std::string reduced(std::string_view text) {
     std::string result;

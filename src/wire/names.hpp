@@ -7,7 +7,10 @@
 
 namespace vyx::wire {
 
-/// The text's ASCII letters and digits: the form in which session names, player names and passwords compare.
+/// ASCII only, in every locale.
+bool is_letter_or_digit(char c);
+
+/// The text's letters and digits: the form in which session names, player names and passwords compare.
 std::string reduced(std::string_view text);
 
 bool same_name(std::string_view a, std::string_view b);

@@ -1,0 +1,121 @@
+#include "server/database.hpp"
+
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace vyx::server {
+namespace {
+
+constexpr int busy_timeout_ms = 5000;
+
+constexpr const char* schema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+
+    CREATE TABLE IF NOT EXISTS accounts (
+        name TEXT PRIMARY KEY,
+        password_hash TEXT NOT NULL,
+        profile TEXT,
+        minutes_played TEXT NOT NULL DEFAULT '0');
+
+    CREATE TABLE IF NOT EXISTS scores (
+        map TEXT NOT NULL,
+        name TEXT NOT NULL,
+        score REAL NOT NULL,
+        PRIMARY KEY (map, name));
+    CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (map, score DESC);
+
+    CREATE TABLE IF NOT EXISTS bulletin (
+        topic TEXT PRIMARY KEY,
+        text TEXT NOT NULL);
+
+    CREATE TABLE IF NOT EXISTS codes (
+        code_hash BLOB PRIMARY KEY,
+        points INTEGER NOT NULL,
+        redeemed_by TEXT);
+
+    CREATE TABLE IF NOT EXISTS maps (
+        name TEXT NOT NULL UNIQUE,
+        owner TEXT NOT NULL,
+        description TEXT NOT NULL,
+        icon BLOB NOT NULL,
+        text TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS maps_by_owner ON maps (owner);
+
+    CREATE TABLE IF NOT EXISTS votes (
+        map TEXT NOT NULL,
+        voter TEXT NOT NULL,
+        up INTEGER NOT NULL,
+        PRIMARY KEY (map, voter));
+
+    CREATE TABLE IF NOT EXISTS profile_ids (id INTEGER PRIMARY KEY);
+)";
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    /// A null pointer would be stored as NULL, not as an empty value.
+    static const char* start(std::string_view bytes) { return bytes.empty() ? "" : bytes.data(); }
+
+    int operator()(std::int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
+    int operator()(double number) const { return sqlite3_bind_double(statement, index, number); }
+    int operator()(std::string_view text) const {
+        return sqlite3_bind_text64(statement, index, start(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int operator()(Blob blob) const {
+        return sqlite3_bind_blob64(statement, index, start(blob.bytes), blob.bytes.size(), SQLITE_STATIC);
+    }
+};
+
+Database::Row current_row(sqlite3_stmt* statement) {
+    Database::Row row(sqlite3_column_count(statement));
+    for (int column = 0; std::string & cell : row) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        if (bytes) cell.assign(bytes, sqlite3_column_bytes(statement, column));
+        ++column;
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& folder) : connection_(nullptr, sqlite3_close) {
+    std::filesystem::create_directories(folder);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open((folder / "vyx.db").c_str(), &opened);
+    connection_.reset(opened);
+    check(status);
+    check(sqlite3_busy_timeout(opened, busy_timeout_ms));
+    check(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr));
+}
+
+std::vector<Database::Row> Database::run(Sql sql, Parameters parameters) {
+    const std::scoped_lock lock(mutex_);
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    for (int index = 1; const auto& parameter : parameters)
+        check(std::visit(Binder{statement, index++}, parameter));
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(current_row(statement));
+    check(status);
+    return rows;
+}
+
+std::optional<std::string> Database::value(Sql sql, Parameters parameters) {
+    std::vector<Row> rows = run(sql, parameters);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front().front());
+}
+
+void Database::check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get()));
+}
+
+}  // namespace vyx::server

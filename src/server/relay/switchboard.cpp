@@ -1,0 +1,188 @@
+#include "server/relay/switchboard.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "wire/names.hpp"
+
+namespace vyx::server {
+namespace {
+
+/// One more than there are slots: a seat may be held by a player whom the host has already given up.
+constexpr std::size_t max_joiners = wire::slot_count;
+constexpr std::size_t max_game_name_bytes = 80;  // 20 characters of any kind.
+constexpr int max_socket_id = 32767;
+
+/// Whether a packet is for the other players, not to or (falsely) from the relay.
+bool is_for_peers(const wire::Packet& packet) {
+    using enum wire::Command;
+    return packet.command != relay_control && packet.command != relay_pong && packet.command != relay_ping &&
+           packet.header.session != wire::relay_tag;
+}
+
+}  // namespace
+
+int Switchboard::Game::slot_of(const Peer& joiner) const {
+    for (int slot = wire::slot_count; slot > wire::host_slot; --slot) {
+        if (roster[slot - 1] == joiner.name) return slot;
+    }
+    return 0;
+}
+
+void Switchboard::connected(Link& link, std::string address) {
+    Peer& peer = peers_[&link];
+    peer = {.link = &link, .address = std::move(address), .deadline = Clock::now() + patience_.to_register};
+    // Peers repeat this id, but it proves nothing: they are known by their connection.
+    notify(peer, wire::SocketAssigned{connections_made_++ % max_socket_id + 1});
+}
+
+void Switchboard::received(Link& link, wire::ByteView bytes) {
+    const auto found = peers_.find(&link);
+    const std::optional<wire::Packet> packet = wire::decode(bytes);
+    if (found == peers_.end() || !packet) return;
+    Peer& peer = found->second;
+
+    if (const auto* ping = std::get_if<wire::RelayPing>(&packet->message))
+        notify(peer, wire::PingAnswer{ping->name});
+
+    if (peer.game) {
+        peer.deadline = Clock::now() + patience_.silence;
+        if (peer.game->host == &peer) {
+            from_host(*peer.game, *packet, bytes);
+        } else {
+            from_joiner(peer, *packet, bytes);
+        }
+    } else if (const auto* hosting = std::get_if<wire::RegisterGame>(&packet->message)) {
+        register_game(peer, *hosting);
+    } else if (const auto* joining = std::get_if<wire::JoinGame>(&packet->message)) {
+        join_game(peer, *joining);
+    }
+}
+
+void Switchboard::disconnected(Link& link) {
+    if (const auto found = peers_.find(&link); found != peers_.end()) remove(found->second);
+}
+
+void Switchboard::drop_overdue() {
+    const Clock::time_point now = Clock::now();
+    std::vector<Link*> overdue;
+    for (const auto& [link, peer] : peers_) {
+        if (peer.deadline <= now) overdue.push_back(link);
+    }
+    // A host takes its joiners with it, so each is looked up anew.
+    for (Link* link : overdue) {
+        if (const auto found = peers_.find(link); found != peers_.end()) drop(found->second);
+    }
+}
+
+std::vector<OpenGame> Switchboard::open_games() const {
+    const Clock::time_point now = Clock::now();
+    std::vector<OpenGame> open;
+    for (const auto& [key, game] : games_) {
+        if (game.listed_until > now) open.push_back(game.listing);
+    }
+    std::ranges::sort(open, std::greater{}, &OpenGame::id);
+    return open;
+}
+
+void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
+    host.name = request.name;
+    if (request.session.size() > max_game_name_bytes) return refuse(host, "That server name is too long!");
+    const auto [entry, is_new] = games_.try_emplace(wire::reduced(request.session));
+    if (!is_new) return refuse(host, "That server name is already in use!");
+
+    const bool locked = !request.password.empty() && request.password != wire::no_password;
+    entry->second = {.listing = {.id = ++games_made_,
+                                 .name = request.session,
+                                 .version = request.version,
+                                 .locked = locked},
+                     .password = request.password,
+                     .host = &host};
+    host.game = &entry->second;
+    host.deadline = Clock::now() + patience_.silence;
+}
+
+void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
+    joiner.name = request.name;
+    if (request.name.empty() || request.name == wire::free_slot_name)
+        return refuse(joiner, "Invalid username!");
+    const auto found = games_.find(wire::reduced(request.session));
+    if (found == games_.end()) return refuse(joiner, "That game has ended.");
+    Game& game = found->second;
+
+    if (game.listing.locked) {
+        if (!password_guesses_.allows(joiner.address))
+            return refuse(joiner, "Too many tries!#Please try again later.");
+        if (request.password != game.password) {
+            password_guesses_.count_failure(joiner.address);
+            return refuse(joiner, "Wrong password!");
+        }
+    }
+
+    const auto earlier_self = std::ranges::find(game.joiners, request.name, &Peer::name);
+    if (earlier_self != game.joiners.end()) drop(**earlier_self);
+    if (game.joiners.size() >= max_joiners) return refuse(joiner, "Server was full..");
+
+    game.joiners.push_back(&joiner);
+    joiner.game = &game;
+    joiner.deadline = Clock::now() + patience_.silence;
+}
+
+void Switchboard::from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes) {
+    const wire::Message& message = packet.message;
+    if (std::holds_alternative<wire::FreeSlotNotice>(message))
+        game.listed_until = Clock::now() + patience_.listing;
+    if (!is_for_peers(packet) || !packet.header.from_host) return;
+
+    if (const auto* roster = std::get_if<wire::Roster>(&message)) {
+        std::ranges::transform(roster->players, game.roster.begin(), &wire::RosterEntry::name);
+    }
+    if (std::holds_alternative<wire::ServerDestroyed>(message)) game.host_said_goodbye = true;
+    for (const Peer* joiner : game.joiners) joiner->link->send(bytes);
+}
+
+void Switchboard::from_joiner(const Peer& joiner, const wire::Packet& packet, wire::ByteView bytes) {
+    if (!is_for_peers(packet) || packet.header.from_host) return;
+    const wire::Identity identity{.slot = joiner.game->slot_of(joiner), .name = joiner.name};
+    if (wire::acts_only_for(identity, packet.message)) joiner.game->host->link->send(bytes);
+}
+
+void Switchboard::notify(const Peer& peer, wire::MessageRef notice) {
+    peer.link->send(wire::encode({.from_host = false, .session = std::string(wire::relay_tag)}, notice));
+}
+
+void Switchboard::refuse(Peer& peer, std::string reason) {
+    notify(peer, wire::PeerRefused{peer.name, std::move(reason)});
+    remove(peer);
+}
+
+void Switchboard::drop(Peer& peer) {
+    notify(peer, wire::PeerDropped{peer.name});
+    remove(peer);
+}
+
+void Switchboard::remove(Peer& peer) {
+    if (peer.game && peer.game->host == &peer) {
+        end_game(*peer.game);
+    } else if (peer.game) {
+        std::erase(peer.game->joiners, &peer);
+    }
+    Link* const link = peer.link;
+    link->hang_up();
+    peers_.erase(link);
+}
+
+void Switchboard::end_game(Game& game) {
+    for (Peer* joiner : std::exchange(game.joiners, {})) {
+        // A second notice would replace the host's own on the player's screen.
+        if (game.host_said_goodbye) {
+            remove(*joiner);
+        } else {
+            drop(*joiner);
+        }
+    }
+    games_.erase(wire::reduced(game.listing.name));
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "server/throttle.hpp"
+#include "wire/packet.hpp"
+
+namespace vyx::server {
+
+/// A game that has room for another player.
+struct OpenGame {
+    std::int64_t id = 0;
+    std::string name;
+    std::string version;
+    bool locked = false;
+};
+
+struct Patience {
+    std::chrono::milliseconds to_register{10'000};  ///< From connecting until hosting or joining.
+    std::chrono::milliseconds silence{30'000};      ///< Peers ping every 5 seconds.
+    std::chrono::milliseconds listing{10'000};      ///< A host with a free slot says so every 4 seconds.
+};
+
+/// One peer's connection, as the switchboard sees it. Neither call may call back into the switchboard.
+class Link {
+public:
+    virtual void send(wire::ByteView packet) = 0;
+    /// Delivers what was sent, then closes. Nothing more is received.
+    virtual void hang_up() = 0;
+
+protected:
+    ~Link() = default;
+};
+
+/// The relay's rules: who belongs to which game, and which packet goes to whom.
+class Switchboard {
+public:
+    explicit Switchboard(Patience patience) : patience_(patience) {}
+
+    void connected(Link& link, std::string address);
+    void received(Link& link, wire::ByteView bytes);
+    /// Harmless for a link that the switchboard has hung up itself.
+    void disconnected(Link& link);
+
+    /// Drops the peers that have run out of time. To be called several times a second.
+    void drop_overdue();
+
+    /// Newest first.
+    std::vector<OpenGame> open_games() const;
+
+private:
+    struct Game;
+
+    struct Peer {
+        Link* link = nullptr;
+        std::string address;
+        std::string name;
+        Game* game = nullptr;
+        Clock::time_point deadline;
+    };
+
+    struct Game {
+        OpenGame listing;
+        std::string password;
+        Peer* host = nullptr;
+        std::vector<Peer*> joiners;
+        std::array<std::string, wire::slot_count> roster;  ///< The names in the host's last roster.
+        Clock::time_point listed_until;
+        bool host_said_goodbye = false;
+
+        int slot_of(const Peer& joiner) const;
+    };
+
+    void register_game(Peer& host, const wire::RegisterGame& request);
+    void join_game(Peer& joiner, const wire::JoinGame& request);
+    void from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes);
+    void from_joiner(const Peer& joiner, const wire::Packet& packet, wire::ByteView bytes);
+
+    void notify(const Peer& peer, wire::MessageRef notice);
+    void refuse(Peer& peer, std::string reason);
+    void drop(Peer& peer);
+    void remove(Peer& peer);
+    void end_game(Game& game);
+
+    Patience patience_;
+    std::unordered_map<Link*, Peer> peers_;
+    std::unordered_map<std::string, Game> games_;  ///< By reduced name, as peers compare names.
+    Throttle password_guesses_;
+    std::int64_t connections_made_ = 0;
+    std::int64_t games_made_ = 0;
+};
+
+}  // namespace vyx::server

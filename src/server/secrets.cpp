@@ -1,0 +1,89 @@
+#include "server/secrets.hpp"
+
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+
+#include <sodium.h>
+
+namespace vyx::server {
+namespace {
+
+void start_sodium() {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+}
+
+/// Held while a password hash is computed.
+class HashingTurn {
+public:
+    HashingTurn() {
+        start_sodium();
+        std::unique_lock lock(mutex_);
+        turn_ended_.wait(lock, [] { return free_turns_ > 0; });
+        --free_turns_;
+    }
+
+    ~HashingTurn() {
+        const std::scoped_lock lock(mutex_);
+        ++free_turns_;
+        turn_ended_.notify_one();
+    }
+
+    HashingTurn(const HashingTurn&) = delete;
+    HashingTurn& operator=(const HashingTurn&) = delete;
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::condition_variable turn_ended_;
+    static inline int free_turns_ = 2;
+};
+
+unsigned char* bytes_of(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+}  // namespace
+
+std::string hash_password(std::string_view password) {
+    const HashingTurn turn;
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        throw std::runtime_error("no memory for a password hash");
+    }
+    return hash;
+}
+
+bool password_matches(const std::string& hash, std::string_view password) {
+    const HashingTurn turn;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string fingerprint(std::string_view secret) {
+    start_sodium();
+    std::string hash(crypto_generichash_BYTES, '\0');
+    crypto_generichash(bytes_of(hash), hash.size(), reinterpret_cast<const unsigned char*>(secret.data()),
+                       secret.size(), nullptr, 0);
+    return hash;
+}
+
+std::string random_code() {
+    constexpr std::string_view alphabet = "abcdefghjkmnpqrstuvwxyz23456789";
+    start_sodium();
+    std::string code(12, ' ');
+    for (char& c : code) c = alphabet[randombytes_uniform(alphabet.size())];
+    return code;
+}
+
+std::optional<std::string> decode_base64(std::string_view text) {
+    std::string bytes(text.size(), '\0');
+    std::size_t length = 0;
+    if (sodium_base642bin(bytes_of(bytes), bytes.size(), text.data(), text.size(), nullptr, &length, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0) {
+        return std::nullopt;
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+}  // namespace vyx::server

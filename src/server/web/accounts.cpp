@@ -1,0 +1,73 @@
+#include "server/web/accounts.hpp"
+
+#include "server/secrets.hpp"
+#include "wire/messages.hpp"
+
+namespace vyx::server {
+namespace {
+
+/// What the game calls a player without an account.
+constexpr std::string_view guest_name = "stranger";
+
+/// Long enough to count as a good login. Being no profile, it cannot replace the player's local one.
+constexpr std::string_view no_profile = "NO_PROFILE";
+
+bool is_password(std::string_view text) {
+    return is_word(text, 4, 30);
+}
+
+bool is_packed_profile(std::string_view text) {
+    return is_word(text, 6, 16384, ",.-*!_");
+}
+
+}  // namespace
+
+std::string Accounts::create(const Request& request) {
+    const std::string_view name = request["name"];
+    if (!is_player_name(name) || !is_password(request["pass"])) return refusal;
+    if (name == guest_name || name == wire::free_slot_name || password_hash(name))
+        return answer("name_taken");
+
+    const auto created = database_.value(
+        "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING name",
+        {name, hash_password(request["pass"])});
+    return answer(created ? "Registered" : "name_taken");
+}
+
+std::string Accounts::log_in(const Request& request) {
+    if (!proves(request, request["name"])) return refusal;
+    return answer(
+        database_
+            .value("SELECT ifnull(profile, ?) FROM accounts WHERE name = ?", {no_profile, request["name"]})
+            .value());
+}
+
+std::string Accounts::save_profile(const Request& request) {
+    if (!is_packed_profile(request["profile"]) || !parse_amount(request["date"])) return refusal;
+    if (!proves(request, request["name"])) return refusal;
+    database_.run("UPDATE accounts SET profile = ?, minutes_played = ? WHERE name = ?",
+                  {request["profile"], request["date"], request["name"]});
+    return answer("Saved");
+}
+
+std::string Accounts::minutes_played(const Request& request) {
+    if (!proves(request, request["name"])) return refusal;
+    return answer(
+        database_.value("SELECT minutes_played FROM accounts WHERE name = ?", {request["name"]}).value());
+}
+
+bool Accounts::proves(const Request& request, std::string_view name) {
+    if (!is_player_name(name) || !is_password(request["pass"])) return false;
+    if (!failed_logins_.allows(request.client)) return false;
+
+    const std::optional<std::string> hash = password_hash(name);
+    if (hash && password_matches(*hash, request["pass"])) return true;
+    failed_logins_.count_failure(request.client);
+    return false;
+}
+
+std::optional<std::string> Accounts::password_hash(std::string_view name) {
+    return database_.value("SELECT password_hash FROM accounts WHERE name = ?", {name});
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/database.hpp"
+#include "server/throttle.hpp"
+#include "server/web/request.hpp"
+
+namespace vyx::server {
+
+/// Cloud accounts: a name, a password, and the profile last uploaded.
+class Accounts {
+public:
+    explicit Accounts(Database& database) : database_(database) {}
+
+    std::string create(const Request& request);
+    std::string log_in(const Request& request);
+    std::string save_profile(const Request& request);
+    std::string minutes_played(const Request& request);
+
+    /// Whether the request's `pass` is this account's password. A client that keeps failing is not even
+    /// checked.
+    bool proves(const Request& request, std::string_view name);
+
+private:
+    std::optional<std::string> password_hash(std::string_view name);
+
+    Database& database_;
+    Throttle failed_logins_;
+};
+
+}  // namespace vyx::server

@@ -1,0 +1,13 @@
+#pragma once
+
+// One table of challenge scores for each built-in map, holding every name's best.
+
+#include "server/database.hpp"
+#include "server/web/request.hpp"
+
+namespace vyx::server {
+
+std::string top_scores(Database& database, const Request& request);
+std::string submit_score(Database& database, const Request& request);
+
+}  // namespace vyx::server

@@ -1,0 +1,139 @@
+#include "server/web/shared_maps.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "server/secrets.hpp"
+#include "wire/names.hpp"
+
+namespace vyx::server {
+namespace {
+
+constexpr std::size_t max_description_bytes = 400;  // 100 characters of any kind.
+constexpr std::uint32_t max_icon_side = 512;
+constexpr std::size_t maps_per_category = 6;
+constexpr std::int64_t max_listed_maps = 90;  // Sixteen categories at most: the browser has 100 previews.
+
+/// The name that a map is kept under, or an empty one. Outer spaces go, as they would not survive the list.
+std::string_view checked_name(std::string_view name) {
+    if (!wire::is_safe_file_name(name) || !is_word(name, 1, 20, " ")) return "";
+    name.remove_prefix(name.find_first_not_of(' '));
+    return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
+bool is_description(std::string_view base64) {
+    const std::optional<std::string> text = decode_base64(base64);
+    return text && text->size() <= max_description_bytes;
+}
+
+bool is_map_text(std::string_view text) {
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    return text.size() <= SharedMaps::max_map_bytes && text.find("[END]") != text.npos &&
+           std::ranges::all_of(text, printable);
+}
+
+bool is_small_png(std::string_view bytes) {
+    constexpr std::string_view start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (!bytes.starts_with(start) || bytes.size() < start.size() + 8) return false;
+
+    const auto side_fits = [bytes](std::size_t offset) {
+        std::uint32_t side = 0;
+        for (const char byte : bytes.substr(offset, 4)) side = side << 8 | static_cast<unsigned char>(byte);
+        return side >= 1 && side <= max_icon_side;
+    };
+    return bytes.size() <= SharedMaps::max_icon_bytes && side_fits(start.size()) &&
+           side_fits(start.size() + 4);
+}
+
+/// Writes the community list: an index of categories, then a section for each.
+class ListWriter {
+public:
+    /// Each row is a map's name, up votes, down votes and description.
+    void add_category(std::string_view title, std::span<const Database::Row> maps) {
+        index_ += fmt::format("kategoria{}={}<br>", ++categories_, title);
+        sections_ += fmt::format("[{}]<br>", title);
+        for (int place = 1; const Database::Row& map : maps) {
+            sections_ += fmt::format("nimi{0}={1}<br>up{0}={2}<br>down{0}={3}<br>kuvaus{0}={4}<br>", place++,
+                                     map[0], map[1], map[2], map[3]);
+        }
+    }
+
+    /// The browser never shows the last category, so the index ends in one that holds nothing.
+    std::string finish() const {
+        return fmt::format("[etusivu]<br>{}kategoria{}=End<br>{}", index_, categories_ + 1, sections_);
+    }
+
+private:
+    int categories_ = 0;
+    std::string index_;
+    std::string sections_;
+};
+
+}  // namespace
+
+std::string SharedMaps::upload(const Request& request) {
+    const std::string_view name = checked_name(request["mapname"]);
+    const std::string icon = decode_base64(request["img"]).value_or("");
+    if (name.empty() || !is_description(request["desc"]) || !is_small_png(icon) ||
+        !is_map_text(request["map"]) || !accounts_.proves(request, request["username"])) {
+        return refusal;
+    }
+
+    const auto stored = database_.value(
+        R"(
+        INSERT INTO maps (name, owner, description, icon, text)
+        SELECT ?1, ?2, ?3, ?4, ?5 WHERE (SELECT count(*) FROM maps WHERE owner = ?2 AND name != ?1) < ?6
+        ON CONFLICT DO UPDATE SET description = ?3, icon = ?4, text = ?5 WHERE owner = ?2
+        RETURNING name)",
+        {name, request["username"], request["desc"], Blob{icon}, request["map"], max_maps_per_owner});
+    return stored ? answer("Uploaded") : refusal;
+}
+
+std::string SharedMaps::vote(const Request& request) {
+    const std::string_view up = request["vote"];
+    if ((up != "0" && up != "1") || !accounts_.proves(request, request["username"])) return refusal;
+
+    const auto counted = database_.value(
+        "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? RETURNING "
+        "map",
+        {request["username"], up, checked_name(request["map"])});
+    return counted ? answer("Voted") : refusal;
+}
+
+std::string SharedMaps::download(const Request& request) {
+    return database_.value("SELECT text FROM maps WHERE name = ?", {checked_name(request["map"])})
+        .value_or(refusal);
+}
+
+std::optional<std::string> SharedMaps::icon(std::string_view map_name) {
+    return database_.value("SELECT icon FROM maps WHERE name = ?", {checked_name(map_name)});
+}
+
+std::string SharedMaps::community_list() {
+    // Every map is listed once: the six best liked first, then the others from the newest on.
+    const std::vector<Database::Row> rows = database_.run(R"(
+        WITH tally AS (SELECT map, sum(up) AS ups, sum(1 - up) AS downs FROM votes GROUP BY map),
+             best AS (SELECT map, ups - downs AS lead FROM tally WHERE ups > downs ORDER BY lead DESC, map LIMIT ?)
+        SELECT name, ifnull(ups, 0), ifnull(downs, 0), description, lead
+        FROM maps LEFT JOIN tally ON tally.map = name LEFT JOIN best ON best.map = name
+        ORDER BY lead DESC NULLS LAST, maps.rowid DESC LIMIT ?)",
+                                                          {std::int64_t{maps_per_category}, max_listed_maps});
+    const auto first_other =
+        std::ranges::find_if(rows, [](const Database::Row& row) { return row[4].empty(); });
+
+    ListWriter list;
+    if (first_other != rows.begin()) list.add_category("Top_rated", {rows.begin(), first_other});
+    std::span others(first_other, rows.end());
+    for (int page = 1; !others.empty(); ++page) {
+        const std::size_t count = std::min(others.size(), maps_per_category);
+        list.add_category(page == 1 ? "Newest_maps" : fmt::format("More_maps_{}", page - 1),
+                          others.first(count));
+        others = others.subspan(count);
+    }
+    if (rows.empty()) list.add_category("No_maps_shared_yet", {});
+    return list.finish();
+}
+
+}  // namespace vyx::server

@@ -1,0 +1,110 @@
+#pragma once
+
+// Real sockets and a real server process, on loopback and free ports.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <sys/types.h>
+
+#include "wire/form.hpp"
+#include "wire/stream.hpp"
+
+namespace vyx::server {
+
+/// Waits for a condition, giving up only after far longer than it should take.
+bool eventually(const std::function<bool()>& condition);
+
+class Socket {
+public:
+    explicit Socket(int port);
+    ~Socket() { close(); }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    void write(std::string_view bytes);
+    /// Empty once the other side has closed. Throws if nothing comes for a long time.
+    std::string read();
+    void close();
+
+private:
+    int descriptor_;
+};
+
+struct Response {
+    int status = 0;
+    std::string body;
+};
+
+/// Sends the bytes as they are.
+Response http_exchange(int port, std::string_view request);
+
+/// One player's connection to a relay.
+class Peer {
+public:
+    explicit Peer(int port);
+
+    /// Both return once the relay has dealt with the request, and tell whether it was granted.
+    bool host(const std::string& session, const std::string& password = "0",
+              const std::string& version = "0.74");
+    bool join(const std::string& session, const std::string& name, const std::string& password = "0");
+
+    void send(wire::MessageRef message);
+    /// Empty once the relay has closed the connection.
+    std::optional<wire::Packet> receive();
+
+    template <class M>
+    M expect() {
+        return std::get<M>(receive().value().message);
+    }
+
+    /// Whether the answer to a ping is the next thing to arrive. All that was sent before has then been
+    /// handled.
+    bool nothing_else_came();
+
+    Socket socket;
+    wire::Header header;
+    std::string refusal;  ///< The reason, after a request that was not granted.
+
+private:
+    wire::StreamSplitter splitter_;
+};
+
+/// Runs vyx-server on a data folder of the test's own.
+class ServerProcess : public testing::Test {
+protected:
+    ServerProcess();
+    ~ServerProcess() override;
+
+    void start(std::vector<std::string> options = {});
+    /// Returns the exit code, or -1 when the signal ended it.
+    int stop(int signal);
+    /// Runs the program to its end and returns the exit code. What it printed is in `output`.
+    int run(std::vector<std::string> arguments);
+
+    /// `path` is under VYX_ingame/, unless it starts with a slash.
+    Response request(std::string_view method, std::string_view path, const wire::Form& query,
+                     std::string_view body = "", std::string_view headers = "");
+    /// The body of a reply that must have status 200.
+    std::string get(std::string_view path, const wire::Form& query = {});
+    std::string post(std::string_view path, const wire::Form& query, const wire::Form& body);
+
+    /// The server's log and all its files, end to end.
+    std::string everything_written() const;
+
+    std::filesystem::path folder;
+    std::string output;
+    int port = 0;
+    int relay_port = 0;
+
+private:
+    pid_t spawn(std::vector<std::string> arguments, const std::filesystem::path& log);
+
+    pid_t pid_ = 0;
+};
+
+}  // namespace vyx::server

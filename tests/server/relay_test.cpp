@@ -1,0 +1,258 @@
+#include "server/relay/relay.hpp"
+
+#include <deque>
+
+#include <fmt/format.h>
+
+#include "server/harness.hpp"
+
+namespace vyx::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace wire;
+
+/// A relay with one game: a host, and Bo and Cy in slots 2 and 3.
+class RelayedGame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host.host("Al's game", "secret"));
+        ASSERT_TRUE(bo.join("Als game", "Bo", "secret"));
+        ASSERT_TRUE(cy.join("Als game", "Cy", "secret"));
+        push_roster("Bo", "Cy");
+    }
+
+    void push_roster(const std::string& second, const std::string& third) {
+        host.send(Roster{{{{"Host"}, {second}, {third}, {}}}});
+        bo.expect<Roster>();
+        cy.expect<Roster>();
+    }
+
+    Relay relay{{.port = 0}};
+    Peer host{relay.port()};
+    Peer bo{relay.port()};
+    Peer cy{relay.port()};
+};
+
+TEST_F(RelayedGame, PacketsGoInOrderAndStayInTheirGame) {
+    Peer other_host(relay.port());
+    ASSERT_TRUE(other_host.host("Other"));
+    other_host.header.session = host.header.session;
+    other_host.send(MapStart{1});
+    ASSERT_TRUE(other_host.nothing_else_came());
+
+    for (int i = 0; i < 2000; ++i) {
+        host.send(RoundInfo{.total_zombies = i});
+        bo.send(FridgeMoved{.slot = 2, .x = i});
+    }
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(bo.expect<RoundInfo>().total_zombies, i);
+        ASSERT_EQ(cy.expect<RoundInfo>().total_zombies, i);
+        ASSERT_EQ(host.expect<FridgeMoved>().x, i);
+    }
+    for (Peer* peer : {&host, &bo, &cy, &other_host}) EXPECT_TRUE(peer->nothing_else_came());
+}
+
+TEST_F(RelayedGame, APingIsAnsweredInAFormThatEveryReceiverTakes) {
+    bo.send(RelayPing{.name = "Bo"});
+    const Packet answer = bo.receive().value();
+    EXPECT_EQ(std::get<PingAnswer>(answer.message).name, "Bo");
+    for (const Receiver receiver : {Receiver::host, Receiver::joiner_in_game, Receiver::joiner_in_lobby}) {
+        EXPECT_TRUE(accepts(receiver, "Als game", answer));
+    }
+    host.send(FreeSlotNotice{"Als game"});
+    for (Peer* peer : {&host, &bo}) EXPECT_TRUE(peer->nothing_else_came());
+}
+
+TEST_F(RelayedGame, NobodyActsAsAnotherOrAsTheRelay) {
+    bo.send(PlayerLeave{3});
+    bo.send(PlayerRevive{.revived = 2, .reviver = 3});
+    bo.send(Heartbeat{"Cy"});
+    bo.send(RelayPong{});
+    bo.header = {.from_host = true, .session = "Als game"};
+    bo.send(ServerDestroyed{});
+    bo.header = {.from_host = false, .session = std::string(relay_tag)};
+    bo.send(PeerDropped{"Host"});
+    bo.send(PlayerLeave{2});
+    bo.socket.write(std::string_view("\3\0\0\0abc", 7));
+    bo.header.session = "Als game";
+
+    Peer stranger(relay.port());
+    stranger.header = bo.header;
+    stranger.send(ChatLine{"before joining"});
+    for (Peer* peer : {&bo, &stranger, &host, &cy}) EXPECT_TRUE(peer->nothing_else_came());
+
+    push_roster("Cy", "Bo");
+    bo.send(PlayerLeave{2});
+    bo.send(PlayerLeave{3});
+    EXPECT_EQ(host.expect<PlayerLeave>().slot, 3);
+}
+
+TEST_F(RelayedGame, RefusalsComeWithAReasonAndCloseTheConnection) {
+    const auto reason = [&](auto ask) {
+        Peer peer(relay.port());
+        EXPECT_FALSE(ask(peer));
+        EXPECT_FALSE(peer.receive());
+        return peer.refusal;
+    };
+    EXPECT_EQ(reason([](Peer& p) { return p.join("Als game", "Bo", "0"); }), "Wrong password!");
+    EXPECT_EQ(reason([](Peer& p) { return p.join("Als game", "Di", password_marker); }), "Wrong password!");
+    EXPECT_EQ(reason([](Peer& p) { return p.join("Als game", "NULL", "secret"); }), "Invalid username!");
+    EXPECT_EQ(reason([](Peer& p) { return p.join("Nowhere", "Di"); }), "That game has ended.");
+    EXPECT_EQ(reason([](Peer& p) { return p.host("Als-game!"); }), "That server name is already in use!");
+
+    Peer di(relay.port()), ed(relay.port());
+    ASSERT_TRUE(di.join("Als game", "Di", "secret") && ed.join("Als game", "Ed", "secret"));
+    EXPECT_EQ(reason([](Peer& p) { return p.join("Als game", "Flo", "secret"); }), "Server was full..");
+    for (Peer* peer : {&host, &bo}) EXPECT_TRUE(peer->nothing_else_came());
+}
+
+TEST_F(RelayedGame, AJoinersNameReconnectsButTheHostsDoesNot) {
+    Peer bo_again(relay.port());
+    ASSERT_TRUE(bo_again.join("Als game", "Bo", "secret"));
+    EXPECT_EQ(bo.expect<PeerDropped>().name, "Bo");
+    EXPECT_FALSE(bo.receive());
+    bo_again.send(DoorOpen{.door = 7, .slot = 2});
+    EXPECT_EQ(host.expect<DoorOpen>().door, 7);
+
+    Peer namesake(relay.port());
+    ASSERT_TRUE(namesake.join("Als game", "Host", "secret"));
+    namesake.send(DoorOpen{.door = 8, .slot = 1});
+    for (Peer* peer : {&namesake, &host}) EXPECT_TRUE(peer->nothing_else_came());
+}
+
+TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {
+    bo.send(PlayerLeave{2});
+    bo.socket.close();
+    EXPECT_EQ(host.expect<PlayerLeave>().slot, 2);
+
+    // With this answer unread, the host's close resets its connection.
+    host.send(RelayPing{});
+    host.send(MapStart{1});
+    cy.expect<MapStart>();
+    host.send(ServerDestroyed{});
+    host.socket.close();
+    cy.expect<ServerDestroyed>();
+    EXPECT_FALSE(cy.receive());
+    EXPECT_TRUE(Peer(relay.port()).host("Als game"));
+}
+
+TEST_F(RelayedGame, AHostThatBreaksTheStreamTakesItsGameWithIt) {
+    host.socket.write("GET / HTTP/1.1\r\n");
+    EXPECT_FALSE(host.receive());
+    EXPECT_EQ(bo.expect<PeerDropped>().name, "Bo");
+    EXPECT_EQ(cy.expect<PeerDropped>().name, "Cy");
+}
+
+TEST(Relay, AnOpenGameTakesAnyPassword) {
+    const Relay relay({.port = 0});
+    Peer host(relay.port());
+    ASSERT_TRUE(host.host("Open"));
+    EXPECT_TRUE(Peer(relay.port()).join("Open", "Bo", "leftover"));
+}
+
+TEST(Relay, SilentAndUnregisteredPeersAreDropped) {
+    const Relay strict_on_silence({.port = 0, .patience = {.to_register = 1h, .silence = 50ms}});
+    Peer host(strict_on_silence.port());
+    host.header.from_host = true;
+    host.send(RegisterGame{.session = "Quiet", .name = "Al"});
+    EXPECT_EQ(host.expect<PeerDropped>().name, "Al");
+
+    const Relay strict_on_joining({.port = 0, .patience = {.to_register = 50ms, .silence = 1h}});
+    Peer loiterer(strict_on_joining.port());
+    EXPECT_TRUE(eventually([&] { return !loiterer.nothing_else_came(); }));
+}
+
+TEST(Relay, AGameIsListedOnlyWhileItsNoticeIsFresh) {
+    const Relay relay({.port = 0, .patience = {.listing = 200ms}});
+    Peer host(relay.port());
+    ASSERT_TRUE(host.host("Game"));
+    EXPECT_TRUE(relay.open_games().empty());
+    EXPECT_TRUE(eventually([&] {
+        host.send(FreeSlotNotice{"Game"});
+        return relay.open_games().size() == 1;
+    }));
+    EXPECT_TRUE(eventually([&] { return host.nothing_else_came() && relay.open_games().empty(); }));
+}
+
+TEST(Relay, ConnectionsAreBounded) {
+    const Relay relay({.port = 0, .max_connections = 4});
+    EXPECT_TRUE(relay.has_room());
+    std::deque<Peer> peers;
+    for (int i = 0; i < 4; ++i) peers.emplace_back(relay.port());
+    EXPECT_FALSE(relay.has_room());
+    EXPECT_EQ(Socket(relay.port()).read(), "");
+    peers.clear();
+    EXPECT_TRUE(eventually([&] { return relay.has_room(); }));
+}
+
+TEST(Relay, AJoinerWhoDoesNotReadIsCutOffAndTheHostPlaysOn) {
+    const Relay relay(
+        {.port = 0, .max_connections = 5, .max_bytes_per_second = 1 << 30, .patience = {.silence = 1h}});
+    Peer host(relay.port()), stalled(relay.port());
+    ASSERT_TRUE(host.host("Game") && stalled.join("Game", "Bo"));
+    ASSERT_FALSE(relay.has_room());
+
+    const ChatLine line{std::string(250, 'x')};
+    EXPECT_TRUE(eventually([&] {
+        for (int i = 0; i < 500; ++i) host.send(line);
+        return host.nothing_else_came() && relay.has_room();
+    }));
+}
+
+class GameList : public ServerProcess {
+protected:
+    void start_with_relay() { start({"--relay", "127.0.0.1", "--relay-port", "0"}); }
+    std::string relay_address() { return get("serverlist.php", {{"act", "show_server"}}); }
+    std::string games(const std::string& page = "1") {
+        return get("serverlist.php", {{"act", "show"}, {"page", page}, {"version", "0.74"}});
+    }
+
+    void advertise(const std::string& name, const std::string& password = "0",
+                   const std::string& version = "0.74") {
+        Peer& host = hosts.emplace_back(relay_port);
+        ASSERT_TRUE(host.host(name, password, version));
+        host.send(FreeSlotNotice{name});
+        ASSERT_TRUE(host.nothing_else_came());
+    }
+
+    std::deque<Peer> hosts;
+};
+
+TEST_F(GameList, WithoutARelayThereIsNoServer) {
+    start();
+    EXPECT_EQ(relay_address(), "NO_SERVERS|");
+    EXPECT_EQ(games(), "-1");
+}
+
+TEST_F(GameList, ShowsJoinableGamesOfTheVersionWithoutTheirPasswords) {
+    start_with_relay();
+    EXPECT_EQ(relay_address(), "127.0.0.1|");
+    advertise("Open");
+    advertise("a,b|c", "secret");
+    advertise("Old", "0", "0.73");
+    EXPECT_EQ(games(), "abc,PASSWORDSET,127.0.0.1,2,Open,0,127.0.0.1,1,|");
+    EXPECT_TRUE(Peer(relay_port).join("abc", "Bo", "secret"));
+
+    hosts[0].socket.close();
+    EXPECT_TRUE(eventually([&] { return games().find("Open") == std::string::npos; }));
+}
+
+TEST_F(GameList, APageHoldsWholeEntriesWithinTheGamesLimit) {
+    start_with_relay();
+    for (int game = 10; game < 30; ++game) advertise(fmt::format("The longest name, {}", game));
+    const std::string first = games(), second = games("2");
+    EXPECT_LE(first.size(), 500u);
+    EXPECT_THAT(first, testing::MatchesRegex("(The longest name [0-9]+,0,127.0.0.1,[0-9]+,)+\\|"));
+    EXPECT_EQ(std::ranges::count(first + second, ','), 80);
+}
+
+TEST_F(GameList, IsStillServedBesideAThousandPlayers) {
+    raise_open_file_limit();
+    start_with_relay();
+    for (int i = 0; i < 1100; ++i) hosts.emplace_back(relay_port);
+    EXPECT_EQ(relay_address(), "127.0.0.1|");
+}
+
+}  // namespace
+}  // namespace vyx::server
