@@ -275,6 +275,8 @@ TEST_F(WebService, StrayRequestsAreTurnedAway) {
     EXPECT_EQ(request("POST", "map.php", {}, "", "Content-Type: multipart/form-data; boundary=x\r\n").status,
               405);
     EXPECT_EQ(get("cloud.php", {{"act", "drop"}}), "-1");
+    EXPECT_EQ(request("GET", "vyx_news.html", {}, "", "Range: bytes=0-,0-,0-\r\n").body,
+              get("vyx_news.html"));
 }
 
 TEST_F(WebService, WhatWasConfirmedSurvivesAKillAndABackup) {

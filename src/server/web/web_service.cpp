@@ -90,6 +90,8 @@ private:
 
     /// Answers everything but an expected POST at once, so that no other body is ever read.
     Outcome on_headers(const httplib::Request& http, httplib::Response& response) {
+        // The library would copy the reply once for each range asked for, thousands of times if need be.
+        const_cast<httplib::Request&>(http).ranges.clear();
         if (http.method == "POST" && Endpoints::body_limit(http.path) > 0 && !http.is_multipart_form_data()) {
             return Outcome::Unhandled;
         }
