@@ -10,7 +10,6 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -134,16 +133,6 @@ tcp::endpoint listening_endpoint(const RelayOptions& options) {
     return {address.is_v6() ? tcp::v6() : tcp::v4(), port};
 }
 
-/// The HTTP library cannot serve a descriptor beyond `select`'s range, so the relay leaves those to it.
-void move_beyond_select_range(tcp::socket& socket, const tcp& protocol) {
-    const int moved = fcntl(socket.native_handle(), F_DUPFD_CLOEXEC, FD_SETSIZE);
-    if (moved < 0) return;
-    asio::error_code error;
-    socket.close(error);
-    socket.assign(protocol, moved, error);
-    if (error) ::close(moved);
-}
-
 }  // namespace
 
 class Relay::Loop {
@@ -197,7 +186,6 @@ private:
         if (connections_.size() >= options.max_connections) return;
         if (!address.is_loopback() && connections_from(address) >= options.max_per_address) return;
 
-        move_beyond_select_range(socket, caller_.protocol());
         connections_.push_back(
             std::make_shared<Connection>(std::move(socket), address, switchboard_, options));
         connections_.back()->start();
