@@ -111,6 +111,7 @@ TEST_F(Pictures, DerivedLayersAreHiddenByWhatIsInFront) {
             spr_pants = {like = "spr_body", mask = "pants"}
             spr_leg = {like = "spr_body", cutout = "leg"}
             spr_legless = {like = "spr_body", hide = "leg", draw = "square at=8,0"}
+            spr_dyed = {like = "spr_pants", frames = 2, mask_frames = "1", opacity = 0.4}
             rig.man.bones = ["leg", "square in=leg at=0,2"])",
          square + R"(<rect id="cop_leg" vars="pants=#00f" width="4" height="8" fill="$pants"/>)");
     EXPECT_EQ(at(1, 0, {1, 1}), blue);
@@ -120,6 +121,8 @@ TEST_F(Pictures, DerivedLayersAreHiddenByWhatIsInFront) {
     EXPECT_EQ(at(3, 0, {1, 7}), blue);
     EXPECT_EQ(at(3, 0, {1, 4}), clear);
     EXPECT_EQ(at(4, 0, {1, 4}), clear) << "a child is hidden with its parent";
+    EXPECT_EQ(at(5, 0, {1, 1}), blue);
+    EXPECT_EQ(at(5, 1, {1, 1}), (Rgba{242, 242, 242, 102}));
 }
 
 TEST_F(Pictures, TheFinishOutlinesLightsAndShadesAllButExemptLayers) {

@@ -23,7 +23,9 @@ Variables variables_of(const Sprite& sprite, int frame) {
     variables.set("frame", std::to_string(frame));
     variables.set("frames", std::to_string(sprite.frame_count()));
     variables.set("t", fmt::format("{}", double(frame) / std::max(1, sprite.frame_count() - 1)));
-    for (const std::string& name : sprite.mask) variables.pin(name, std::string(tint_colour));
+    if (sprite.masked[frame]) {
+        for (const std::string& name : sprite.mask) variables.pin(name, std::string(tint_colour));
+    }
     // A variable may be made from those that hold a plain value.
     for (const bool plain : {true, false}) {
         for (const auto& [name, value] : sprite.variables) {
@@ -104,9 +106,9 @@ std::optional<Recipe> compose(const Library& library, const Sprite& sprite, int 
         }
     }
 
-    Recipe recipe{.canvas = sprite.canvas, .opacity = sprite.opacity};
+    Recipe recipe{.canvas = sprite.canvas, .opacity = sprite.masked[frame] ? sprite.opacity : 1};
     if (!sprite.cutout.empty()) recipe.keep = Keep::cutout;
-    if (!sprite.mask.empty()) recipe.keep = Keep::tint;
+    if (!sprite.mask.empty() && sprite.masked[frame]) recipe.keep = Keep::tint;
     for (auto first = drawn.begin(); first != drawn.end();) {
         const auto end = std::find_if(first, drawn.end(), [&](const DrawnBone& next) {
             return next.bone.group != first->bone.group || next.bone.finish != first->bone.finish;

@@ -56,10 +56,10 @@ public:
 private:
     void add(const Library& library, const toml::table& table, int depth) {
         if (depth > deepest_inheritance) throw SourceError(place_of(table), "this is like itself");
-        allow_only(table,
-                   {"like", "size",  "origin",    "box",  "shape",  "frames", "blank",  "anchors", "margin",
-                    "clip", "scale", "on_demand", "draw", "each",   "rig",    "skin",   "anim",    "pose",
-                    "loop", "only",  "hide",      "mask", "cutout", "vars",   "finish", "opacity"});
+        allow_only(table, {"like",    "size",   "origin", "box",    "shape",     "frames",     "blank",
+                           "anchors", "margin", "clip",   "scale",  "on_demand", "draw",       "each",
+                           "rig",     "skin",   "anim",   "pose",   "loop",      "only",       "hide",
+                           "mask",    "cutout", "vars",   "finish", "opacity",   "mask_frames"});
         if (const toml::node* likes = table.get("like")) {
             for (const toml::node* like : as_list(*likes)) {
                 const toml::table* sprite = library.find_sprite(as_text(*like));
@@ -214,6 +214,11 @@ void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
     sprite.only = keys.texts("only");
     sprite.hide = keys.texts("hide");
     sprite.mask = keys.texts("mask");
+    const toml::node* mask_frames = keys.find("mask_frames");
+    for (int frame = 0; frame < sprite.frame_count(); ++frame) {
+        sprite.masked.push_back(!mask_frames ||
+                                in_ranges(as_text(*mask_frames), frame, place_of(*mask_frames)));
+    }
     sprite.cutout = keys.texts("cutout");
     sprite.opacity = std::clamp(float(keys.number("opacity", 1)), 0.0F, 1.0F);
 }

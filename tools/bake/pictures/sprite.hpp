@@ -29,6 +29,7 @@ struct Sprite {
     std::vector<std::string> only;
     std::vector<std::string> hide;
     std::vector<std::string> mask;
+    std::vector<bool> masked;  ///< The frames to which `mask` and `opacity` apply.
     std::vector<std::string> cutout;
     Finish finish;
     float opacity = 1;
