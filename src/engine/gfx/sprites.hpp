@@ -16,6 +16,8 @@ inline int frame_count(SpriteId sprite) {
 inline bool sprite_exists(SpriteId sprite) {
     return frame_count(sprite) > 0;
 }
+/// The whole frame that a real frame index shows, of `count` frames (at least one).
+int wrap_frame(double frame, std::size_t count);
 /// A named point of the picture, from the origin; the origin itself when the sprite has no such point.
 Vec2 sprite_anchor(SpriteId sprite, std::string_view name);
 /// For data files that name a sprite. `SpriteId::none` when there is no such sprite.

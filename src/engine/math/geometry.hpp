@@ -37,6 +37,13 @@ struct Box {
     }
     constexpr Box moved(Vec2 by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
     constexpr Box grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+    /// The least box that holds both.
+    constexpr Box joined(const Box& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    /// About (0, 0). A negative factor mirrors.
+    constexpr Box scaled(double x, double y) const { return between(left * x, top * y, right * x, bottom * y); }
 
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vyx {
+
+/// The thread that replaces and removes files, one after another in the order of the asking.
+class FileWriter {
+public:
+    struct Job {
+        std::string name;                            ///< What the caller knows the file as.
+        std::optional<std::filesystem::path> place;  ///< With none, the job fails.
+        std::optional<std::string> bytes;            ///< With none, the file is removed.
+    };
+
+    FileWriter();
+    /// Finishes the jobs first.
+    ~FileWriter();
+
+    /// A job for a file that still waits its turn takes that one's place: a slow disk never builds up a queue.
+    void add(Job job);
+    bool pending(std::string_view name) const;
+    void wait();
+    bool has_failures() const;
+    std::vector<std::string> take_failures();
+
+private:
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> waiting_;
+    std::optional<std::string> in_hand_;
+    std::vector<std::string> failures_;
+    bool closing_ = false;
+    std::thread thread_;
+};
+
+}  // namespace vyx
