@@ -1,6 +1,7 @@
 #include "engine/gfx/canvas.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/math/numbers.hpp"
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <tuple>
 
 #include "engine/gfx/sprite_store.hpp"

@@ -48,7 +48,7 @@ public:
     virtual void open_url(const std::string& url) = 0;
     /// A system message box. The game stands still until it is closed.
     virtual void show_message(const std::string& text) = 0;
-    /// A system message box beside the running game.
+    /// A system message box that opens once the frame is over; the caller goes on.
     virtual void show_message_async(const std::string& text) = 0;
     /// A line of debug output.
     virtual void trace(std::string_view line) = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ids.hpp"
 #include "engine/gfx/image.hpp"
 
 namespace vyx {
@@ -14,6 +15,7 @@ struct WindowSettings {
     int width = 1280;  ///< Width and height also give the shape in which the surface is shown.
     int height = 720;
     std::string caption;
+    SpriteId icon = SpriteId::none;
     bool full_screen = false;
     bool vsync = false;
     Cursor cursor = Cursor::arrow;

@@ -1,0 +1,7 @@
+#include "game/setup.hpp"
+
+namespace vyx {
+
+void set_up_online(GameDefinition& /*game*/) {}
+
+}  // namespace vyx

@@ -1,0 +1,7 @@
+#include "game/setup.hpp"
+
+namespace vyx {
+
+void set_up_rounds(GameDefinition& /*game*/) {}
+
+}  // namespace vyx

@@ -1,0 +1,218 @@
+#include "platform/gl/renderer.hpp"
+
+#include <array>
+#include <cstddef>
+
+#include <epoxy/gl.h>
+#include <fmt/core.h>
+
+#include "engine/math/numbers.hpp"
+#include "engine/scene/room.hpp"
+#include "engine/storage/disk.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr int indices_per_quad = 6;
+constexpr std::uint64_t frames_until_page_is_dropped = 120;
+
+// Every target holds its top row first, like an Image; only `show` turns the picture over.
+constexpr const char* vertex_source = R"(
+uniform vec2 target_size;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertex_uv;
+layout(location = 2) in vec4 vertex_tint;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    uv = vertex_uv;
+    tint = vertex_tint;
+    gl_Position = vec4(position / target_size * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* fragment_source = R"(
+uniform sampler2D picture;
+uniform float least_alpha;
+in vec2 uv;
+in vec4 tint;
+out vec4 colour;
+void main() {
+    colour = texture(picture, uv) * tint;
+#ifdef ALPHA_TEST
+    if (colour.a < least_alpha) discard;
+#endif
+})";
+
+template <auto& Generate, auto& Delete>
+GlName generate() {
+    GLuint name = 0;
+    Generate(1, &name);
+    return {name, [](unsigned doomed) { Delete(1, &doomed); }};
+}
+
+GlName link_program(const char* definitions) {
+    const char* version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    GlName program(glCreateProgram(), [](unsigned name) { glDeleteProgram(name); });
+    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, vertex_source}, {GL_FRAGMENT_SHADER, fragment_source}}) {
+        const GlName shader(glCreateShader(kind), [](unsigned name) { glDeleteShader(name); });
+        const std::array sources{version, definitions, body};
+        glShaderSource(shader, sources.size(), sources.data(), nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) throw DisplayError("the graphics driver refused the game's shader");
+    return program;
+}
+
+GlName make_texture(int width, int height, const std::uint8_t* rgba, GLint filter) {
+    GlName texture = generate<glGenTextures, glDeleteTextures>();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, which, filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void set_blend(Blend blend) {
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::normal: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::add: return glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        case Blend::subtract: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
+        case Blend::replace: return glDisable(GL_BLEND);
+    }
+}
+
+void clear_to(Colour colour) {
+    constexpr float full = 255;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(red_of(colour) / full, green_of(colour) / full, blue_of(colour) / full, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+const void* buffer_offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+Renderer::Renderer(const Catalog& catalog)
+    : catalog_(catalog),
+      plain_program_(link_program("")),
+      surface_(std::make_shared<Texture>(surface_width, surface_height)),
+      white_(std::make_shared<Texture>(1, 1, -1, Image{1, 1, {255, 255, 255, 255}})) {
+    for (const PageInfo& page : catalog.pages) {
+        auto bytes = read_file(catalog.folder / page.file);
+        if (!bytes) throw AssetError(fmt::format("{} cannot be read", (catalog.folder / page.file).string()));
+        page_files_.push_back(std::move(*bytes));
+    }
+    set_up_vertices();
+}
+
+void Renderer::set_up_vertices() {
+    vertex_array_ = generate<glGenVertexArrays, glDeleteVertexArrays>();
+    vertices_ = generate<glGenBuffers, glDeleteBuffers>();
+    indices_ = generate<glGenBuffers, glDeleteBuffers>();
+    glBindVertexArray(vertex_array_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), buffer_offset(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), buffer_offset(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), buffer_offset(offsetof(Vertex, rgba)));
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
+
+void Renderer::render(const DrawList& list) {
+    ++frame_;
+    upload(list.quads);
+    aim_at(surface_);
+    clear_to(list.background);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Batch& batch : list.batches) draw(batch);
+    glDisable(GL_SCISSOR_TEST);
+    forget_unused();
+}
+
+void Renderer::upload(const std::vector<Quad>& quads) {
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads) * sizeof(Quad), quads.data(), GL_STREAM_DRAW);
+    if (quads.size() <= indexed_quads_) return;
+
+    indexed_quads_ = quads.size() * 2;
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < indexed_quads_; ++quad) {
+        for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+}
+
+void Renderer::draw(const Batch& batch) {
+    const TextureRef& target = batch.target ? batch.target : surface_;
+    aim_at(target);
+    glScissor(round_even(batch.clip.left), round_even(batch.clip.top), round_even(batch.clip.width()),
+              round_even(batch.clip.height()));
+    set_blend(batch.blend);
+
+    if (batch.alpha_test > 0 && testing_program_ == 0) testing_program_ = link_program("#define ALPHA_TEST\n");
+    const GLuint program = batch.alpha_test > 0 ? testing_program_ : plain_program_;
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "target_size"), target->width, target->height);
+    if (batch.alpha_test > 0) glUniform1f(glGetUniformLocation(program, "least_alpha"), (batch.alpha_test - 0.5f) / 255);
+
+    glBindTexture(GL_TEXTURE_2D, picture_of(batch.texture ? batch.texture : white_).texture);
+    glDrawElements(GL_TRIANGLES, batch.quad_count * indices_per_quad, GL_UNSIGNED_INT,
+                   buffer_offset(sizeof(GLuint) * indices_per_quad * batch.first_quad));
+}
+
+void Renderer::aim_at(const TextureRef& target) {
+    Picture& picture = picture_of(target);
+    if (picture.framebuffer == 0) {
+        picture.framebuffer = generate<glGenFramebuffers, glDeleteFramebuffers>();
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glViewport(0, 0, target->width, target->height);
+}
+
+Renderer::Picture& Renderer::picture_of(const TextureRef& texture) {
+    Picture& picture = pictures_[texture.get()];
+    if (picture.source.expired()) {
+        const auto page = texture->page >= 0 ? decode_png(page_files_[texture->page]) : Image{};
+        if (!page) throw AssetError(fmt::format("{} is damaged", catalog_.pages[texture->page].file));
+        const Image& pixels = texture->page >= 0 ? *page : texture->pixels;
+        picture = {texture, make_texture(texture->width, texture->height,
+                                         std::ssize(pixels.rgba) == 4L * texture->width * texture->height ? pixels.rgba.data() : nullptr,
+                                         texture == white_ ? GL_NEAREST : GL_LINEAR)};
+    }
+    picture.last_used = frame_;
+    return picture;
+}
+
+void Renderer::forget_unused() {
+    std::erase_if(pictures_, [this](const auto& entry) {
+        const TextureRef texture = entry.second.source.lock();
+        return !texture || (texture->page >= 0 && catalog_.pages[texture->page].on_demand &&
+                            frame_ - entry.second.last_used > frames_until_page_is_dropped);
+    });
+}
+
+void Renderer::show(const Box& place, int window_height) {
+    aim_at(surface_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (place.left > 0 || place.top > 0) clear_to(Colour::black);
+    const bool same_size = place.width() == surface_width && place.height() == surface_height;
+    glBlitFramebuffer(0, 0, surface_width, surface_height, round_even(place.left), window_height - round_even(place.top),
+                      round_even(place.right), window_height - round_even(place.bottom), GL_COLOR_BUFFER_BIT,
+                      same_size ? GL_NEAREST : GL_LINEAR);
+}
+
+Image Renderer::read_back() {
+    aim_at(surface_);
+    Image image = Image::blank(surface_width, surface_height);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) image.rgba[alpha] = 255;
+    return image;
+}
+
+}  // namespace vyx

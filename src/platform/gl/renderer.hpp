@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/catalog.hpp"
+#include "engine/gfx/draw_list.hpp"
+
+namespace vyx {
+
+/// There is no window to be had, or no OpenGL that will do.
+class DisplayError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Owns one OpenGL object.
+class GlName {
+public:
+    using Release = void (*)(unsigned name);
+
+    GlName() = default;
+    GlName(unsigned name, Release release) : name_(name), release_(release) {}
+    GlName(GlName&& other) noexcept : name_(std::exchange(other.name_, 0)), release_(other.release_) {}
+    GlName& operator=(GlName&& other) noexcept {
+        std::swap(name_, other.name_);
+        std::swap(release_, other.release_);
+        return *this;
+    }
+    ~GlName() {
+        if (name_ != 0) release_(name_);
+    }
+
+    operator unsigned() const { return name_; }
+
+private:
+    unsigned name_ = 0;
+    Release release_ = nullptr;
+};
+
+/// Rasterises draw lists onto the game's surface. Its GL context must be current in every call.
+class Renderer {
+public:
+    /// Throws DisplayError and AssetError.
+    explicit Renderer(const Catalog& catalog);
+
+    void render(const DrawList& list);
+    /// Copies the surface into a rectangle of the window's pixels, and blackens the rest.
+    void show(const Box& place, int window_height);
+    Image read_back();
+
+private:
+    struct Picture {
+        std::weak_ptr<const Texture> source;
+        GlName texture;
+        GlName framebuffer;  ///< Only for what is drawn to.
+        std::uint64_t last_used = 0;
+    };
+
+    void set_up_vertices();
+    void upload(const std::vector<Quad>& quads);
+    void draw(const Batch& batch);
+    void aim_at(const TextureRef& target);
+    Picture& picture_of(const TextureRef& texture);
+    void forget_unused();
+
+    const Catalog& catalog_;
+    /// Every page stays in memory as its PNG, and is decoded when first drawn.
+    std::vector<std::string> page_files_;
+    GlName plain_program_;
+    GlName testing_program_;  ///< A shader that can discard is slower, so only the alpha test uses it.
+    GlName vertex_array_;
+    GlName vertices_;
+    GlName indices_;
+    std::size_t indexed_quads_ = 0;
+    TextureRef surface_;
+    TextureRef white_;
+    std::map<const Texture*, Picture> pictures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace vyx

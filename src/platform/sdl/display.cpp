@@ -1,0 +1,104 @@
+#include "platform/sdl/display.hpp"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/scene/room.hpp"
+#include "engine/storage/disk.hpp"
+
+namespace vyx {
+
+GlWindow::GlWindow(Kind kind) {
+    if (kind == Kind::offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (!video_.emplace(SDL_INIT_VIDEO)) throw DisplayError(fmt::format("no display can be opened ({})", SDL_GetError()));
+    // With no display SDL falls back on drawing nowhere, which is of use only to who has asked for it.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        throw DisplayError("no display can be opened");
+    }
+    if (!open(SDL_GL_CONTEXT_PROFILE_CORE, 3) && !open(SDL_GL_CONTEXT_PROFILE_ES, 0)) {
+        throw DisplayError(fmt::format("it needs OpenGL 3.3 or OpenGL ES 3 ({})", SDL_GetError()));
+    }
+    SDL_GL_SetSwapInterval(0);
+}
+
+bool GlWindow::open(int profile, int minor_version) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor_version);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_.reset();
+    window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surface_width, surface_height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    return context_ != nullptr;
+}
+
+Box fit_into(Vec2 shape, Vec2 window_size) {
+    const double scale = std::min(window_size.x / shape.x, window_size.y / shape.y);
+    const Vec2 margin{std::round((window_size.x - shape.x * scale) / 2), std::round((window_size.y - shape.y * scale) / 2)};
+    return {margin.x, margin.y, window_size.x - margin.x, window_size.y - margin.y};
+}
+
+Display::Display(const Catalog& catalog, GlWindow::Kind kind) : catalog_(catalog), window_(kind), renderer_(catalog) {}
+
+Image Display::capture(const DrawList& list) {
+    window_.make_current();
+    renderer_.render(list);
+    return renderer_.read_back();
+}
+
+void Display::present(const DrawList& list, const WindowSettings& wanted) {
+    if (wanted != applied_) apply(wanted);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    renderer_.render(list);
+    renderer_.show(fit_into(shape(), {1.0 * width, 1.0 * height}), height);
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Vec2 Display::to_surface(Vec2 point) const {
+    const Box place = fit_into(shape(), size());
+    if (place.empty()) return {};
+    return {(point.x - place.left) * surface_width / place.width(), (point.y - place.top) * surface_height / place.height()};
+}
+
+Vec2 Display::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {1.0 * width, 1.0 * height};
+}
+
+void Display::apply(const WindowSettings& wanted) {
+    SDL_Window* window = window_.get();
+    const WindowSettings was = std::exchange(applied_, wanted);
+    if (wanted.full_screen != was.full_screen) {
+        SDL_SetWindowFullscreen(window, wanted.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    if (wanted.width != was.width || wanted.height != was.height) SDL_SetWindowSize(window, wanted.width, wanted.height);
+    if (wanted.caption != was.caption) SDL_SetWindowTitle(window, wanted.caption.c_str());
+    if (wanted.icon != was.icon) set_icon(wanted.icon);
+    if (wanted.vsync != was.vsync) SDL_GL_SetSwapInterval(wanted.vsync ? 1 : 0);
+    SDL_ShowCursor(wanted.cursor == Cursor::hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void Display::set_icon(SpriteId icon) {
+    const auto& frames = catalog_.sprites.at(static_cast<std::size_t>(icon)).frames;
+    if (frames.empty() || frames[0].page < 0) return;
+    const Patch& patch = frames[0];
+    const auto page = decode_png(read_file(catalog_.folder / catalog_.pages[patch.page].file).value_or(""));
+    if (!page) return;
+    Image image = page->cropped(patch.x, patch.y, patch.width, patch.height);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32, image.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+}  // namespace vyx
