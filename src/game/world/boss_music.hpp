@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/entity.hpp"
+#include "game/world/lights.hpp"
 
 namespace vyx {
 
@@ -10,8 +11,5 @@ public:
     /// Ends the fight in that many frames.
     void end_in(double frames);
 };
-
-/// Darkens the screen around each local player, more with every round.
-class obj_dark_overlay final : public Entity {};
 
 }  // namespace vyx

@@ -6,6 +6,8 @@
 namespace vyx {
 
 /// Closes off a part of the map until it is bought, unlocked or blown open. It is solid while closed.
+///
+/// In a map file: `colour=green`, `trap=1`, and `spawn=x,y;x,y` for the spawn points that open with it.
 class obj_door final : public Entity, public SpawnOpener {
 public:
     int door_id = 0;                 ///< From 1, the same on every machine.
@@ -20,6 +22,9 @@ public:
 
     /// Removes it without a show or an announcement: it was open before we joined.
     void remove_quietly();
+
+private:
+    void on_placed(const Directive& line) override;
 };
 
 /// Forgets which doors are open, for a new game.

@@ -6,6 +6,8 @@
 namespace vyx {
 
 /// Carries whoever stands in it to the elevator nearest to its destination.
+///
+/// In a map file: `to=x,y`, and `spawn=x,y;x,y` for the spawn points that its first ride opens.
 class obj_elevator final : public Entity, public SpawnOpener {
 public:
     double elex = 0;  ///< The destination.
@@ -15,6 +17,9 @@ public:
     /// Shuts the doors and then carries. Takes no money and announces nothing, like `open_doors`.
     void start_ride();
     void open_doors();
+
+private:
+    void on_placed(const Directive& line) override;
 };
 
 }  // namespace vyx

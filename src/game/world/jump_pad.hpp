@@ -5,6 +5,8 @@
 namespace vyx {
 
 /// Throws up whoever steps on it: players once it is paid for, zombies and bots whenever it is raised.
+///
+/// In a map file: `power=N`.
 class obj_jumper final : public Entity {
 public:
     double powerr = 13;      ///< The launch speed.
@@ -18,6 +20,9 @@ public:
 
     /// Switches it on in the next frame, because another player paid.
     void switch_on_for_peer();
+
+private:
+    void on_placed(const Directive& line) override;
 };
 
 }  // namespace vyx

@@ -36,10 +36,13 @@ void drop_money(Vec2 at, double amount);
 /// Pops an icon up in the middle of the screen, in place of the one showing.
 void show_prize(SpriteId sprite, int frame = 0, double angle = 0);
 
-/// Opens the green doors, if it is green itself.
+/// Opens the green doors, if it is green itself. In a map file: `colour=green`.
 class obj_key final : public Entity {
 public:
     Colour mycolor = Colour::white;
+
+private:
+    void on_placed(const Directive& line) override;
 };
 
 }  // namespace vyx

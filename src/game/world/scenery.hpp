@@ -10,6 +10,12 @@ public:
     SpriteId background = SpriteId::none;
 };
 
+/// A stranded cable car.
+class obj_cablecar final : public Entity {};
+
+/// Marks a point of a route through the map.
+class obj_checkpoint final : public Entity {};
+
 /// A puff of dust.
 class obj_jumpcloud final : public Entity {};
 
