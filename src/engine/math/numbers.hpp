@@ -32,6 +32,11 @@ int round_even(double value);
 /// Rounds down. Saturates; not-a-number gives 0.
 int floor_int(double value);
 
+/// For counts that come from a file, and may stand at the very end of their range.
+inline int saturating_sum(int a, int b) {
+    return round_even(static_cast<double>(a) + b);
+}
+
 // Angles are degrees, counterclockwise on the screen: 0 is right and 90 is up.
 
 /// The same angle, from 0 up to but not including 360.

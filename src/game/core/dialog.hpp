@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "engine/scene/entity.hpp"
+#include "game/core/dialog_host.hpp"
 #include "game/core/globals.hpp"
 
 namespace vyx {
@@ -11,6 +10,7 @@ namespace vyx {
 // Modal dialogs. Whoever wants an answer keeps a flag, calls one of these every step while it is set, and
 // acts on the answer that the call returns. The next call closes the dialog and clears the flag. A notice or
 // a text entry also closes by itself in the frame of its answer, so its caller clears the flag at once.
+// Leaving the room closes the dialog and forgets its answer.
 
 /// A notice. One call is enough: the dialog then looks after itself.
 Answer scr_show_message(std::string_view text);
@@ -34,6 +34,9 @@ Answer get_password(std::string_view prompt, std::string_view initial, bool& ask
 /// The number in the open amount picker.
 int picked_amount();
 
+/// Whether a dialog is open. `ask_question` is also set by other panels, such as the inventory.
+bool dialog_open();
+
 /// Whether a text entry is open, so that the keyboard belongs to it.
 bool entering_text();
 
@@ -42,12 +45,5 @@ void show_gamepad_help();
 
 /// Closes the open dialog at once, and forgets its answer.
 void close_dialog();
-
-/// Dims the screen and draws the open dialog. There is at most one.
-class obj_HUD_message final : public Entity {
-public:
-    std::string get_string_val;   ///< The text being typed.
-    bool password_write = false;  ///< Show it as asterisks.
-};
 
 }  // namespace vyx

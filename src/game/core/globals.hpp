@@ -41,6 +41,8 @@ enum class Answer {
 /// `controller2` while player 2 has no pad.
 inline constexpr int no_pad = -2;
 
+inline constexpr int max_bots = 3;
+
 struct PlayTime {
     int hour = 0;
     int minute = 0;

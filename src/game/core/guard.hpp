@@ -18,10 +18,10 @@ struct GuardedValues {
 /// This installation's salt, made on first use.
 std::string scr_pepper();
 
-void scr_secure_save_profile(const GuardedValues& values);
+/// Those that the globals hold now.
+GuardedValues values_to_guard();
 
-/// Guards the values that the globals hold now.
-void scr_secure_save_profile();
+void scr_secure_save_profile(const GuardedValues& values = values_to_guard());
 
 /// Empty if the guard file is missing or damaged.
 std::optional<GuardedValues> scr_secure_load_profile();

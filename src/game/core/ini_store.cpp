@@ -5,7 +5,7 @@
 namespace vyx {
 
 IniFile& profile_store() {
-    return ini("data.dat");
+    return ini(profile_file);
 }
 
 double scr_ini_read_real(std::string_view section, std::string_view key, double otherwise) {

@@ -7,7 +7,9 @@ namespace vyx {
 
 class IniFile;
 
-/// The profile and the options, `data.dat`.
+inline constexpr std::string_view profile_file = "data.dat";
+
+/// The profile and the options.
 IniFile& profile_store();
 
 // One key of that file. A missing one reads as `otherwise`.

@@ -30,6 +30,9 @@ void bind_key(Action action, std::string_view name);
 /// `Key::none` if the name stands for no key that can be bound.
 Key key_named(std::string_view name);
 
+/// Empty if the key cannot be bound.
+std::optional<std::string> name_of_key(Key key);
+
 inline Key bound_key(Action action) {
     return key_named(bound_key_name(action));
 }

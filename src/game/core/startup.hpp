@@ -5,6 +5,16 @@
 namespace vyx {
 
 /// Stands in `room_loading`: sets the defaults, loads options and profile, sizes the window and moves on.
-class obj_settings final : public Entity {};
+/// Every game that is quit comes back through here.
+class obj_settings final : public Entity {
+    void on_create() override;
+    void on_game_start() override;
+    void open_game();
+
+    Alarm opening{this, &obj_settings::open_game};
+};
+
+/// Shrinks the view of a room that is being entered, and a menu room itself, to a phone's screen.
+void fit_room_to_device();
 
 }  // namespace vyx

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/gfx/colour.hpp"
@@ -19,6 +18,9 @@ void scr_text_outline_small(double x, double y, std::string_view text, Colour ou
 
 /// Scaled text in the current colour.
 void scr_text_size(double x, double y, std::string_view text, double scale);
+
+/// Text over a black copy `drop` units lower. The drawing colour is left at `colour`.
+void draw_shadowed_text(double x, double y, std::string_view text, Colour colour, double drop);
 
 /// A label centred on `x` in the name-tag font, over a black copy `drop` units lower. Leaves text
 /// left-aligned.
