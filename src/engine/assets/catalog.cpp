@@ -13,6 +13,7 @@
 //   sprite NUMBER NAME WIDTH HEIGHT ORIGIN_X ORIGIN_Y BOX ROTATED
 //   frame PATCH                         (of the last sprite)
 //   anchor NAME X Y                     (of the last sprite)
+//   named NAME FRAME                    (of the last sprite)
 //   font NUMBER NAME LINE_HEIGHT
 //   glyph CODE ADVANCE PATCH            (of the last font)
 //   sound NUMBER NAME FILE SECONDS STREAMED
@@ -46,6 +47,9 @@ private:
         } else if (kind == "anchor" && sprite_) {
             const std::string name = text();
             sprite_->anchors[name] = point();
+        } else if (kind == "named" && sprite_) {
+            const std::string name = text();
+            sprite_->frame_names[name] = number<std::uint16_t>();
         } else if (kind == "glyph" && font_) {
             Glyph& glyph = font_->glyphs[number<std::uint32_t>()];
             glyph.advance = number<double>();

@@ -26,7 +26,8 @@ struct Patch {
     int y = 0;
     int width = 0;
     int height = 0;
-    Box area;  ///< What those pixels cover, in world units from the origin (for a glyph: from the line's top).
+    Box area;  ///< What those pixels cover, in world units from the origin (for a glyph: from the line's
+               ///< top).
 };
 
 /// How a sprite's box takes part in collisions once its entity is turned.
@@ -45,6 +46,7 @@ struct SpriteInfo {
     MaskShape shape = MaskShape::box;
     std::vector<Patch> frames;
     std::map<std::string, Vec2, std::less<>> anchors;  ///< Named points, such as "muzzle", from the origin.
+    std::map<std::string, int, std::less<>> frame_names;  ///< For sheets whose frames data files name.
 };
 
 struct Glyph {

@@ -59,10 +59,6 @@ void drop_material(Vec2, Material) {}
 void drop_money(Vec2, double) {}
 void show_prize(SpriteId, int, double) {}
 
-// terrain.hpp
-SpriteId tile_set(int) { return {}; }
-void build_terrain(const BlockGrid&, Vec2) {}
-
 // wall_buys.hpp
 void obj_weapon_parent::touched_by(const LocalPlayer&) {}
 void obj_weapon_parent::hide_for_a_while() {}

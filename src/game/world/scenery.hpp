@@ -7,7 +7,13 @@ namespace vyx {
 /// The far picture behind a map, which scrolls slower than the map does.
 class obj_manual_background final : public Entity {
 public:
-    SpriteId background = SpriteId::none;
+    SpriteId background = SpriteId::none;  ///< Taken over from the room's first background layer.
+
+private:
+    void on_create() override;
+    void on_draw() override;
+
+    SpriteId skyline = SpriteId::none;  ///< The nearer layer that goes with that picture, if it has one.
 };
 
 /// A stranded cable car.

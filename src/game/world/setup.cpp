@@ -1,5 +1,9 @@
 #include "game/setup.hpp"
 
+#include "game/allies/bot.hpp"
+#include "game/player/player.hpp"
+#include "game/rounds/level_counter.hpp"
+#include "game/weapons/handgun.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
 #include "game/world/elevator.hpp"
@@ -7,6 +11,7 @@
 #include "game/world/jump_pad.hpp"
 #include "game/world/lights.hpp"
 #include "game/world/machines.hpp"
+#include "game/world/map_rooms.hpp"
 #include "game/world/pickups.hpp"
 #include "game/world/scenery.hpp"
 #include "game/world/secrets.hpp"
@@ -31,6 +36,9 @@ void add_fixtures(GameDefinition& game) {
 
 void set_up_world(GameDefinition& game) {
     add_fixtures(game);
+    game.add_types<obj_player, obj_handgun, obj_bot_creator, obj_zombie_spawn, obj_spawn_place,
+                   obj_level_counter>();
+    set_up_map_rooms(game);
 }
 
 }  // namespace vyx

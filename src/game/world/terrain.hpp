@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/ids.hpp"
+#include "engine/gfx/colour.hpp"
 #include "engine/math/geometry.hpp"
 
 namespace vyx {
@@ -55,7 +56,7 @@ struct BlockGrid {
 };
 
 /// Lays every cell's tile and makes a block of each ground cell, climbable where it is open above and to one
-/// side. `origin` is the top left corner of the first cell.
-void build_terrain(const BlockGrid& grid, Vec2 origin);
+/// side. `origin` is the top left corner of the first cell; `light` tints the back walls.
+void build_terrain(const BlockGrid& grid, Vec2 origin, Colour light = Colour::white);
 
 }  // namespace vyx

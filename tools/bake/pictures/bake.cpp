@@ -49,6 +49,7 @@ std::string index_lines(int number, const SpriteInfo& sprite) {
     for (const Patch& frame : sprite.frames) lines += fmt::format("frame {}\n", text_of(frame));
     for (const auto& [name, point] : sprite.anchors)
         lines += fmt::format("anchor {} {} {}\n", name, point.x, point.y);
+    for (const auto& [name, frame] : sprite.frame_names) lines += fmt::format("named {} {}\n", name, frame);
     return lines;
 }
 

@@ -56,10 +56,11 @@ public:
 private:
     void add(const Library& library, const toml::table& table, int depth) {
         if (depth > deepest_inheritance) throw SourceError(place_of(table), "this is like itself");
-        allow_only(table, {"like",    "size",   "origin", "box",    "shape",     "frames",     "blank",
-                           "anchors", "margin", "clip",   "scale",  "on_demand", "draw",       "each",
-                           "rig",     "skin",   "anim",   "pose",   "loop",      "only",       "hide",
-                           "mask",    "cutout", "vars",   "finish", "opacity",   "mask_frames"});
+        allow_only(table,
+                   {"like",    "size",   "origin", "box",   "shape",     "frames",       "blank",
+                    "anchors", "margin", "clip",   "scale", "on_demand", "named_frames", "draw",
+                    "each",    "rig",    "skin",   "anim",  "pose",      "loop",         "only",
+                    "hide",    "mask",   "cutout", "vars",  "finish",    "opacity",      "mask_frames"});
         if (const toml::node* likes = table.get("like")) {
             for (const toml::node* like : as_list(*likes)) {
                 const toml::table* sprite = library.find_sprite(as_text(*like));
@@ -223,6 +224,15 @@ void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
     sprite.opacity = std::clamp(float(keys.number("opacity", 1)), 0.0F, 1.0F);
 }
 
+/// Calls each frame after its first layer.
+void name_frames(Sprite& sprite) {
+    for (int frame = 0; frame < std::ssize(sprite.each); ++frame) {
+        const std::vector<Layer>& layers = sprite.each[frame];
+        if (!layers.empty() && !sprite.info.frame_names.emplace(layers.front().name, frame).second)
+            throw SourceError(layers.front().place, "two frames are named `{}`", layers.front().name);
+    }
+}
+
 /// Catches misspelt bones in the keys that the sprite itself gives.
 void check_bone_names(const toml::table& table, const Sprite& sprite) {
     if (sprite.layers.empty() && sprite.each.empty()) return;
@@ -285,6 +295,7 @@ Sprite read_sprite(const Library& library, const Library::Declaration& declarati
     sprite.canvas = read_canvas(keys, sprite);
     read_frames(keys, sprite);
     read_art(library, keys, sprite);
+    if (keys.flag("named_frames")) name_frames(sprite);
     check_bone_names(*declaration.table, sprite);
     if (const toml::node* finish = keys.find("finish")) sprite.finish = read_finish(library, *finish, 0);
     return sprite;
