@@ -21,7 +21,6 @@ namespace {
 constexpr std::array<SoundId, builtin_maps.size()> map_themes{
     snd_hospital_theme, snd_music2, snd_music3, snd_arise_theme, snd_area_theme, snd_homerun_theme};
 constexpr int music_priority = 70;
-constexpr Vec2 phone_view{480, 320};
 
 constexpr std::array decoration_sheets{spr_deco_hospital, spr_deco_red_snow, spr_deco_mall,
                                        spr_deco_arise,    spr_deco_general,  spr_deco_area};
@@ -117,10 +116,6 @@ void start_music(SoundId theme) {
 void enter_map(SoundId theme) {
     start_music(theme);
     create<obj_manual_background>();
-    if (device().is_ios_or_android()) {
-        view().width = phone_view.x;
-        view().height = phone_view.y;
-    }
     view().visible = true;
 }
 
