@@ -1,4 +1,6 @@
 #include "game/setup.hpp"
 #include "platform/desktop.hpp"
 
-int main() { return vyx::run_on_desktop(vyx::define_game(), {.service_url = VYX_SERVICE_URL}); }
+int main() {
+    return vyx::run_on_desktop(vyx::define_game(), {.service_url = VYX_SERVICE_URL});
+}

@@ -10,7 +10,8 @@
 namespace vyx {
 namespace {
 
-/// Where a view's edge must be along one axis to keep a point `border` inside the view, and the view in the room.
+/// Where a view's edge must be along one axis to keep a point `border` inside the view, and the view in the
+/// room.
 double follow_axis(double edge, double size, double point, double border, double room_size) {
     border = std::min(border, size / 2);
     edge = std::max(std::min(edge, point - border), point + border - size);
@@ -49,7 +50,9 @@ Runtime::~Runtime() {
     detail::active_runtime = previous == this ? nullptr : previous;
 }
 
-void Runtime::activate() { detail::active_runtime = this; }
+void Runtime::activate() {
+    detail::active_runtime = this;
+}
 
 void Runtime::start() {
     activate();
@@ -103,7 +106,8 @@ void* Runtime::shared_object(int index, std::shared_ptr<void> (*construct)()) {
 }
 
 void Runtime::deliver_replies() {
-    for (const NetEvent& event : machine.network.poll()) scene.tell(Event::network, &Entity::on_network, event);
+    for (const NetEvent& event : machine.network.poll())
+        scene.tell(Event::network, &Entity::on_network, event);
     for (const HttpReply& reply : machine.http.poll()) scene.tell(Event::http, &Entity::on_http, reply);
     for (const SteamEvent& event : machine.steam.poll()) scene.tell(Event::steam, &Entity::on_steam, event);
 }
@@ -129,7 +133,8 @@ void Runtime::draw() {
 void Runtime::draw_view(const View& shown) {
     canvas.begin_view(shown.box(), shown.port);
     for (const Background& layer : room.backgrounds) {
-        if (layer.visible) draw_sprite_tiled(layer.sprite, layer.frame, layer.offset.x, layer.offset.y, layer.tiling);
+        if (layer.visible)
+            draw_sprite_tiled(layer.sprite, layer.frame, layer.offset.x, layer.offset.y, layer.tiling);
     }
 
     scene.gather_drawn(shown.box(), drawn_entities_);
@@ -180,21 +185,49 @@ void Runtime::save_files() {
 
 // The ways in for game code.
 
-Room& room() { return runtime().room; }
-int current_view() { return runtime().drawn_view; }
-void go_to_room(RoomId id) { runtime().request_room(id); }
-void go_to_next_room() { go_to_room(static_cast<RoomId>(static_cast<int>(room().id) + 1)); }
-void restart_room() { go_to_room(room().id); }
-void quit_game() { runtime().request_quit(); }
-std::uint64_t frame_number() { return runtime().scene.frame(); }
+Room& room() {
+    return runtime().room;
+}
+int current_view() {
+    return runtime().drawn_view;
+}
+void go_to_room(RoomId id) {
+    runtime().request_room(id);
+}
+void go_to_next_room() {
+    go_to_room(static_cast<RoomId>(static_cast<int>(room().id) + 1));
+}
+void restart_room() {
+    go_to_room(room().id);
+}
+void quit_game() {
+    runtime().request_quit();
+}
+std::uint64_t frame_number() {
+    return runtime().scene.frame();
+}
 
-Files& files() { return runtime().files; }
-WindowSettings& window() { return runtime().window; }
-Device& device() { return runtime().machine.device; }
-Network& network() { return runtime().machine.network; }
-const NetSettings& net_settings() { return runtime().net; }
-Http& http() { return runtime().machine.http; }
-Steam& steam() { return runtime().machine.steam; }
+Files& files() {
+    return runtime().files;
+}
+WindowSettings& window() {
+    return runtime().window;
+}
+Device& device() {
+    return runtime().machine.device;
+}
+Network& network() {
+    return runtime().machine.network;
+}
+const NetSettings& net_settings() {
+    return runtime().net;
+}
+Http& http() {
+    return runtime().machine.http;
+}
+Steam& steam() {
+    return runtime().machine.steam;
+}
 
 int detail::next_shared_index() {
     static std::atomic<int> count;

@@ -36,7 +36,8 @@ struct Launch {
     std::filesystem::path working_folder = ".";
     std::uint64_t seed = 1;
     NetSettings net;
-    bool keep_transcript = false;  ///< Also list the texts, sprites and sounds of each frame, for tests to read.
+    bool keep_transcript =
+        false;  ///< Also list the texts, sprites and sounds of each frame, for tests to read.
 };
 
 /// One running game. The free functions that game code calls act on the runtime that was last activated.
@@ -60,7 +61,7 @@ public:
     void request_quit() { quit_requested_ = true; }
     void* shared_object(int index, std::shared_ptr<void> (*construct)());
 
-    const GameDefinition game;
+    GameDefinition game;
     const Catalog& assets;
     const Machine machine;
     const NetSettings net;
@@ -98,6 +99,8 @@ namespace detail {
 extern Runtime* active_runtime;
 }
 
-inline Runtime& runtime() { return *detail::active_runtime; }
+inline Runtime& runtime() {
+    return *detail::active_runtime;
+}
 
 }  // namespace vyx

@@ -36,7 +36,8 @@ constexpr RoomName room_names[] = {
 };
 
 std::string file_of(std::string_view room_name) {
-    return room_name.starts_with("map_") ? fmt::format("maps/{}.map", room_name) : fmt::format("rooms/{}.room", room_name);
+    return room_name.starts_with("map_") ? fmt::format("maps/{}.map", room_name)
+                                         : fmt::format("rooms/{}.room", room_name);
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::string file_of(std::string_view room_name) {
 GameDefinition define_game() {
     GameDefinition game;
     game.rooms.resize(std::size(room_names));
-    for (const auto& [id, name] : room_names) game.room(id) = {.name = std::string(name), .file = file_of(name)};
+    for (const auto& [id, name] : room_names)
+        game.room(id) = {.name = std::string(name), .file = file_of(name)};
     set_up_core(game);
     set_up_player(game);
     set_up_weapons(game);

@@ -39,7 +39,8 @@ public:
     void run() {
         runtime_.start();
         run_frame(true);
-        pad_support_.emplace(SDL_INIT_GAMECONTROLLER);  // Looking for pads is slow, so the first picture goes first.
+        pad_support_.emplace(
+            SDL_INIT_GAMECONTROLLER);  // Looking for pads is slow, so the first picture goes first.
         while (runtime_.running()) {
             const bool show = pacer_.wait(runtime_.room.speed);
             for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
@@ -74,8 +75,9 @@ private:
     DesktopDevice device_;
     Runtime runtime_;
     std::optional<SdlSubsystem> pad_support_;
-    SdlInput input_{runtime_.input,
-                    {[this] { return display_.size(); }, [this](Vec2 point) { return display_.to_surface(point); }}};
+    SdlInput input_{
+        runtime_.input,
+        {[this] { return display_.size(); }, [this](Vec2 point) { return display_.to_surface(point); }}};
 };
 
 int refuse(const std::string& reason) {

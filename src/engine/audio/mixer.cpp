@@ -14,7 +14,8 @@ Mixer::Mixer(const Catalog& catalog, SoundOutput& output, bool keep_transcript)
 VoiceId Mixer::play(SoundId sound, const Playback& playback) {
     if (!exists(sound) || !(playback.pitch > 0) || !make_room(playback.priority)) return VoiceId::none;
     const double seconds = sounds_[static_cast<std::size_t>(sound)].seconds / playback.pitch;
-    const Voice& voice = voices_.emplace_back(VoiceId{++last_voice_}, sound, playback, seconds, level_of(sound, playback));
+    const Voice& voice =
+        voices_.emplace_back(VoiceId{++last_voice_}, sound, playback, seconds, level_of(sound, playback));
     output_.start(voice.id, sound, playback.loop, playback.pitch, voice.level);
     if (keep_transcript_) started_.push_back(sound);
     return voice.id;
@@ -22,7 +23,8 @@ VoiceId Mixer::play(SoundId sound, const Playback& playback) {
 
 bool Mixer::make_room(int priority) {
     if (std::ssize(voices_) < channels) return true;
-    const auto weakest = std::ranges::min_element(voices_, {}, [](const Voice& v) { return v.playback.priority; });
+    const auto weakest =
+        std::ranges::min_element(voices_, {}, [](const Voice& v) { return v.playback.priority; });
     if (weakest == voices_.end() || weakest->playback.priority > priority) return false;
     stop(weakest->id);
     return true;
@@ -48,8 +50,12 @@ void Mixer::stop_all() {
     stop_if([](const Voice&) { return true; });
 }
 
-bool Mixer::playing(SoundId sound) const { return std::ranges::find(voices_, sound, &Voice::sound) != voices_.end(); }
-bool Mixer::playing(VoiceId voice) const { return std::ranges::find(voices_, voice, &Voice::id) != voices_.end(); }
+bool Mixer::playing(SoundId sound) const {
+    return std::ranges::find(voices_, sound, &Voice::sound) != voices_.end();
+}
+bool Mixer::playing(VoiceId voice) const {
+    return std::ranges::find(voices_, voice, &Voice::id) != voices_.end();
+}
 
 bool Mixer::exists(SoundId sound) const {
     const auto number = static_cast<std::size_t>(sound);
@@ -75,15 +81,19 @@ void Mixer::advance(double seconds) {
         const VoiceLevel level = level_of(voice.sound, voice.playback);
         if (std::exchange(voice.level, level) != level) output_.adjust(voice.id, level);
     }
-    std::erase_if(voices_, [](const Voice& voice) { return !voice.playback.loop && at_most(voice.seconds_left, 0); });
+    std::erase_if(voices_,
+                  [](const Voice& voice) { return !voice.playback.loop && at_most(voice.seconds_left, 0); });
 }
 
-std::vector<SoundId> Mixer::take_started() { return std::exchange(started_, {}); }
+std::vector<SoundId> Mixer::take_started() {
+    return std::exchange(started_, {});
+}
 
 VoiceLevel Mixer::level_of(SoundId sound, const Playback& playback) const {
     VoiceLevel level{.gain = gain(sound)};
     if (const auto& place = playback.placement) {
-        const double distance = std::max(1.0, std::min(distance_between(place->position, listener), place->max_distance));
+        const double distance =
+            std::max(1.0, std::min(distance_between(place->position, listener), place->max_distance));
         level.gain *= std::pow(distance / place->reference, -place->factor);
         // Heard from `reference` in front of the screen, so that nothing is ever in one ear only.
         const double aside = (place->position.x - listener.x) * (ears == Ears::swapped ? -1 : 1);
@@ -93,17 +103,39 @@ VoiceLevel Mixer::level_of(SoundId sound, const Playback& playback) const {
     return level;
 }
 
-VoiceId play_sound(SoundId sound, const Playback& playback) { return runtime().mixer.play(sound, playback); }
-void stop_sound(SoundId sound) { runtime().mixer.stop(sound); }
-void stop_voice(VoiceId voice) { runtime().mixer.stop(voice); }
-void stop_all_sounds() { runtime().mixer.stop_all(); }
-bool sound_playing(SoundId sound) { return runtime().mixer.playing(sound); }
-bool voice_playing(VoiceId voice) { return runtime().mixer.playing(voice); }
-bool sound_exists(SoundId sound) { return runtime().mixer.exists(sound); }
-void set_sound_gain(SoundId sound, double gain, double fade_seconds) { runtime().mixer.set_gain(sound, gain, fade_seconds); }
-double sound_gain(SoundId sound) { return runtime().mixer.gain(sound); }
-void set_master_gain(double gain) { runtime().mixer.master_gain = gain; }
-void set_channel_count(int channels) { runtime().mixer.channels = channels; }
+VoiceId play_sound(SoundId sound, const Playback& playback) {
+    return runtime().mixer.play(sound, playback);
+}
+void stop_sound(SoundId sound) {
+    runtime().mixer.stop(sound);
+}
+void stop_voice(VoiceId voice) {
+    runtime().mixer.stop(voice);
+}
+void stop_all_sounds() {
+    runtime().mixer.stop_all();
+}
+bool sound_playing(SoundId sound) {
+    return runtime().mixer.playing(sound);
+}
+bool voice_playing(VoiceId voice) {
+    return runtime().mixer.playing(voice);
+}
+bool sound_exists(SoundId sound) {
+    return runtime().mixer.exists(sound);
+}
+void set_sound_gain(SoundId sound, double gain, double fade_seconds) {
+    runtime().mixer.set_gain(sound, gain, fade_seconds);
+}
+double sound_gain(SoundId sound) {
+    return runtime().mixer.gain(sound);
+}
+void set_master_gain(double gain) {
+    runtime().mixer.master_gain = gain;
+}
+void set_channel_count(int channels) {
+    runtime().mixer.channels = channels;
+}
 
 void set_listener(Vec2 position, Ears ears) {
     runtime().mixer.listener = position;

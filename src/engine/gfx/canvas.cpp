@@ -9,13 +9,15 @@ namespace vyx {
 namespace {
 
 Vertex vertex(Vec2 at, double u, double v, std::uint32_t rgba) {
-    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v), rgba};
+    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v),
+            rgba};
 }
 
 }  // namespace
 
 std::uint32_t pack_rgba(Colour colour, double alpha) {
-    const std::uint32_t opacity = alpha > 0 ? static_cast<std::uint32_t>(std::min(alpha, 1.0) * 255 + 0.5) : 0;
+    const std::uint32_t opacity =
+        alpha > 0 ? static_cast<std::uint32_t>(std::min(alpha, 1.0) * 255 + 0.5) : 0;
     return (static_cast<std::uint32_t>(colour) & 0xffffff) | opacity << 24;
 }
 
@@ -25,7 +27,8 @@ Box Transform::bounds_of(const Box& box) const {
         const Vec2 to = apply(x2, y2);
         return Box::between(from.x, from.y, to.x, to.y);
     };
-    return diagonal(box.left, box.top, box.right, box.bottom).joined(diagonal(box.right, box.top, box.left, box.bottom));
+    return diagonal(box.left, box.top, box.right, box.bottom)
+        .joined(diagonal(box.right, box.top, box.left, box.bottom));
 }
 
 void Canvas::begin_frame(Colour background) {
@@ -69,15 +72,18 @@ Transform Canvas::place(Vec2 position, double xscale, double yscale, double angl
     const Vec2 zoom = target_.zoom;
     if (angle == 0) {
         // Tiles would part at their seams if their corners were rounded under a zoom that is no whole number.
-        const auto snap = [](double pixel, double by) { return by == std::floor(by) ? std::floor(pixel + 0.5) : pixel; };
+        const auto snap = [](double pixel, double by) {
+            return by == std::floor(by) ? std::floor(pixel + 0.5) : pixel;
+        };
         return {{snap(origin.x, zoom.x), snap(origin.y, zoom.y)}, {xscale * zoom.x, 0}, {0, yscale * zoom.y}};
     }
     const Vec2 axis = along(angle, 1);
-    return {origin, Vec2{axis.x * zoom.x, axis.y * zoom.y} * xscale, Vec2{-axis.y * zoom.x, axis.x * zoom.y} * yscale};
+    return {origin, Vec2{axis.x * zoom.x, axis.y * zoom.y} * xscale,
+            Vec2{-axis.y * zoom.x, axis.x * zoom.y} * yscale};
 }
 
-void Canvas::add_picture(const TextureRef& texture, const Box& pixels, const Box& area, const Transform& transform,
-                         std::uint32_t rgba) {
+void Canvas::add_picture(const TextureRef& texture, const Box& pixels, const Box& area,
+                         const Transform& transform, std::uint32_t rgba) {
     const Box uv = pixels.scaled(1.0 / texture->width, 1.0 / texture->height);
     add(texture, {vertex(transform.apply(area.left, area.top), uv.left, uv.top, rgba),
                   vertex(transform.apply(area.right, area.top), uv.right, uv.top, rgba),
@@ -92,14 +98,15 @@ void Canvas::add_shape(const std::array<Vec2, 4>& corners, const std::array<std:
 }
 
 void Canvas::add(const TextureRef& texture, const Quad& quad) {
-    const bool unseen = pen.blend != Blend::replace && (quad[0].rgba | quad[1].rgba | quad[2].rgba | quad[3].rgba) >> 24 == 0;
+    const bool unseen =
+        pen.blend != Blend::replace && (quad[0].rgba | quad[1].rgba | quad[2].rgba | quad[3].rgba) >> 24 == 0;
     if (!drawing_ || unseen || !in_port(quad)) return;
 
     auto& batches = current_.batches;
-    if (target_changed_ || batches.empty() || batches.back().texture != texture || batches.back().blend != pen.blend ||
-        batches.back().alpha_test != pen.alpha_test) {
-        batches.push_back(
-            {texture, target_.surface, target_.port, pen.blend, pen.alpha_test, static_cast<int>(current_.quads.size())});
+    if (target_changed_ || batches.empty() || batches.back().texture != texture ||
+        batches.back().blend != pen.blend || batches.back().alpha_test != pen.alpha_test) {
+        batches.push_back({texture, target_.surface, target_.port, pen.blend, pen.alpha_test,
+                           static_cast<int>(current_.quads.size())});
         target_changed_ = false;
     }
     ++batches.back().quad_count;

@@ -39,8 +39,8 @@ public:
     /// An upright picture starts on a whole pixel, which keeps it sharp.
     Transform place(Vec2 position, double xscale, double yscale, double angle) const;
     /// `pixels` of the texture cover `area` of the picture.
-    void add_picture(const TextureRef& texture, const Box& pixels, const Box& area, const Transform& transform,
-                     std::uint32_t rgba);
+    void add_picture(const TextureRef& texture, const Box& pixels, const Box& area,
+                     const Transform& transform, std::uint32_t rgba);
     void add_shape(const std::array<Vec2, 4>& corners, const std::array<std::uint32_t, 4>& rgba);
 
     Pen pen;

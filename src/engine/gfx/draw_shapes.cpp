@@ -6,7 +6,9 @@ namespace {
 
 constexpr int circle_sides = 36;
 
-std::uint32_t ink(Colour colour) { return pack_rgba(colour, pen().alpha); }
+std::uint32_t ink(Colour colour) {
+    return pack_rgba(colour, pen().alpha);
+}
 
 void fill_quad(const std::array<Vec2, 4>& corners, std::uint32_t rgba) {
     runtime().canvas.add_shape(corners, {rgba, rgba, rgba, rgba});
@@ -33,10 +35,14 @@ void fill_rectangle(double x1, double y1, double x2, double y2) {
     fill_rectangle(Box::between(x1, y1, x2, y2), pen().colour, pen().alpha);
 }
 
-void fill_rectangle(const Box& box, Colour colour, double alpha) { fill_quad(corners_of(box), pack_rgba(colour, alpha)); }
+void fill_rectangle(const Box& box, Colour colour, double alpha) {
+    fill_quad(corners_of(box), pack_rgba(colour, alpha));
+}
 
-void fill_gradient(const Box& box, Colour top_left, Colour top_right, Colour bottom_right, Colour bottom_left) {
-    runtime().canvas.add_shape(corners_of(box), {ink(top_left), ink(top_right), ink(bottom_right), ink(bottom_left)});
+void fill_gradient(const Box& box, Colour top_left, Colour top_right, Colour bottom_right,
+                   Colour bottom_left) {
+    runtime().canvas.add_shape(corners_of(box),
+                               {ink(top_left), ink(top_right), ink(bottom_right), ink(bottom_left)});
 }
 
 void outline_rectangle(double x1, double y1, double x2, double y2) {
@@ -48,7 +54,9 @@ void outline_rectangle(double x1, double y1, double x2, double y2) {
     }
 }
 
-void draw_line(Vec2 from, Vec2 to, double width) { draw_line(from, to, pen().colour, pen().colour, width); }
+void draw_line(Vec2 from, Vec2 to, double width) {
+    draw_line(from, to, pen().colour, pen().colour, width);
+}
 
 void draw_line(Vec2 from, Vec2 to, Colour from_colour, Colour to_colour, double width) {
     const double length = distance_between(from, to);
@@ -58,13 +66,19 @@ void draw_line(Vec2 from, Vec2 to, Colour from_colour, Colour to_colour, double 
                                {ink(from_colour), ink(to_colour), ink(to_colour), ink(from_colour)});
 }
 
-void fill_circle(Vec2 centre, double radius) { fill_circle(centre, radius, pen().colour, pen().colour); }
-void fill_circle(Vec2 centre, double radius, Colour inner, Colour outer) { fill_ring(centre, 0, radius, inner, outer); }
+void fill_circle(Vec2 centre, double radius) {
+    fill_circle(centre, radius, pen().colour, pen().colour);
+}
+void fill_circle(Vec2 centre, double radius, Colour inner, Colour outer) {
+    fill_ring(centre, 0, radius, inner, outer);
+}
 
 void outline_circle(Vec2 centre, double radius) {
     fill_ring(centre, radius - 0.5, radius + 0.5, pen().colour, pen().colour);
 }
 
-void fill_triangle(Vec2 a, Vec2 b, Vec2 c) { fill_quad({a, b, c, c}, ink(pen().colour)); }
+void fill_triangle(Vec2 a, Vec2 b, Vec2 c) {
+    fill_quad({a, b, c, c}, ink(pen().colour));
+}
 
 }  // namespace vyx

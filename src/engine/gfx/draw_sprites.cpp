@@ -39,7 +39,9 @@ int wrap_frame(double frame, std::size_t count) {
     return whole < 0 ? whole + frames : whole;
 }
 
-Pen& pen() { return runtime().canvas.pen; }
+Pen& pen() {
+    return runtime().canvas.pen;
+}
 
 void draw_sprite(SpriteId sprite, double frame, double x, double y, const SpriteStyle& style) {
     if (const Patch* patch = pick_frame(sprite, frame, {x, y}, style)) {
@@ -47,7 +49,8 @@ void draw_sprite(SpriteId sprite, double frame, double x, double y, const Sprite
     }
 }
 
-void draw_sprite_part(SpriteId sprite, double frame, const Box& part, double x, double y, const SpriteStyle& style) {
+void draw_sprite_part(SpriteId sprite, double frame, const Box& part, double x, double y,
+                      const SpriteStyle& style) {
     const Patch* patch = pick_frame(sprite, frame, {x, y}, style);
     if (!patch) return;
     const Box area = patch->area.moved(sprite_info(sprite).origin - Vec2{part.left, part.top});
@@ -69,30 +72,40 @@ void draw_sprite_stretched(SpriteId sprite, double frame, const Box& area, Colou
                 {.xscale = xscale, .yscale = yscale, .tint = tint, .alpha = alpha});
 }
 
-void draw_sprite_tiled(SpriteId sprite, double frame, double x, double y, Tiling tiling, const SpriteStyle& style) {
+void draw_sprite_tiled(SpriteId sprite, double frame, double x, double y, Tiling tiling,
+                       const SpriteStyle& style) {
     const Patch* patch = pick_frame(sprite, frame, {x, y}, style);
-    const Vec2 period{std::abs(sprite_info(sprite).width * style.xscale), std::abs(sprite_info(sprite).height * style.yscale)};
+    const Vec2 period{std::abs(sprite_info(sprite).width * style.xscale),
+                      std::abs(sprite_info(sprite).height * style.yscale)};
     if (!patch || period.x < 1 || period.y < 1) return;
 
     const Box& seen = runtime().canvas.seen();
-    const Vec2 first{first_copy(x, period.x, seen.left), tiling == Tiling::across ? y : first_copy(y, period.y, seen.top)};
+    const Vec2 first{first_copy(x, period.x, seen.left),
+                     tiling == Tiling::across ? y : first_copy(y, period.y, seen.top)};
     const int columns = floor_int(seen.width() / period.x) + 4;
     const int rows = tiling == Tiling::across ? 1 : floor_int(seen.height() / period.y) + 4;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            add_patch(patch->page, pixels_of(*patch), patch->area, first + Vec2{column * period.x, row * period.y}, style);
+            add_patch(patch->page, pixels_of(*patch), patch->area,
+                      first + Vec2{column * period.x, row * period.y}, style);
         }
     }
 }
 
-Surface::Surface(int width, int height) : texture_(std::make_shared<Texture>(std::max(width, 1), std::max(height, 1))) {}
-int Surface::width() const { return texture_->width; }
-int Surface::height() const { return texture_->height; }
+Surface::Surface(int width, int height)
+    : texture_(std::make_shared<Texture>(std::max(width, 1), std::max(height, 1))) {}
+int Surface::width() const {
+    return texture_->width;
+}
+int Surface::height() const {
+    return texture_->height;
+}
 
 void Surface::draw(double x, double y, double alpha) const {
     Canvas& canvas = runtime().canvas;
     const Box whole{0, 0, 1.0 * width(), 1.0 * height()};
-    canvas.add_picture(texture_, whole, whole, canvas.place({x, y}, 1, 1, 0), pack_rgba(Colour::white, alpha));
+    canvas.add_picture(texture_, whole, whole, canvas.place({x, y}, 1, 1, 0),
+                       pack_rgba(Colour::white, alpha));
 }
 
 Surface::Painting::Painting(const Surface& surface, Colour clear_colour, double clear_alpha) {
@@ -101,9 +114,13 @@ Surface::Painting::Painting(const Surface& surface, Colour clear_colour, double 
     fill_rectangle(runtime().canvas.seen(), clear_colour, clear_alpha);
 }
 
-Surface::Painting::~Painting() { runtime().canvas.end_surface(); }
+Surface::Painting::~Painting() {
+    runtime().canvas.end_surface();
+}
 
-Image capture_screen() { return runtime().machine.rasteriser.capture(runtime().canvas.finished()); }
+Image capture_screen() {
+    return runtime().machine.rasteriser.capture(runtime().canvas.finished());
+}
 
 Image capture_drawn_so_far() {
     const Canvas& canvas = runtime().canvas;

@@ -28,7 +28,9 @@ public:
 
     Vec2 size() const {
         Vec2 size{0, face.line_height() - spacing};
-        for_each_line([&](std::string_view, double width) { size = {std::max(size.x, width), size.y + spacing}; });
+        for_each_line([&](std::string_view, double width) {
+            size = {std::max(size.x, width), size.y + spacing};
+        });
         return size;
     }
 
@@ -82,15 +84,16 @@ void draw_text(double x, double y, std::string_view text, const TextStyle& style
     if (DrawList* transcript = canvas.transcript()) {
         const Vec2 size = layout.size();
         const Box area = Box{0, 0, size.x, size.y}.moved({aligned_start(size.x, pen().halign), top});
-        transcript->texts.push_back({std::string(text), transform.bounds_of(area), pen().colour, current_view()});
+        transcript->texts.push_back(
+            {std::string(text), transform.bounds_of(area), pen().colour, current_view()});
     }
     layout.for_each_line([&](std::string_view line, double width) {
         for (double left = aligned_start(width, pen().halign); !line.empty();) {
             const auto& [patch, advance] = layout.face.glyph(take_character(line));
             if (patch.page >= 0) {
                 const Vec2 corner{std::floor(left * 2 + 0.5) / 2, top};
-                canvas.add_picture(runtime().sprites.texture(patch.page), pixels_of(patch), patch.area.moved(corner),
-                                   transform, rgba);
+                canvas.add_picture(runtime().sprites.texture(patch.page), pixels_of(patch),
+                                   patch.area.moved(corner), transform, rgba);
             }
             left += advance;
         }
@@ -98,7 +101,11 @@ void draw_text(double x, double y, std::string_view text, const TextStyle& style
     });
 }
 
-double text_width(std::string_view text, const TextStyle& style) { return Layout(text, style).size().x * style.xscale; }
-double text_height(std::string_view text, const TextStyle& style) { return Layout(text, style).size().y * style.yscale; }
+double text_width(std::string_view text, const TextStyle& style) {
+    return Layout(text, style).size().x * style.xscale;
+}
+double text_height(std::string_view text, const TextStyle& style) {
+    return Layout(text, style).size().y * style.yscale;
+}
 
 }  // namespace vyx

@@ -7,7 +7,9 @@
 namespace vyx {
 namespace {
 
-double draw_from(const ParticleRange& range) { return random_between(range.low, range.high); }
+double draw_from(const ParticleRange& range) {
+    return random_between(range.low, range.high);
+}
 
 double alpha_at(const std::array<double, 3>& stops, double progress) {
     const std::size_t half = progress < 0.5 ? 0 : 1;
@@ -19,16 +21,17 @@ double alpha_at(const std::array<double, 3>& stops, double progress) {
 void ParticleSystem::burst(const ParticleType& type, Vec2 at, int count) {
     for (int i = 0; i < count; ++i) {
         const double heading = draw_from(type.direction);
-        particles_.push_back({.type = type,
-                              .position = at,
-                              .heading = along(heading, 1),
-                              .direction = heading,
-                              .speed = draw_from(type.speed),
-                              .size = draw_from(type.size),
-                              .orientation = draw_from(type.orientation),
-                              .frame = type.random_frame ? floor_int(random_real(frame_count(type.sprite))) : 0,
-                              .life = std::max(1, round_even(draw_from(type.life))),
-                              .age = 0});
+        particles_.push_back(
+            {.type = type,
+             .position = at,
+             .heading = along(heading, 1),
+             .direction = heading,
+             .speed = draw_from(type.speed),
+             .size = draw_from(type.size),
+             .orientation = draw_from(type.orientation),
+             .frame = type.random_frame ? floor_int(random_real(frame_count(type.sprite))) : 0,
+             .life = std::max(1, round_even(draw_from(type.life))),
+             .age = 0});
     }
 }
 
@@ -39,7 +42,8 @@ void ParticleSystem::on_end_step() {
         particle.speed = std::max(0.0, particle.speed + type.speed.change);
         particle.size += type.size.change;
         particle.orientation += type.orientation.change;
-        if (type.direction.change != 0) particle.heading = along(particle.direction += type.direction.change, 1);
+        if (type.direction.change != 0)
+            particle.heading = along(particle.direction += type.direction.change, 1);
         particle.position = particle.position + particle.heading * particle.speed;
     }
     std::erase_if(particles_, [](const Particle& particle) {

@@ -19,7 +19,8 @@ std::size_t free_place(List& list, IsFree is_free) {
 }  // namespace
 
 Typeface::Typeface(const FontInfo& font) : font_(&font) {
-    for (char32_t character = 0; character < common_.size(); ++character) common_[character] = &look_up(character);
+    for (char32_t character = 0; character < common_.size(); ++character)
+        common_[character] = &look_up(character);
 }
 
 const Glyph& Typeface::look_up(char32_t character) const {
@@ -31,14 +32,17 @@ const Glyph& Typeface::look_up(char32_t character) const {
 
 SpriteStore::SpriteStore(const Catalog& catalog) : baked_(catalog.sprites) {
     for (std::size_t number = 0; number < baked_.size(); ++number) {
-        if (!baked_[number].name.empty()) by_name_.emplace(baked_[number].name, static_cast<SpriteId>(number));
+        if (!baked_[number].name.empty())
+            by_name_.emplace(baked_[number].name, static_cast<SpriteId>(number));
     }
     for (const PageInfo& page : catalog.pages) {
-        textures_.push_back(std::make_shared<Texture>(page.width, page.height, static_cast<int>(textures_.size())));
+        textures_.push_back(
+            std::make_shared<Texture>(page.width, page.height, static_cast<int>(textures_.size())));
     }
     static const FontInfo no_font;
     typefaces_.emplace_back(catalog.fonts.size() > 1 ? catalog.fonts[1] : no_font);
-    for (std::size_t number = 1; number < catalog.fonts.size(); ++number) typefaces_.emplace_back(catalog.fonts[number]);
+    for (std::size_t number = 1; number < catalog.fonts.size(); ++number)
+        typefaces_.emplace_back(catalog.fonts[number]);
 }
 
 SpriteId SpriteStore::named(std::string_view name) const {
@@ -79,8 +83,12 @@ void SpriteStore::unload(SpriteId id) {
     sprite = {};
 }
 
-const SpriteInfo& sprite_info(SpriteId sprite) { return runtime().sprites.info(sprite); }
-SpriteId sprite_named(std::string_view name) { return runtime().sprites.named(name); }
+const SpriteInfo& sprite_info(SpriteId sprite) {
+    return runtime().sprites.info(sprite);
+}
+SpriteId sprite_named(std::string_view name) {
+    return runtime().sprites.named(name);
+}
 
 Vec2 sprite_anchor(SpriteId sprite, std::string_view name) {
     const auto& anchors = sprite_info(sprite).anchors;

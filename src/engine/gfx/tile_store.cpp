@@ -12,7 +12,8 @@ Box area_of(const Tile& tile) {
     const auto& frames = sprite_info(tile.sprite).frames;
     if (frames.empty()) return {};
     const Box picture = frames[wrap_frame(tile.frame, frames.size())].area;
-    return Shape(picture.scaled(tile.style.xscale, tile.style.yscale), tile.style.angle, tile.position).bounds();
+    return Shape(picture.scaled(tile.style.xscale, tile.style.yscale), tile.style.angle, tile.position)
+        .bounds();
 }
 
 }  // namespace
@@ -63,9 +64,17 @@ std::size_t TileStore::place_of(TileId id) const {
     return found != ids_.end() && *found == id ? static_cast<std::size_t>(found - ids_.begin()) : ids_.size();
 }
 
-TileId add_tile(const Tile& tile) { return runtime().tiles.add(tile); }
-const Tile* find_tile(TileId id) { return runtime().tiles.find(id); }
-void change_tile(TileId id, const Tile& tile) { runtime().tiles.change(id, tile); }
-void remove_tile(TileId id) { runtime().tiles.remove(id); }
+TileId add_tile(const Tile& tile) {
+    return runtime().tiles.add(tile);
+}
+const Tile* find_tile(TileId id) {
+    return runtime().tiles.find(id);
+}
+void change_tile(TileId id, const Tile& tile) {
+    runtime().tiles.change(id, tile);
+}
+void remove_tile(TileId id) {
+    runtime().tiles.remove(id);
+}
 
 }  // namespace vyx

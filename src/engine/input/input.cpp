@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::size_t max_typed_bytes = 1024;
 
-InputState& state() { return runtime().input; }
+InputState& state() {
+    return runtime().input;
+}
 
 bool key_is(Key key, bool Switch::*flag) {
     return key == Key::any ? std::ranges::any_of(state().keys, flag) : state().key(key).*flag;
@@ -26,7 +28,9 @@ const InputState::Pad& pad(int slot) {
     return slot >= 0 && slot < pad_slots ? state().pads[slot] : at_rest;
 }
 
-const Switch& pad_button(int slot, PadButton button) { return pad(slot).buttons[static_cast<int>(button)]; }
+const Switch& pad_button(int slot, PadButton button) {
+    return pad(slot).buttons[static_cast<int>(button)];
+}
 
 }  // namespace
 
@@ -56,9 +60,13 @@ void InputState::type(std::string_view text) {
     typed.erase(0, typed.size() - kept.size());
 }
 
-void InputState::erase_typed() { drop_last_character(typed); }
+void InputState::erase_typed() {
+    drop_last_character(typed);
+}
 
-void InputState::connect_pad(int slot, bool connected) { pads.at(slot) = {.connected = connected}; }
+void InputState::connect_pad(int slot, bool connected) {
+    pads.at(slot) = {.connected = connected};
+}
 
 void InputState::set_pad_button(int slot, PadButton button, bool down) {
     if (pads.at(slot).connected) pads[slot].buttons[static_cast<int>(button)].set(down);
@@ -83,20 +91,46 @@ void InputState::end_frame() {
     wheel = 0;
 }
 
-bool key_held(Key key) { return key_is(key, &Switch::held); }
-bool key_pressed(Key key) { return key_is(key, &Switch::pressed); }
-bool key_released(Key key) { return key_is(key, &Switch::released); }
-Key last_key() { return state().last_key; }
-void clear_key(Key key) { state().key(key) = {}; }
-std::string& typed_text() { return state().typed; }
-const std::string& newly_typed() { return state().newly_typed; }
+bool key_held(Key key) {
+    return key_is(key, &Switch::held);
+}
+bool key_pressed(Key key) {
+    return key_is(key, &Switch::pressed);
+}
+bool key_released(Key key) {
+    return key_is(key, &Switch::released);
+}
+Key last_key() {
+    return state().last_key;
+}
+void clear_key(Key key) {
+    state().key(key) = {};
+}
+std::string& typed_text() {
+    return state().typed;
+}
+const std::string& newly_typed() {
+    return state().newly_typed;
+}
 
-bool mouse_held(MouseButton button) { return state().mouse_button(button).held; }
-bool mouse_pressed(MouseButton button) { return state().mouse_button(button).pressed; }
-bool mouse_released(MouseButton button) { return state().mouse_button(button).released; }
-void clear_mouse(MouseButton button) { state().mouse_button(button) = {}; }
-Vec2 mouse() { return to_room(state().pointer_pixels[0]); }
-int mouse_wheel() { return state().wheel; }
+bool mouse_held(MouseButton button) {
+    return state().mouse_button(button).held;
+}
+bool mouse_pressed(MouseButton button) {
+    return state().mouse_button(button).pressed;
+}
+bool mouse_released(MouseButton button) {
+    return state().mouse_button(button).released;
+}
+void clear_mouse(MouseButton button) {
+    state().mouse_button(button) = {};
+}
+Vec2 mouse() {
+    return to_room(state().pointer_pixels[0]);
+}
+int mouse_wheel() {
+    return state().wheel;
+}
 
 Pointer pointer(int index) {
     if (index < 0 || index >= pointer_count) return {};
@@ -113,10 +147,20 @@ void clear_input() {
     state().newly_typed.clear();
 }
 
-bool pad_connected(int slot) { return pad(slot).connected; }
-bool pad_held(int slot, PadButton button) { return pad_button(slot, button).held; }
-bool pad_pressed(int slot, PadButton button) { return pad_button(slot, button).pressed; }
-bool pad_released(int slot, PadButton button) { return pad_button(slot, button).released; }
-double pad_axis(int slot, PadAxis axis) { return pad(slot).axes[static_cast<int>(axis)]; }
+bool pad_connected(int slot) {
+    return pad(slot).connected;
+}
+bool pad_held(int slot, PadButton button) {
+    return pad_button(slot, button).held;
+}
+bool pad_pressed(int slot, PadButton button) {
+    return pad_button(slot, button).pressed;
+}
+bool pad_released(int slot, PadButton button) {
+    return pad_button(slot, button).released;
+}
+double pad_axis(int slot, PadAxis axis) {
+    return pad(slot).axes[static_cast<int>(axis)];
+}
 
 }  // namespace vyx

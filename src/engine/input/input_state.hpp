@@ -8,7 +8,8 @@
 
 namespace vyx {
 
-/// A key or button. A tap shorter than a frame is held for one frame and released in the next, so none is lost.
+/// A key or button. A tap shorter than a frame is held for one frame and released in the next, so none is
+/// lost.
 class Switch {
 public:
     void set(bool down);

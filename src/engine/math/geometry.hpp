@@ -43,7 +43,9 @@ struct Box {
                 std::max(bottom, other.bottom)};
     }
     /// About (0, 0). A negative factor mirrors.
-    constexpr Box scaled(double x, double y) const { return between(left * x, top * y, right * x, bottom * y); }
+    constexpr Box scaled(double x, double y) const {
+        return between(left * x, top * y, right * x, bottom * y);
+    }
 
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };

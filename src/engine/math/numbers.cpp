@@ -16,8 +16,12 @@ int saturated(double whole) {
 
 }  // namespace
 
-int round_even(double value) { return saturated(std::nearbyint(value)); }
-int floor_int(double value) { return saturated(std::floor(value)); }
+int round_even(double value) {
+    return saturated(std::nearbyint(value));
+}
+int floor_int(double value) {
+    return saturated(std::floor(value));
+}
 
 double wrap_degrees(double angle) {
     if (angle >= 0 && angle < 360) return angle;
@@ -25,7 +29,9 @@ double wrap_degrees(double angle) {
     return wrapped >= 0 && wrapped < 360 ? wrapped : 0;
 }
 
-double turn_between(double from, double to) { return wrap_degrees(to - from + 180) - 180; }
+double turn_between(double from, double to) {
+    return wrap_degrees(to - from + 180) - 180;
+}
 
 double sin_degrees(double angle) {
     angle = wrap_degrees(angle);
@@ -37,7 +43,9 @@ double cos_degrees(double angle) {
     return angle == 90 || angle == 270 ? 0 : std::cos(angle * radians_per_degree);
 }
 
-Vec2 along(double angle, double length) { return {cos_degrees(angle) * length, -sin_degrees(angle) * length}; }
+Vec2 along(double angle, double length) {
+    return {cos_degrees(angle) * length, -sin_degrees(angle) * length};
+}
 
 Vec2 turned(Vec2 point, double angle) {
     const Vec2 axis = along(angle, 1);

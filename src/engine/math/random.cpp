@@ -12,11 +12,19 @@ double Random::unit() {
     return static_cast<double>((bits ^ bits >> 31) >> 11) * 0x1p-53;
 }
 
-int Random::whole(int low, int high) { return low + static_cast<int>(unit() * (high - low + 1.0)); }
+int Random::whole(int low, int high) {
+    return low + static_cast<int>(unit() * (high - low + 1.0));
+}
 
-double random_real(double limit) { return runtime().random.unit() * limit; }
-double random_between(double low, double high) { return low + random_real(high - low); }
-int random_int(int low, int high) { return runtime().random.whole(low, high); }
+double random_real(double limit) {
+    return runtime().random.unit() * limit;
+}
+double random_between(double low, double high) {
+    return low + random_real(high - low);
+}
+int random_int(int low, int high) {
+    return runtime().random.whole(low, high);
+}
 
 double random_spread(double plus, double minus) {
     const double first = random_real(plus);

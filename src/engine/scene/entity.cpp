@@ -11,8 +11,12 @@
 
 namespace vyx {
 
-void Entity::destroy() { runtime().scene.destroy(*this); }
-std::string_view Entity::type_name() const { return type_->name; }
+void Entity::destroy() {
+    runtime().scene.destroy(*this);
+}
+std::string_view Entity::type_name() const {
+    return type_->name;
+}
 
 void Entity::set_motion(double new_direction, double new_speed) {
     direction_ = wrap_degrees(new_direction);
@@ -26,9 +30,15 @@ void Entity::set_velocity(Vec2 velocity) {
     if (speed_ != 0) direction_ = direction_between({}, velocity);
 }
 
-Box Entity::box() const { return runtime().scene.box_of(*this, position()); }
-void Entity::set_solid(bool value) { runtime().scene.set_solid(*this, value); }
-void Entity::pin() { runtime().scene.pin(*this); }
+Box Entity::box() const {
+    return runtime().scene.box_of(*this, position());
+}
+void Entity::set_solid(bool value) {
+    runtime().scene.set_solid(*this, value);
+}
+void Entity::pin() {
+    runtime().scene.pin(*this);
+}
 
 bool Entity::place_free(double at_x, double at_y) const {
     const auto shape = runtime().scene.shape_of(*this, {at_x, at_y});
@@ -53,13 +63,25 @@ void Entity::move_to_contact(double angle, double max_distance) {
     }
 }
 
-double Entity::distance_to(const Entity& other) const { return distance_between(box(), other.box()); }
-double Entity::distance_to(Vec2 point) const { return distance_between(box(), Box{}.moved(point)); }
-bool Entity::under_mouse() const { return runtime().scene.touches(Shape::point(mouse()), *this); }
+double Entity::distance_to(const Entity& other) const {
+    return distance_between(box(), other.box());
+}
+double Entity::distance_to(Vec2 point) const {
+    return distance_between(box(), Box{}.moved(point));
+}
+bool Entity::under_mouse() const {
+    return runtime().scene.touches(Shape::point(mouse()), *this);
+}
 
-int Entity::image_number() const { return frame_count(sprite_index); }
-double Entity::sprite_width() const { return sprite_info(sprite_index).width * image_xscale; }
-double Entity::sprite_height() const { return sprite_info(sprite_index).height * image_yscale; }
+int Entity::image_number() const {
+    return frame_count(sprite_index);
+}
+double Entity::sprite_width() const {
+    return sprite_info(sprite_index).width * image_xscale;
+}
+double Entity::sprite_height() const {
+    return sprite_info(sprite_index).height * image_yscale;
+}
 
 void Entity::add_collision(const FamilyKey& family, std::function<void(Entity&, Entity&)> handler) {
     collisions_.push_back({&family, std::move(handler)});
@@ -92,8 +114,8 @@ namespace detail {
 namespace {
 
 std::string class_name(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     const std::string_view name = full ? full.get() : type.name();
     const auto scope_end = name.substr(0, name.find('<')).rfind(':');
     return std::string(scope_end == name.npos ? name : name.substr(scope_end + 1));
@@ -106,7 +128,8 @@ int next_family_index() {
     return count++;
 }
 
-EntityType describe(const std::type_info& type, const Overrides& overrides, std::unique_ptr<Entity> (*construct)()) {
+EntityType describe(const std::type_info& type, const Overrides& overrides,
+                    std::unique_ptr<Entity> (*construct)()) {
     static std::atomic<int> count;
     EntityType described{class_name(type), count++, {}, construct};
     const auto list = [&](Event event, bool listed) { described.events[static_cast<int>(event)] = listed; };

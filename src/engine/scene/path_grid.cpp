@@ -19,7 +19,9 @@ struct Step {
 };
 constexpr std::array<Step, 8> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 
-int ceil_int(double value) { return -floor_int(-value); }
+int ceil_int(double value) {
+    return -floor_int(-value);
+}
 
 /// The cost of the best way over open ground.
 int least_cost(int columns, int rows) {
@@ -74,7 +76,8 @@ std::optional<std::vector<Vec2>> PathGrid::find_path(Vec2 from, Vec2 to, Moves m
             const int column = cell % columns_ + step.columns;
             const int row = cell / columns_ + step.rows;
             if (moves == Moves::straight && step.columns != 0 && step.rows != 0) continue;
-            if (!is_free(column, row) || !is_free(column, cell / columns_) || !is_free(cell % columns_, row)) continue;
+            if (!is_free(column, row) || !is_free(column, cell / columns_) || !is_free(cell % columns_, row))
+                continue;
             const int neighbour = row * columns_ + column;
             const int reached = cost[cell] + least_cost(step.columns, step.rows);
             if (reached >= cost[neighbour]) continue;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 #include "engine/gfx/sprite_store.hpp"
 #include "engine/math/numbers.hpp"
@@ -24,7 +24,9 @@ bool advance_frame(Entity& entity, int frames) {
     return true;
 }
 
-bool holds(const Box& outer, const Box& inner) { return outer.joined(inner) == outer; }
+bool holds(const Box& outer, const Box& inner) {
+    return outer.joined(inner) == outer;
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void Scene::begin_frame() {
 void Scene::run_alarms() {
     count_down_alarms();
     for (const auto& [entity, alarm] : due_) {
-        if (std::exchange(alarm->due_, false) && alarm->handler_ && !entity->ended_) (entity->*alarm->handler_)();
+        if (std::exchange(alarm->due_, false) && alarm->handler_ && !entity->ended_)
+            (entity->*alarm->handler_)();
     }
 }
 
@@ -120,7 +123,8 @@ void Scene::gather_contacts(const Entity& entity, const Shape& shape) {
     for (std::size_t rule = 0; rule < entity.collisions_.size(); ++rule) {
         visit_near(family(*entity.collisions_[rule].family), shape.bounds(), [&](Entity& other) {
             if (&other == &entity || !touches(shape, other)) return;
-            const double distance = entity.swept ? distance_between(start, box_of(other, other.position())) : 0;
+            const double distance =
+                entity.swept ? distance_between(start, box_of(other, other.position())) : 0;
             contacts_.push_back({&other, rule, distance});
         });
     }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-Scene& scene() { return runtime().scene; }
+Scene& scene() {
+    return runtime().scene;
+}
 
 /// The entity with the least score among those offered; of two equal ones, the older.
 struct Best {
@@ -19,7 +21,8 @@ struct Best {
 
     void offer(Entity& candidate, double candidate_score = 0) {
         const bool older = entity && candidate.id().serial < entity->id().serial;
-        if (candidate_score < score || (candidate_score == score && older)) *this = {&candidate, candidate_score};
+        if (candidate_score < score || (candidate_score == score && older))
+            *this = {&candidate, candidate_score};
     }
 };
 
@@ -92,17 +95,29 @@ bool Scene::touches_solid(const Shape& shape, const Entity* except) const {
 
 double Entity::distance_to_any(const FamilyKey& family) const {
     const Box mine = box();
-    return closest(family, mine, this, [&](const Entity& other) { return distance_between(mine, other.box()); }).score;
+    return closest(family, mine, this,
+                   [&](const Entity& other) { return distance_between(mine, other.box()); })
+        .score;
 }
 
-Entity& create(const EntityType& type, Vec2 at) { return scene().create(type, at); }
-bool solid_at(Vec2 point) { return scene().touches_solid(Shape::point(point), nullptr); }
+Entity& create(const EntityType& type, Vec2 at) {
+    return scene().create(type, at);
+}
+bool solid_at(Vec2 point) {
+    return scene().touches_solid(Shape::point(point), nullptr);
+}
 
 namespace detail {
 
-Entity* resolve(EntityId id) { return scene().resolve(id); }
-const std::vector<Entity*>& members(const FamilyKey& family) { return scene().family(family).members; }
-int live_count(const FamilyKey& family) { return scene().family(family).alive; }
+Entity* resolve(EntityId id) {
+    return scene().resolve(id);
+}
+const std::vector<Entity*>& members(const FamilyKey& family) {
+    return scene().family(family).members;
+}
+int live_count(const FamilyKey& family) {
+    return scene().family(family).alive;
+}
 
 Entity* oldest(const FamilyKey& family) {
     for (Entity* entity : members(family)) {
@@ -112,7 +127,9 @@ Entity* oldest(const FamilyKey& family) {
 }
 
 Entity* nearest(const FamilyKey& family, Vec2 point, const Entity* except) {
-    const auto distance = [point](const Entity& entity) { return distance_between(point, entity.position()); };
+    const auto distance = [point](const Entity& entity) {
+        return distance_between(point, entity.position());
+    };
     return closest(family, Box{}.moved(point), except, distance).entity;
 }
 

@@ -30,7 +30,9 @@ const std::string& Directive::word(std::size_t index) const {
     return words[index];
 }
 
-double Directive::number(std::size_t index) const { return to_number(word(index)); }
+double Directive::number(std::size_t index) const {
+    return to_number(word(index));
+}
 
 std::string Directive::text(std::string_view key, std::string_view otherwise) const {
     const auto setting = settings.find(key);
@@ -41,9 +43,13 @@ double Directive::real(std::string_view key, double otherwise) const {
     return has(key) ? to_number(text(key)) : otherwise;
 }
 
-int Directive::whole(std::string_view key, int otherwise) const { return round_even(real(key, otherwise)); }
+int Directive::whole(std::string_view key, int otherwise) const {
+    return round_even(real(key, otherwise));
+}
 
-void Directive::fail(std::string_view problem) const { throw AssetError(fmt::format("{}: {}", where, problem)); }
+void Directive::fail(std::string_view problem) const {
+    throw AssetError(fmt::format("{}: {}", where, problem));
+}
 
 double Directive::to_number(std::string_view text) const {
     const auto value = parse_real(text);
@@ -62,7 +68,8 @@ std::vector<Directive> parse_room_file(std::string_view text, std::string_view f
 
         if (!directive.words.empty() && directive.words.back() == "{") {
             directive.words.pop_back();
-            for (++i; i < lines.size() && trimmed(lines[i]) != "}"; ++i) directive.body.emplace_back(lines[i]);
+            for (++i; i < lines.size() && trimmed(lines[i]) != "}"; ++i)
+                directive.body.emplace_back(lines[i]);
             if (i == lines.size()) directive.fail("'{' is never closed");
         }
         directives.push_back(std::move(directive));

@@ -9,7 +9,8 @@ namespace vyx {
 namespace {
 
 EntityList::iterator place_in(EntityList& list, const Entity& entity) {
-    return std::ranges::lower_bound(list, entity.id().serial, {}, [](const Entity* e) { return e->id().serial; });
+    return std::ranges::lower_bound(list, entity.id().serial, {},
+                                    [](const Entity* e) { return e->id().serial; });
 }
 
 void add_to(EntityList& list, Entity& entity) {
@@ -95,16 +96,22 @@ void Scene::pin(Entity& entity) {
     entity.xprevious = entity.x;
     entity.yprevious = entity.y;
 
-    // The index also answers "what is in view" and "what is nearest", so it holds the picture and the position.
+    // The index also answers "what is in view" and "what is nearest", so it holds the picture and the
+    // position.
     const SpriteInfo& sprite = sprites_.info(entity.sprite_index);
     const Box picture = Box{0, 0, sprite.width, sprite.height}.moved(Vec2{} - sprite.origin);
-    const Shape drawn(picture.scaled(entity.image_xscale, entity.image_yscale), entity.image_angle, entity.position());
-    entity.pinned_area_ =
-        Shape::point(entity.position()).bounds().joined(drawn.bounds()).joined(box_of(entity, entity.position()));
+    const Shape drawn(picture.scaled(entity.image_xscale, entity.image_yscale), entity.image_angle,
+                      entity.position());
+    entity.pinned_area_ = Shape::point(entity.position())
+                              .bounds()
+                              .joined(drawn.bounds())
+                              .joined(box_of(entity, entity.position()));
     index_.insert(entity, entity.pinned_area_);
 }
 
-void Scene::add_collider(Entity& entity) { add_to(colliders_, entity); }
+void Scene::add_collider(Entity& entity) {
+    add_to(colliders_, entity);
+}
 
 Entity* Scene::resolve(EntityId id) const {
     if (id.slot >= slots_.size()) return nullptr;

@@ -19,8 +19,8 @@ struct SpriteInfo;
 /// Entities in the order of their creation.
 using EntityList = std::vector<Entity*>;
 
-/// Owns the entities, keeps the lists through which each phase and each query reaches only those that matter to
-/// it, and runs the phases of a frame.
+/// Owns the entities, keeps the lists through which each phase and each query reaches only those that matter
+/// to it, and runs the phases of a frame.
 class Scene {
 public:
     struct Family {

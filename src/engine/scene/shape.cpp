@@ -11,8 +11,12 @@ std::array<Vec2, 4> corners_of(const Box& box) {
     return {{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
 }
 
-double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-Vec2 normal_of(Vec2 v) { return {-v.y, v.x}; }
+double dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+Vec2 normal_of(Vec2 v) {
+    return {-v.y, v.x};
+}
 
 }  // namespace
 
@@ -23,7 +27,8 @@ Shape::Shape(Box box) {
     corners_ = corners_of(box);
 }
 
-Shape::Shape(const Box& box, double angle, Vec2 position) : corners_(corners_of(box)), axis_(along(angle, 1)) {
+Shape::Shape(const Box& box, double angle, Vec2 position)
+    : corners_(corners_of(box)), axis_(along(angle, 1)) {
     for (Vec2& corner : corners_) corner = position + axis_ * corner.x + normal_of(axis_) * corner.y;
     const Interval across = project({1, 0});
     const Interval down = project({0, 1});
@@ -56,7 +61,8 @@ bool Shape::has_separating_axis(const Shape& other) const {
         const Interval theirs = other.project(axis);
         return mine.high <= theirs.low || theirs.high <= mine.low;
     };
-    return separates(axis_) || separates(normal_of(axis_)) || (sweep_ != Vec2{} && separates(normal_of(sweep_)));
+    return separates(axis_) || separates(normal_of(axis_)) ||
+           (sweep_ != Vec2{} && separates(normal_of(sweep_)));
 }
 
 }  // namespace vyx

@@ -9,7 +9,8 @@ namespace vyx {
 /// What collisions are tested with: a rectangle, upright or turned, that may be swept along an offset.
 class Shape {
 public:
-    /// A box without width or height is given the least there can be, so that it stands for its edge or point.
+    /// A box without width or height is given the least there can be, so that it stands for its edge or
+    /// point.
     explicit Shape(Box box);
     /// `box` is turned about (0, 0), which is then moved to `position`.
     Shape(const Box& box, double angle, Vec2 position);

@@ -14,7 +14,8 @@ public:
     void insert(Entity& entity, const Box& area);
     void erase(const Entity& entity, const Box& area);
 
-    /// Calls `visit(entity)` for each entity whose area overlaps the box; for one in several cells, more than once.
+    /// Calls `visit(entity)` for each entity whose area overlaps the box; for one in several cells, more than
+    /// once.
     template <class Visit>
     void visit(const Box& box, Visit&& visit) const {
         for_each_cell(box, [&](int cell) {

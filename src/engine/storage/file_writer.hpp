@@ -24,7 +24,8 @@ public:
     /// Finishes the jobs first.
     ~FileWriter();
 
-    /// A job for a file that still waits its turn takes that one's place: a slow disk never builds up a queue.
+    /// A job for a file that still waits its turn takes that one's place: a slow disk never builds up a
+    /// queue.
     void add(Job job);
     bool pending(std::string_view name) const;
     void wait();

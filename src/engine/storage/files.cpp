@@ -12,7 +12,9 @@ namespace vyx {
 namespace fs = std::filesystem;
 
 Files::Files(fs::path folder) : folder_(std::move(folder)), writer_(std::make_unique<FileWriter>()) {}
-Files::~Files() { commit(); }
+Files::~Files() {
+    commit();
+}
 
 IniFile& Files::ini(std::string_view path) {
     if (const auto known = inis_.find(path); known != inis_.end()) return known->second;
@@ -23,8 +25,12 @@ IniFile& Files::ini(std::string_view path) {
     return file;
 }
 
-void Files::write(std::string_view path, std::string bytes) { enqueue(path, std::move(bytes)); }
-void Files::discard(std::string_view path) { enqueue(path, std::nullopt); }
+void Files::write(std::string_view path, std::string bytes) {
+    enqueue(path, std::move(bytes));
+}
+void Files::discard(std::string_view path) {
+    enqueue(path, std::nullopt);
+}
 
 bool Files::save(std::string_view path, std::string bytes) {
     flush();
@@ -83,7 +89,8 @@ std::vector<std::string> Files::list(std::string_view folder) {
     const auto place = locate(folder);
     if (!place) return names;
     std::error_code error;
-    for (fs::directory_iterator entry(*place, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    for (fs::directory_iterator entry(*place, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
         std::error_code unknown_kind;
         if (entry->is_regular_file(unknown_kind)) names.push_back(entry->path().filename());
     }
@@ -92,7 +99,8 @@ std::vector<std::string> Files::list(std::string_view folder) {
 }
 
 void Files::commit() {
-    for (const std::string& path : changed_inis_) writer_->add({path, locate(path), inis_.at(path).serialise()});
+    for (const std::string& path : changed_inis_)
+        writer_->add({path, locate(path), inis_.at(path).serialise()});
     changed_inis_.clear();
 }
 
@@ -102,7 +110,9 @@ bool Files::flush() {
     return !writer_->has_failures();
 }
 
-std::vector<std::string> Files::take_failures() { return writer_->take_failures(); }
+std::vector<std::string> Files::take_failures() {
+    return writer_->take_failures();
+}
 
 std::optional<fs::path> Files::locate(std::string_view path) const {
     const auto is_plain = [](std::string_view part) { return !part.empty() && part != "." && part != ".."; };
@@ -126,7 +136,8 @@ void Files::settle(std::string_view path) {
 }
 
 void Files::reload_ini(std::string_view path) {
-    if (const auto known = inis_.find(path); known != inis_.end()) known->second.parse(read(path).value_or(""));
+    if (const auto known = inis_.find(path); known != inis_.end())
+        known->second.parse(read(path).value_or(""));
 }
 
 }  // namespace vyx

@@ -14,10 +14,16 @@ namespace {
 
 // A byte that could be taken for the file's own punctuation is written as \xNN.
 
-bool breaks_value(char c) { return static_cast<std::uint8_t>(c) < ' ' || c == '\\' || c == '"'; }
-bool breaks_name(char c) { return breaks_value(c) || c == '[' || c == ']' || c == '=' || c == ';'; }
+bool breaks_value(char c) {
+    return static_cast<std::uint8_t>(c) < ' ' || c == '\\' || c == '"';
+}
+bool breaks_name(char c) {
+    return breaks_value(c) || c == '[' || c == ']' || c == '=' || c == ';';
+}
 
-void append_escaped(std::string& out, char c) { out += fmt::format("\\x{:02x}", static_cast<std::uint8_t>(c)); }
+void append_escaped(std::string& out, char c) {
+    out += fmt::format("\\x{:02x}", static_cast<std::uint8_t>(c));
+}
 
 void append_value(std::string& out, std::string_view value) {
     for (const char c : value) breaks_value(c) ? append_escaped(out, c) : out.push_back(c);
@@ -36,7 +42,8 @@ std::string unescaped(std::string_view text) {
     while (!text.empty()) {
         std::uint8_t byte = 0;
         const bool escape = text.size() >= escape_length && text.starts_with("\\x") &&
-                            std::from_chars(&text[2], text.data() + escape_length, byte, 16).ptr == text.data() + escape_length;
+                            std::from_chars(&text[2], text.data() + escape_length, byte, 16).ptr ==
+                                text.data() + escape_length;
         result += escape ? static_cast<char>(byte) : text.front();
         text.remove_prefix(escape ? escape_length : 1);
     }
@@ -65,7 +72,8 @@ void IniFile::parse(std::string_view text) {
         if (!section || equals == line.npos || line.starts_with(';')) continue;
         std::string_view value = trimmed(line.substr(equals + 1));
         if (value.starts_with('"')) {
-            if (value.size() < 2 || !value.ends_with('"')) continue;  // Cut short: better the default than half a number.
+            if (value.size() < 2 || !value.ends_with('"'))
+                continue;  // Cut short: better the default than half a number.
             value = value.substr(1, value.size() - 2);
         }
         (*section)[unescaped(trimmed(line.substr(0, equals)))] = unescaped(value);
@@ -88,8 +96,12 @@ std::string IniFile::serialise() const {
     return out;
 }
 
-bool IniFile::has(std::string_view section) const { return sections_.contains(section); }
-bool IniFile::has(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
+bool IniFile::has(std::string_view section) const {
+    return sections_.contains(section);
+}
+bool IniFile::has(std::string_view section, std::string_view key) const {
+    return find(section, key) != nullptr;
+}
 
 std::string IniFile::text(std::string_view section, std::string_view key, std::string_view otherwise) const {
     const std::string* value = find(section, key);
@@ -105,7 +117,9 @@ int IniFile::whole(std::string_view section, std::string_view key, int otherwise
     return round_even(real(section, key, otherwise));
 }
 
-std::vector<std::string> IniFile::sections() const { return names_in(sections_); }
+std::vector<std::string> IniFile::sections() const {
+    return names_in(sections_);
+}
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
     const auto found = sections_.find(section);

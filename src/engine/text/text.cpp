@@ -13,10 +13,13 @@ namespace vyx {
 namespace {
 
 constexpr std::string_view blanks = " \t\r\n";
-constexpr std::string_view base64_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view base64_alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char32_t replacement_character = 0xfffd;
 
-bool continues_character(char byte) { return (byte & 0xc0) == 0x80; }
+bool continues_character(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
 
 std::string shift_letters(std::string_view text, char from_first, char to_first) {
     std::string result(text);
@@ -43,7 +46,8 @@ std::optional<double> parse_real(std::string_view text) {
 
 std::optional<int> parse_int(std::string_view text) {
     const auto value = parse_real(text);
-    if (!value || *value != std::floor(*value) || std::abs(*value) > std::numeric_limits<int>::max()) return {};
+    if (!value || *value != std::floor(*value) || std::abs(*value) > std::numeric_limits<int>::max())
+        return {};
     return static_cast<int>(*value);
 }
 
@@ -79,8 +83,12 @@ void drop_last_character(std::string& text) {
     text.resize(first_characters(text, character_count(text) - 1).size());
 }
 
-std::string upper_case(std::string_view text) { return shift_letters(text, 'a', 'A'); }
-std::string lower_case(std::string_view text) { return shift_letters(text, 'A', 'a'); }
+std::string upper_case(std::string_view text) {
+    return shift_letters(text, 'a', 'A');
+}
+std::string lower_case(std::string_view text) {
+    return shift_letters(text, 'A', 'a');
+}
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(blanks);

@@ -51,9 +51,11 @@ GlName generate() {
 }
 
 GlName link_program(const char* definitions) {
-    const char* version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    const char* version =
+        epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
     GlName program(glCreateProgram(), [](unsigned name) { glDeleteProgram(name); });
-    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, vertex_source}, {GL_FRAGMENT_SHADER, fragment_source}}) {
+    for (const auto& [kind, body] :
+         {std::pair{GL_VERTEX_SHADER, vertex_source}, {GL_FRAGMENT_SHADER, fragment_source}}) {
         const GlName shader(glCreateShader(kind), [](unsigned name) { glDeleteShader(name); });
         const std::array sources{version, definitions, body};
         glShaderSource(shader, sources.size(), sources.data(), nullptr);
@@ -71,15 +73,18 @@ GlName make_texture(int width, int height, const std::uint8_t* rgba, GLint filte
     GlName texture = generate<glGenTextures, glDeleteTextures>();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, which, filter);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, which, filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     return texture;
 }
 
 void set_blend(Blend blend) {
     glEnable(GL_BLEND);
     switch (blend) {
-        case Blend::normal: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::normal:
+            return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::add: return glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         case Blend::subtract: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
         case Blend::replace: return glDisable(GL_BLEND);
@@ -93,7 +98,9 @@ void clear_to(Colour colour) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-const void* buffer_offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* buffer_offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -119,7 +126,8 @@ void Renderer::set_up_vertices() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), buffer_offset(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), buffer_offset(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), buffer_offset(offsetof(Vertex, rgba)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          buffer_offset(offsetof(Vertex, rgba)));
     for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 }
 
@@ -143,7 +151,8 @@ void Renderer::upload(const std::vector<Quad>& quads) {
     for (GLuint quad = 0; quad < indexed_quads_; ++quad) {
         for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void Renderer::draw(const Batch& batch) {
@@ -153,11 +162,13 @@ void Renderer::draw(const Batch& batch) {
               round_even(batch.clip.height()));
     set_blend(batch.blend);
 
-    if (batch.alpha_test > 0 && testing_program_ == 0) testing_program_ = link_program("#define ALPHA_TEST\n");
+    if (batch.alpha_test > 0 && testing_program_ == 0)
+        testing_program_ = link_program("#define ALPHA_TEST\n");
     const GLuint program = batch.alpha_test > 0 ? testing_program_ : plain_program_;
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "target_size"), target->width, target->height);
-    if (batch.alpha_test > 0) glUniform1f(glGetUniformLocation(program, "least_alpha"), (batch.alpha_test - 0.5f) / 255);
+    if (batch.alpha_test > 0)
+        glUniform1f(glGetUniformLocation(program, "least_alpha"), (batch.alpha_test - 0.5f) / 255);
 
     glBindTexture(GL_TEXTURE_2D, picture_of(batch.texture ? batch.texture : white_).texture);
     glDrawElements(GL_TRIANGLES, batch.quad_count * indices_per_quad, GL_UNSIGNED_INT,
@@ -182,7 +193,9 @@ Renderer::Picture& Renderer::picture_of(const TextureRef& texture) {
         if (!page) throw AssetError(fmt::format("{} is damaged", catalog_.pages[texture->page].file));
         const Image& pixels = texture->page >= 0 ? *page : texture->pixels;
         picture = {texture, make_texture(texture->width, texture->height,
-                                         std::ssize(pixels.rgba) == 4L * texture->width * texture->height ? pixels.rgba.data() : nullptr,
+                                         std::ssize(pixels.rgba) == 4L * texture->width * texture->height
+                                             ? pixels.rgba.data()
+                                             : nullptr,
                                          texture == white_ ? GL_NEAREST : GL_LINEAR)};
     }
     picture.last_used = frame_;
@@ -202,8 +215,9 @@ void Renderer::show(const Box& place, int window_height) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (place.left > 0 || place.top > 0) clear_to(Colour::black);
     const bool same_size = place.width() == surface_width && place.height() == surface_height;
-    glBlitFramebuffer(0, 0, surface_width, surface_height, round_even(place.left), window_height - round_even(place.top),
-                      round_even(place.right), window_height - round_even(place.bottom), GL_COLOR_BUFFER_BIT,
+    glBlitFramebuffer(0, 0, surface_width, surface_height, round_even(place.left),
+                      window_height - round_even(place.top), round_even(place.right),
+                      window_height - round_even(place.bottom), GL_COLOR_BUFFER_BIT,
                       same_size ? GL_NEAREST : GL_LINEAR);
 }
 

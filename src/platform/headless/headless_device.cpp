@@ -17,8 +17,8 @@ void HeadlessDevice::end_frame(int frames_per_second) {
 DateTime HeadlessDevice::now() const {
     using namespace std::chrono;
     const DateTime& start = start_time;
-    const auto moment = sys_days(year(start.year) / start.month / start.day) + hours(start.hour) + minutes(start.minute) +
-                        seconds(start.second + floor_int(seconds_));
+    const auto moment = sys_days(year(start.year) / start.month / start.day) + hours(start.hour) +
+                        minutes(start.minute) + seconds(start.second + floor_int(seconds_));
     const year_month_day date(floor<days>(moment));
     const hh_mm_ss time(moment - floor<days>(moment));
     return {static_cast<int>(date.year()),
@@ -42,7 +42,11 @@ void HeadlessDevice::trace(std::string_view line) {
     }
 }
 
-std::optional<std::string> HeadlessDevice::seal(std::string_view secret) { return seal_secret(key_file_, secret); }
-std::optional<std::string> HeadlessDevice::unseal(std::string_view sealed) { return unseal_secret(key_file_, sealed); }
+std::optional<std::string> HeadlessDevice::seal(std::string_view secret) {
+    return seal_secret(key_file_, secret);
+}
+std::optional<std::string> HeadlessDevice::unseal(std::string_view sealed) {
+    return unseal_secret(key_file_, sealed);
+}
 
 }  // namespace vyx

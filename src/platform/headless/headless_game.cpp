@@ -54,14 +54,18 @@ const Catalog& baked_catalog() {
 
 HeadlessGame::HeadlessGame(GameDefinition game, const HeadlessOptions& options)
     : device(options.folder / machine_folder / "credential.key"),
-      steam(options.steam_folder.empty() ? options.folder / machine_folder / "steam" : options.steam_folder, options.folder),
+      steam(options.steam_folder.empty() ? options.folder / machine_folder / "steam" : options.steam_folder,
+            options.folder),
       catalog_(options.catalog ? *options.catalog : baked_catalog()),
       rasteriser_(std::make_unique<OffscreenRasteriser>(catalog_)),
-      speaker_(options.record_sound ? Speaker::open(catalog_, Speaker::Kind::loopback) : std::make_unique<Silence>()),
+      speaker_(options.record_sound ? Speaker::open(catalog_, Speaker::Kind::loopback)
+                                    : std::make_unique<Silence>()),
       network_(make_network(Reach::this_machine)),
       http_(options.net.service_url.empty() ? std::make_unique<NoHttp>() : make_http_client()),
-      runtime(std::move(game), catalog_, {device, *rasteriser_, *speaker_, *network_, options.http ? *options.http : *http_, steam},
+      runtime(std::move(game), catalog_,
+              {device, *rasteriser_, *speaker_, *network_, options.http ? *options.http : *http_, steam},
               {options.folder, options.seed, options.net, options.keep_transcript}) {
+    if (steam.initialised() != options.steam_enabled) steam.set_enabled(options.steam_enabled);
     device.system_type = options.system;
     device.start_time = options.date;
     device.online = !options.net.service_url.empty();
@@ -78,6 +82,8 @@ void HeadlessGame::run_frame() {
     recording_.insert(recording_.end(), heard.begin(), heard.end());
 }
 
-Image HeadlessGame::screenshot() { return rasteriser_->capture(runtime.canvas.finished()); }
+Image HeadlessGame::screenshot() {
+    return rasteriser_->capture(runtime.canvas.finished());
+}
 
 }  // namespace vyx

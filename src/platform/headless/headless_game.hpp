@@ -22,6 +22,7 @@ struct HeadlessOptions {
     NetSettings net;
     /// Games that share this folder share a Workshop. By default it lies under `folder`.
     std::filesystem::path steam_folder;
+    bool steam_enabled = true;
     bool keep_transcript = true;
     bool record_sound = false;
     bool echo_traces = false;
@@ -31,8 +32,8 @@ struct HeadlessOptions {
     const Catalog* catalog = nullptr;
 };
 
-/// The real game with no window and no sound card. Several can exist at once; the one that was last stepped or
-/// activated is the one that game code sees.
+/// The real game with no window and no sound card. Several can exist at once; the one that was last stepped
+/// or activated is the one that game code sees.
 class HeadlessGame {
 public:
     /// Nothing runs until `runtime.start()`.

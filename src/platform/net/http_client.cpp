@@ -88,6 +88,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Http> make_http_client(std::chrono::milliseconds limit) { return std::make_unique<CurlClient>(limit); }
+std::unique_ptr<Http> make_http_client(std::chrono::milliseconds limit) {
+    return std::make_unique<CurlClient>(limit);
+}
 
 }  // namespace vyx

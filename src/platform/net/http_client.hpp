@@ -7,8 +7,8 @@
 
 namespace vyx {
 
-/// Speaks http and https, follows no redirects, and fails a request that takes longer than `limit` or whose reply
-/// is out of all proportion.
+/// Speaks http and https, follows no redirects, and fails a request that takes longer than `limit` or whose
+/// reply is out of all proportion.
 std::unique_ptr<Http> make_http_client(std::chrono::milliseconds limit = std::chrono::seconds(15));
 
 }  // namespace vyx

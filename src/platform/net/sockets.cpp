@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <chrono>
 #include <map>
+#include <utility>
 
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -38,8 +38,12 @@ const address_v4 loopback_broadcast({127, 255, 255, 255});
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, SocketId id, SocketId listener, std::vector<NetEvent>& events)
-        : socket_(std::move(socket)), resolver_(socket_.get_executor()), limit_(socket_.get_executor()), id_(id),
-          listener_(listener), events_(events) {}
+        : socket_(std::move(socket)),
+          resolver_(socket_.get_executor()),
+          limit_(socket_.get_executor()),
+          id_(id),
+          listener_(listener),
+          events_(events) {}
 
     SocketId listener() const { return listener_; }
     bool usable() const { return state_ == State::connecting || state_ == State::open; }
@@ -47,13 +51,15 @@ public:
     void connect(const std::string& host, std::uint16_t port, Reach reach) {
         address_ = host;
         give_up_after(connect_limit);
-        resolver_.async_resolve(host, std::to_string(port), [self = shared_from_this(), reach](auto, const auto& found) {
-            std::vector<tcp::endpoint> allowed;
-            for (const auto& entry : found) {
-                if (reach == Reach::everywhere || entry.endpoint().address().is_loopback()) allowed.push_back(entry);
-            }
-            self->try_endpoints(allowed);
-        });
+        resolver_.async_resolve(
+            host, std::to_string(port), [self = shared_from_this(), reach](auto, const auto& found) {
+                std::vector<tcp::endpoint> allowed;
+                for (const auto& entry : found) {
+                    if (reach == Reach::everywhere || entry.endpoint().address().is_loopback())
+                        allowed.push_back(entry);
+                }
+                self->try_endpoints(allowed);
+            });
     }
 
     void begin(Kind announcement) {
@@ -71,7 +77,8 @@ public:
     bool send(const Bytes& packet) {
         if (unsent_.size() > most_unsent_bytes) fail();
         if (!usable()) return false;
-        for (std::size_t i = 0; i < length_size; ++i) unsent_.push_back(static_cast<std::uint8_t>(packet.size() >> 8 * i));
+        for (std::size_t i = 0; i < length_size; ++i)
+            unsent_.push_back(static_cast<std::uint8_t>(packet.size() >> 8 * i));
         unsent_.insert(unsent_.end(), packet.begin(), packet.end());
         if (state_ == State::open) write();
         return true;
@@ -91,17 +98,19 @@ private:
 
     void try_endpoints(const std::vector<tcp::endpoint>& endpoints) {
         if (state_ != State::connecting) return;
-        asio::async_connect(socket_, endpoints, [self = shared_from_this()](std::error_code error, const auto&) {
-            if (error || self->state_ != State::connecting) return self->fail();
-            self->begin(Kind::connected);
-        });
+        asio::async_connect(socket_, endpoints,
+                            [self = shared_from_this()](std::error_code error, const auto&) {
+                                if (error || self->state_ != State::connecting) return self->fail();
+                                self->begin(Kind::connected);
+                            });
     }
 
     void read() {
-        socket_.async_read_some(asio::buffer(chunk_), [self = shared_from_this()](std::error_code error, std::size_t size) {
-            if (error || !self->take(size)) return self->fail();
-            self->read();
-        });
+        socket_.async_read_some(asio::buffer(chunk_),
+                                [self = shared_from_this()](std::error_code error, std::size_t size) {
+                                    if (error || !self->take(size)) return self->fail();
+                                    self->read();
+                                });
     }
 
     bool take(std::size_t size) {
@@ -124,7 +133,8 @@ private:
         if (awaiting_room_ || state_ == State::ended) return;
         std::error_code error;
         if (!unsent_.empty()) {
-            unsent_.erase(unsent_.begin(), unsent_.begin() + socket_.write_some(asio::buffer(unsent_), error));
+            unsent_.erase(unsent_.begin(),
+                          unsent_.begin() + socket_.write_some(asio::buffer(unsent_), error));
         }
         if (error && error != asio::error::would_block) {
             unsent_.clear();  // The reading side reports the end, after the packets that came before it.
@@ -159,7 +169,9 @@ private:
         limit_.cancel();
     }
 
-    void report(Kind kind, Bytes bytes = {}) { events_.push_back({kind, id_, listener_, address_, std::move(bytes)}); }
+    void report(Kind kind, Bytes bytes = {}) {
+        events_.push_back({kind, id_, listener_, address_, std::move(bytes)});
+    }
 
     tcp::socket socket_;
     tcp::resolver resolver_;
@@ -188,7 +200,8 @@ public:
     }
 
     Socket listen(std::uint16_t port, int max_connections) override {
-        const tcp::endpoint place(reach_ == Reach::everywhere ? address_v4::any() : address_v4::loopback(), port);
+        const tcp::endpoint place(reach_ == Reach::everywhere ? address_v4::any() : address_v4::loopback(),
+                                  port);
         try {
             Listener listener{tcp::acceptor(context_, place), max_connections};
             listener.acceptor.non_blocking(true);
@@ -206,7 +219,8 @@ public:
 
     bool send(SocketId socket, const Bytes& packet) override {
         const auto connection = connections_.find(socket);
-        return connection != connections_.end() && packet.size() <= max_packet_size && connection->second->send(packet);
+        return connection != connections_.end() && packet.size() <= max_packet_size &&
+               connection->second->send(packet);
     }
 
     Socket receive_broadcasts(std::uint16_t port) override {
@@ -240,7 +254,8 @@ public:
         listeners_.erase(socket);
         receivers_.erase(socket);
         for (const auto& [id, connection] : connections_) {
-            if (id == socket || (connection->listener() == socket && socket != SocketId::none)) connection->close();
+            if (id == socket || (connection->listener() == socket && socket != SocketId::none))
+                connection->close();
         }
     }
 
@@ -306,14 +321,17 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Network> make_network(Reach reach) { return std::make_unique<AsioNetwork>(reach); }
+std::unique_ptr<Network> make_network(Reach reach) {
+    return std::make_unique<AsioNetwork>(reach);
+}
 
 bool has_network_interface() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, &freeifaddrs);
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        const bool addressed = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+        const bool addressed = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                   entry->ifa_addr->sa_family == AF_INET6);
         if (addressed && (entry->ifa_flags & (IFF_UP | IFF_LOOPBACK)) == IFF_UP) return true;
     }
     return false;

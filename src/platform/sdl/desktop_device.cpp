@@ -12,7 +12,9 @@
 namespace vyx {
 namespace {
 
-std::filesystem::path key_file() { return configuration_folder() / "credential.key"; }
+std::filesystem::path key_file() {
+    return configuration_folder() / "credential.key";
+}
 
 }  // namespace
 
@@ -37,9 +39,13 @@ DateTime DesktopDevice::now() const {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-bool DesktopDevice::network_connected() const { return local_service_ || has_network_interface(); }
+bool DesktopDevice::network_connected() const {
+    return local_service_ || has_network_interface();
+}
 
-void DesktopDevice::keep_awake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+void DesktopDevice::keep_awake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
 
 void DesktopDevice::open_url(const std::string& url) {
     if (url.starts_with("https://") || url.starts_with("http://")) SDL_OpenURL(url.c_str());
@@ -47,14 +53,21 @@ void DesktopDevice::open_url(const std::string& url) {
 
 void DesktopDevice::show_message(const std::string& text) {
     const std::string lines = replace_all(text, "#", "\n");
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window_), lines.c_str(), window_) != 0) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window_), lines.c_str(),
+                                 window_) != 0) {
         trace(lines);
     }
 }
 
-void DesktopDevice::trace(std::string_view line) { std::cerr << line << '\n'; }
+void DesktopDevice::trace(std::string_view line) {
+    std::cerr << line << '\n';
+}
 
-std::optional<std::string> DesktopDevice::seal(std::string_view secret) { return seal_secret(key_file(), secret); }
-std::optional<std::string> DesktopDevice::unseal(std::string_view sealed) { return unseal_secret(key_file(), sealed); }
+std::optional<std::string> DesktopDevice::seal(std::string_view secret) {
+    return seal_secret(key_file(), secret);
+}
+std::optional<std::string> DesktopDevice::unseal(std::string_view sealed) {
+    return unseal_secret(key_file(), sealed);
+}
 
 }  // namespace vyx

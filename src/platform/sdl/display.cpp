@@ -14,7 +14,8 @@ GlWindow::GlWindow(Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (!video_.emplace(SDL_INIT_VIDEO)) throw DisplayError(fmt::format("no display can be opened ({})", SDL_GetError()));
+    if (!video_.emplace(SDL_INIT_VIDEO))
+        throw DisplayError(fmt::format("no display can be opened ({})", SDL_GetError()));
     // With no display SDL falls back on drawing nowhere, which is of use only to who has asked for it.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw DisplayError("no display can be opened");
@@ -31,7 +32,8 @@ bool GlWindow::open(int profile, int minor_version) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor_version);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_.reset();
-    window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surface_width, surface_height,
+    window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surface_width,
+                                   surface_height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     return context_ != nullptr;
@@ -39,11 +41,13 @@ bool GlWindow::open(int profile, int minor_version) {
 
 Box fit_into(Vec2 shape, Vec2 window_size) {
     const double scale = std::min(window_size.x / shape.x, window_size.y / shape.y);
-    const Vec2 margin{std::round((window_size.x - shape.x * scale) / 2), std::round((window_size.y - shape.y * scale) / 2)};
+    const Vec2 margin{std::round((window_size.x - shape.x * scale) / 2),
+                      std::round((window_size.y - shape.y * scale) / 2)};
     return {margin.x, margin.y, window_size.x - margin.x, window_size.y - margin.y};
 }
 
-Display::Display(const Catalog& catalog, GlWindow::Kind kind) : catalog_(catalog), window_(kind), renderer_(catalog) {}
+Display::Display(const Catalog& catalog, GlWindow::Kind kind)
+    : catalog_(catalog), window_(kind), renderer_(catalog) {}
 
 Image Display::capture(const DrawList& list) {
     window_.make_current();
@@ -64,7 +68,8 @@ void Display::present(const DrawList& list, const WindowSettings& wanted) {
 Vec2 Display::to_surface(Vec2 point) const {
     const Box place = fit_into(shape(), size());
     if (place.empty()) return {};
-    return {(point.x - place.left) * surface_width / place.width(), (point.y - place.top) * surface_height / place.height()};
+    return {(point.x - place.left) * surface_width / place.width(),
+            (point.y - place.top) * surface_height / place.height()};
 }
 
 Vec2 Display::size() const {
@@ -80,7 +85,8 @@ void Display::apply(const WindowSettings& wanted) {
     if (wanted.full_screen != was.full_screen) {
         SDL_SetWindowFullscreen(window, wanted.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
-    if (wanted.width != was.width || wanted.height != was.height) SDL_SetWindowSize(window, wanted.width, wanted.height);
+    if (wanted.width != was.width || wanted.height != was.height)
+        SDL_SetWindowSize(window, wanted.width, wanted.height);
     if (wanted.caption != was.caption) SDL_SetWindowTitle(window, wanted.caption.c_str());
     if (wanted.icon != was.icon) set_icon(wanted.icon);
     if (wanted.vsync != was.vsync) SDL_GL_SetSwapInterval(wanted.vsync ? 1 : 0);

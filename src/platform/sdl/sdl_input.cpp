@@ -6,13 +6,32 @@ namespace vyx {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> named_keys[] = {
-    {SDLK_BACKSPACE, Key::backspace}, {SDLK_AC_BACK, Key::backspace}, {SDLK_TAB, Key::tab},
-    {SDLK_RETURN, Key::enter}, {SDLK_KP_ENTER, Key::enter}, {SDLK_LSHIFT, Key::shift}, {SDLK_RSHIFT, Key::shift},
-    {SDLK_LCTRL, Key::control}, {SDLK_RCTRL, Key::control}, {SDLK_LALT, Key::alt}, {SDLK_RALT, Key::alt},
-    {SDLK_PAUSE, Key::pause}, {SDLK_ESCAPE, Key::escape}, {SDLK_SPACE, Key::space}, {SDLK_PAGEUP, Key::page_up},
-    {SDLK_PAGEDOWN, Key::page_down}, {SDLK_END, Key::end}, {SDLK_HOME, Key::home}, {SDLK_LEFT, Key::left},
-    {SDLK_UP, Key::up}, {SDLK_RIGHT, Key::right}, {SDLK_DOWN, Key::down}, {SDLK_INSERT, Key::insert},
-    {SDLK_DELETE, Key::del}, {SDLK_KP_0, Key::numpad_0}, {SDLK_KP_PLUS, Key::numpad_plus},
+    {SDLK_BACKSPACE, Key::backspace},
+    {SDLK_AC_BACK, Key::backspace},
+    {SDLK_TAB, Key::tab},
+    {SDLK_RETURN, Key::enter},
+    {SDLK_KP_ENTER, Key::enter},
+    {SDLK_LSHIFT, Key::shift},
+    {SDLK_RSHIFT, Key::shift},
+    {SDLK_LCTRL, Key::control},
+    {SDLK_RCTRL, Key::control},
+    {SDLK_LALT, Key::alt},
+    {SDLK_RALT, Key::alt},
+    {SDLK_PAUSE, Key::pause},
+    {SDLK_ESCAPE, Key::escape},
+    {SDLK_SPACE, Key::space},
+    {SDLK_PAGEUP, Key::page_up},
+    {SDLK_PAGEDOWN, Key::page_down},
+    {SDLK_END, Key::end},
+    {SDLK_HOME, Key::home},
+    {SDLK_LEFT, Key::left},
+    {SDLK_UP, Key::up},
+    {SDLK_RIGHT, Key::right},
+    {SDLK_DOWN, Key::down},
+    {SDLK_INSERT, Key::insert},
+    {SDLK_DELETE, Key::del},
+    {SDLK_KP_0, Key::numpad_0},
+    {SDLK_KP_PLUS, Key::numpad_plus},
     {SDLK_KP_MINUS, Key::numpad_minus},
 };
 
@@ -76,8 +95,10 @@ void move_pad_axis(InputState& input, int slot, SDL_GameControllerAxis axis, dou
         case SDL_CONTROLLER_AXIS_LEFTY: return input.set_pad_axis(slot, PadAxis::left_y, tilt);
         case SDL_CONTROLLER_AXIS_RIGHTX: return input.set_pad_axis(slot, PadAxis::right_x, tilt);
         case SDL_CONTROLLER_AXIS_RIGHTY: return input.set_pad_axis(slot, PadAxis::right_y, tilt);
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return input.set_pad_button(slot, PadButton::left_trigger, value > trigger_point);
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return input.set_pad_button(slot, PadButton::right_trigger, value > trigger_point);
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return input.set_pad_button(slot, PadButton::left_trigger, value > trigger_point);
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return input.set_pad_button(slot, PadButton::right_trigger, value > trigger_point);
         default: return;
     }
 }
@@ -145,7 +166,8 @@ void SdlInput::handle_pad(const SDL_Event& event) {
     } else if (event.type == SDL_CONTROLLERAXISMOTION) {
         move_pad_axis(input_, *slot, static_cast<SDL_GameControllerAxis>(event.caxis.axis),
                       1.0 * event.caxis.value / SDL_JOYSTICK_AXIS_MAX);
-    } else if (const auto button = pad_button_of(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+    } else if (const auto button =
+                   pad_button_of(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
         input_.set_pad_button(*slot, *button, event.type == SDL_CONTROLLERBUTTONDOWN);
     }
 }
@@ -159,7 +181,8 @@ void SdlInput::add_pad(int device) {
 
 std::optional<int> SdlInput::slot_of(SDL_JoystickID pad) const {
     for (int slot = 0; slot < pad_slots; ++slot) {
-        if (pads_[slot] && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[slot].get())) == pad) return slot;
+        if (pads_[slot] && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[slot].get())) == pad)
+            return slot;
     }
     return {};
 }

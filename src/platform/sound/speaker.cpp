@@ -69,7 +69,8 @@ std::unique_ptr<SoundBank> load_bank(const Catalog& catalog, Speaker::Kind kind)
                                              ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     }
     attributes.push_back(0);
-    bank->device.reset(kind == Speaker::Kind::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    bank->device.reset(kind == Speaker::Kind::loopback ? alcLoopbackOpenDeviceSOFT(nullptr)
+                                                       : alcOpenDevice(nullptr));
     if (bank->device) bank->context.reset(alcCreateContext(bank->device.get(), attributes.data()));
     if (!bank->context) return nullptr;
     alcMakeContextCurrent(bank->context.get());
@@ -117,7 +118,8 @@ public:
     void set_level(VoiceLevel level) {
         const double aside = level.pan / 2;
         alSourcef(source_, AL_GAIN, static_cast<float>(level.gain));
-        alSource3f(source_, AL_POSITION, static_cast<float>(aside), 0, static_cast<float>(-std::sqrt(1 - aside * aside)));
+        alSource3f(source_, AL_POSITION, static_cast<float>(aside), 0,
+                   static_cast<float>(-std::sqrt(1 - aside * aside)));
     }
 
     /// False once the voice has ended.
@@ -174,8 +176,10 @@ public:
     }
 
     void adjust(VoiceId voice, VoiceLevel level) override {
-        if (const auto channel = channels_.find(voice); channel != channels_.end()) channel->second.set_level(level);
-        if (const auto order = early_loops_.find(voice); order != early_loops_.end()) order->second.level = level;
+        if (const auto channel = channels_.find(voice); channel != channels_.end())
+            channel->second.set_level(level);
+        if (const auto order = early_loops_.find(voice); order != early_loops_.end())
+            order->second.level = level;
     }
 
     void stop(VoiceId voice) override {

@@ -9,24 +9,29 @@
 
 namespace vyx {
 
-VorbisStream::VorbisStream(std::string_view bytes) : bytes_(bytes), file_(std::make_unique<OggVorbis_File>()) {
+VorbisStream::VorbisStream(std::string_view bytes)
+    : bytes_(bytes), file_(std::make_unique<OggVorbis_File>()) {
     const ov_callbacks from_memory{
         .read_func =
             [](void* out, std::size_t size, std::size_t count, void* source) {
                 auto& self = *static_cast<VorbisStream*>(source);
-                const std::size_t copied = self.bytes_.copy(static_cast<char*>(out), size * count, self.position_);
+                const std::size_t copied =
+                    self.bytes_.copy(static_cast<char*>(out), size * count, self.position_);
                 self.position_ += copied;
                 return copied / size;
             },
         .seek_func =
             [](void* source, ogg_int64_t offset, int whence) {
                 auto& self = *static_cast<VorbisStream*>(source);
-                const std::size_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.position_ : self.bytes_.size();
+                const std::size_t base = whence == SEEK_SET   ? 0
+                                         : whence == SEEK_CUR ? self.position_
+                                                              : self.bytes_.size();
                 self.position_ = std::min<std::size_t>(base + offset, self.bytes_.size());
                 return 0;
             },
         .close_func = nullptr,
-        .tell_func = [](void* source) { return static_cast<long>(static_cast<VorbisStream*>(source)->position_); },
+        .tell_func =
+            [](void* source) { return static_cast<long>(static_cast<VorbisStream*>(source)->position_); },
     };
     if (ov_open_callbacks(this, file_.get(), nullptr, 0, from_memory) != 0) {
         file_.reset();

@@ -21,7 +21,11 @@ std::filesystem::path assets_folder() {
     return std::filesystem::path(base ? base.get() : ".") / "assets";
 }
 
-std::filesystem::path configuration_folder() { return user_folder("XDG_CONFIG_HOME", ".config") / "vyx-revenax"; }
-std::filesystem::path steam_folder() { return user_folder("XDG_DATA_HOME", ".local/share") / "vyx-revenax-steam"; }
+std::filesystem::path configuration_folder() {
+    return user_folder("XDG_CONFIG_HOME", ".config") / "vyx-revenax";
+}
+std::filesystem::path steam_folder() {
+    return user_folder("XDG_DATA_HOME", ".local/share") / "vyx-revenax-steam";
+}
 
 }  // namespace vyx

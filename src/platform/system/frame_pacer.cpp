@@ -17,13 +17,16 @@ constexpr double smoothing = 0.1;
 }  // namespace
 
 FramePacer::Slot FramePacer::schedule(Clock::time_point now, int frames_per_second) {
-    const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / std::max(1, frames_per_second)));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / std::max(1, frames_per_second)));
     due_ += period;
     if (now - due_ > longest_debt) {
         due_ = now;
     } else {
-        busy_seconds_ = std::lerp(busy_seconds_, std::max(1e-6, Seconds(now - last_start_).count()), smoothing);
-        frame_seconds_ = std::lerp(frame_seconds_, Seconds(std::max(now, due_) - last_start_).count(), smoothing);
+        busy_seconds_ =
+            std::lerp(busy_seconds_, std::max(1e-6, Seconds(now - last_start_).count()), smoothing);
+        frame_seconds_ =
+            std::lerp(frame_seconds_, Seconds(std::max(now, due_) - last_start_).count(), smoothing);
     }
     last_start_ = std::max(now, due_);
 

@@ -12,23 +12,35 @@ namespace {
 /// Answers come some frames after their calls, as they would over a network.
 constexpr int answer_delay = 4;
 
-std::string number_of(WorkshopItem item) { return std::to_string(static_cast<std::uint64_t>(item)); }
-std::string path_in(WorkshopItem item, std::string_view name) { return fmt::format("workshop/{}/{}", number_of(item), name); }
+std::string number_of(WorkshopItem item) {
+    return std::to_string(static_cast<std::uint64_t>(item));
+}
+std::string path_in(WorkshopItem item, std::string_view name) {
+    return fmt::format("workshop/{}/{}", number_of(item), name);
+}
 
 }  // namespace
 
 LocalSteam::LocalSteam(const std::filesystem::path& folder, const std::filesystem::path& game_folder)
     : own_(folder), games_(game_folder), settings_(own_.ini("steam.ini")) {}
 
-void LocalSteam::set_enabled(bool enabled) { settings_.set("steam", "enabled", enabled); }
-void LocalSteam::subscribe(WorkshopItem item) { settings_.set("subscriptions", number_of(item), 1); }
-void LocalSteam::unsubscribe(WorkshopItem item) { settings_.erase("subscriptions", number_of(item)); }
+void LocalSteam::set_enabled(bool enabled) {
+    settings_.set("steam", "enabled", enabled);
+}
+void LocalSteam::subscribe(WorkshopItem item) {
+    settings_.set("subscriptions", number_of(item), 1);
+}
+void LocalSteam::unsubscribe(WorkshopItem item) {
+    settings_.erase("subscriptions", number_of(item));
+}
 
 void LocalSteam::set_achievement(std::string_view name) {
     if (initialised()) settings_.set("achievements", name, 1);
 }
 
-bool LocalSteam::screenshot_requested() { return std::exchange(screenshot_wanted_, false) && initialised(); }
+bool LocalSteam::screenshot_requested() {
+    return std::exchange(screenshot_wanted_, false) && initialised();
+}
 
 void LocalSteam::add_screenshot(std::string_view path, int width, int height) {
     settings_.set("screenshots", path, fmt::format("{}x{}", width, height));
@@ -38,10 +50,12 @@ SteamCall LocalSteam::create_item() {
     std::uint64_t number = 1;
     while (own_.exists(path_in(WorkshopItem{number}, "item.ini"))) ++number;
     const WorkshopItem item{number};
-    return answer(SteamEvent::Kind::item_created, item, initialised() && own_.save(path_in(item, "item.ini"), "[item]\n"));
+    return answer(SteamEvent::Kind::item_created, item,
+                  initialised() && own_.save(path_in(item, "item.ini"), "[item]\n"));
 }
 
-SteamCall LocalSteam::submit_update(WorkshopItem item, const WorkshopUpdate& update, std::string_view change_note) {
+SteamCall LocalSteam::submit_update(WorkshopItem item, const WorkshopUpdate& update,
+                                    std::string_view change_note) {
     const bool ok = initialised() && store_details(item, update, change_note) &&
                     (!update.preview_file || take_in(*update.preview_file, path_in(item, "preview.png"))) &&
                     (!update.content_folder || store_content(item, *update.content_folder));
@@ -82,7 +96,8 @@ SteamCall LocalSteam::answer(SteamEvent::Kind kind, WorkshopItem item, bool ok) 
     return answers_.back().event.call;
 }
 
-bool LocalSteam::store_details(WorkshopItem item, const WorkshopUpdate& update, std::string_view change_note) {
+bool LocalSteam::store_details(WorkshopItem item, const WorkshopUpdate& update,
+                               std::string_view change_note) {
     const auto text = own_.read(path_in(item, "item.ini"));
     if (!text) return false;
     IniFile details;

@@ -32,7 +32,8 @@ public:
     bool screenshot_requested() override;
     void add_screenshot(std::string_view path, int width, int height) override;
     SteamCall create_item() override;
-    SteamCall submit_update(WorkshopItem item, const WorkshopUpdate& update, std::string_view change_note) override;
+    SteamCall submit_update(WorkshopItem item, const WorkshopUpdate& update,
+                            std::string_view change_note) override;
     WorkshopProgress update_progress(WorkshopItem item) override;
     std::vector<WorkshopItem> subscribed_items() override;
     std::optional<std::string> read_item_file(WorkshopItem item, std::string_view name) override;
