@@ -53,7 +53,7 @@ void TestGame::start_arena(const Arena& arena) {
     if (launched()) game().runtime.game.types = definition.types;
     replace_room(map_test, room_file_of(arena));
     finish_startup();
-    store("settings", "REFRESHKEY", arena.frames_per_second == 60);
+    store("settings", "fps_lock", arena.frames_per_second);
     start(map_test, arena.mode, arena.bots);
     step();
 }
