@@ -22,10 +22,20 @@ private:
 };
 
 /// A barrier that stands only in CHALLENGE.
-class obj_challenge_block final : public obj_solid_parent {};
+class obj_challenge_block final : public obj_solid_parent {
+private:
+    void on_create() override;
 
-/// Keeps the bots' paths out of its cell.
-class obj_find_solid final : public Entity {};
+    Alarm leaving{this, &Entity::destroy};
+};
+
+/// Keeps the bots' paths out of its cell. It stays only until the path grid has been built.
+class obj_find_solid final : public Entity {
+private:
+    void on_create() override;
+
+    Alarm leaving{this, &Entity::destroy};
+};
 
 /// An empty cell of a custom map, where no blood may hang.
 class obj_air_block final : public Entity {

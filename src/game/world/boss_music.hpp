@@ -9,7 +9,16 @@ namespace vyx {
 class obj_boss_music final : public Entity {
 public:
     /// Ends the fight in that many frames.
-    void end_in(double frames);
+    void end_in(double frames) { ending.set(frames); }
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void start_fight();
+    void end_fight();
+
+    Alarm starting{this, &obj_boss_music::start_fight};
+    Alarm ending{this, &obj_boss_music::end_fight};
 };
 
 }  // namespace vyx

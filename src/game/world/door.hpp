@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/entity.hpp"
 #include "game/rounds/spawning.hpp"
 
@@ -21,10 +23,33 @@ public:
     void open_for_peer(int opener);
 
     /// Removes it without a show or an announcement: it was open before we joined.
-    void remove_quietly();
+    void remove_quietly() { destroy(); }
 
 private:
+    enum class State { closed, opening, exploding };
+
+    void on_create() override;
     void on_placed(const Directive& line) override;
+    void on_step() override;
+    void on_draw() override;
+    void on_animation_end() override;
+    void on_destroy() override;
+
+    bool round_locked() const;
+    double cost() const;
+    void offer();
+    void start_opening();
+    void retract();
+    void charge_trap();
+    void explode();
+    void lose_colour() { mycolor = Colour::white; }
+
+    State state = State::closed;
+    double xplode = 0;         ///< The flash that warns of the blast, 0 to 1.
+    std::optional<int> my_id;  ///< The opener's roster slot, if the peers are to be told.
+
+    Alarm fuse{this, &obj_door::explode};
+    Alarm bleaching{this, &obj_door::lose_colour};
 };
 
 /// Forgets which doors are open, for a new game.

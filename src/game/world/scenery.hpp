@@ -17,15 +17,30 @@ private:
 };
 
 /// A stranded cable car.
-class obj_cablecar final : public Entity {};
+class obj_cablecar final : public Entity {
+private:
+    void on_create() override;
+    void on_draw() override;
+};
 
 /// Marks a point of a route through the map.
 class obj_checkpoint final : public Entity {};
 
 /// A puff of dust.
-class obj_jumpcloud final : public Entity {};
+class obj_jumpcloud final : public Entity {
+private:
+    void on_create() override;
+    void on_step() override;
+    void land() { set_vspeed(0); }
+};
 
 /// The scorch of an explosion.
-class obj_xplode_on_wall final : public Entity {};
+class obj_xplode_on_wall final : public Entity {
+private:
+    void on_create() override;
+    void fade();
+
+    Alarm fading{this, &obj_xplode_on_wall::fade};
+};
 
 }  // namespace vyx

@@ -1,0 +1,53 @@
+#include "game/world/boss_music.hpp"
+
+#include "assets/sounds.hpp"
+#include "engine/engine.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/globals.hpp"
+#include "game/core/sound.hpp"
+#include "game/multiplayer/session.hpp"
+#include "game/rounds/spawning.hpp"
+#include "game/rounds/zombie.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr double fade_seconds = 0.9;
+constexpr int round_without_tank = 26;
+
+/// The rounds after the two special ones end whatever fight still runs.
+constexpr bool ends_every_fight(int round) {
+    return round == 27 || round == 36;
+}
+
+void change_track(SoundId from, SoundId to) {
+    stop_sound(from);
+    global().music_playing = to;
+    if (music_switched_on()) scr_sound_loop(to);
+}
+
+}  // namespace
+
+void obj_boss_music::on_create() {
+    if (in_challenge()) return;
+    set_sound_gain(global().map_music, 0, fade_seconds);
+    starting.set(scaled_frames(60));
+}
+
+void obj_boss_music::start_fight() {
+    change_track(global().map_music, snd_boss);
+    if (global().level != round_without_tank && !is_joiner()) create<obj_tank>(boss_entry());
+}
+
+void obj_boss_music::on_step() {
+    if (ends_every_fight(global().level)) end_in(1);
+}
+
+void obj_boss_music::end_fight() {
+    change_track(global().music_playing, global().map_music);
+    set_sound_gain(global().map_music, 0);
+    set_sound_gain(global().map_music, 1, fade_seconds);
+    destroy();
+}
+
+}  // namespace vyx

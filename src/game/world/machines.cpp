@@ -1,0 +1,141 @@
+#include "game/world/machines.hpp"
+
+#include "assets/sounds.hpp"
+#include "assets/sprites.hpp"
+#include "engine/engine.hpp"
+#include "game/core/culling.hpp"
+#include "game/core/depths.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/globals.hpp"
+#include "game/core/sound.hpp"
+#include "game/player/player.hpp"
+#include "game/player/use_prompt.hpp"
+#include "game/weapons/player_gun.hpp"
+#include "game/world/fixture.hpp"
+#include "game/world/pickups.hpp"
+#include "game/world/weapon_grant.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr int upgrade_price = 1500;
+constexpr int power_up_price = 500;
+constexpr int power_up_round = 20;
+constexpr Vec2 power_up_outlet{27, -32};
+constexpr std::array power_ups_on_sale{PowerUp::shield, PowerUp::adrenaline, PowerUp::max_ammo, PowerUp::cash,
+                                       PowerUp::healing};
+
+struct UpgradeName {
+    Weapon weapon;
+    std::string_view name;
+};
+
+constexpr UpgradeName upgrade_names[] = {
+    {Weapon::pistol, "BiatchStoole"},
+    {Weapon::uzi, "ZemiGun"},
+    {Weapon::minigun, "MiniDeathBringer"},
+    {Weapon::shotgun, "XS-Hell"},
+    {Weapon::chainsaw, "LongerSaw"},
+    {Weapon::rifle, "ACC-Rifle"},
+    {Weapon::m32, "MiniNuke"},
+    {Weapon::flamer, "iGrillZ"},
+    {Weapon::ak47, "AK-OutOfDate"},
+    {Weapon::rpg, "Flying Death"},
+    {Weapon::spas, "AS-Freezer"},
+    {Weapon::bg, "BGv23"},
+    {Weapon::rpk, "RedPainter"},
+    {Weapon::mp5, "MoonwalkZ"},
+    {Weapon::aug, "QuillKills"},
+    {Weapon::db_shotgun, "FireStarter"},
+    {Weapon::deagle, "SnowSeal"},
+    {Weapon::famas, "FX2000"},
+    {Weapon::megu, "L-MeGuNator"},
+    {Weapon::awp, "C-Sniper"},
+    {Weapon::crossbow, "X-Blow"},
+    {Weapon::p90, "Pee2"},
+    {Weapon::ggg_gannon, "VornToyTaunter"},
+    {Weapon::dom, "D.8.M."},
+    {Weapon::thompson, "SONNI"},
+    {Weapon::winchester, "LOOSCHESTHEIR"},
+    {Weapon::lupara, "QUADEATH"},
+    {Weapon::murphy, "MURPHIEST"},
+    {Weapon::m60, "FREEDOM"},
+};
+
+std::string_view upgrade_name(Weapon weapon) {
+    const auto* row = std::ranges::find(upgrade_names, weapon, &UpgradeName::weapon);
+    return row == std::end(upgrade_names) ? "Nameless" : row->name;
+}
+
+bool can_upgrade(const PlayerGun* gun) {
+    return gun && !gun->weapon.upgraded() && gun->sprite_index != spr_chainsaw_upgrade && !gun->katana_out();
+}
+
+void upgrade(PlayerGun& gun) {
+    if (gun.weapon == Weapon::chainsaw) {
+        gun.sprite_index = spr_chainsaw_upgrade;
+        gun.bloody = true;
+        gun.saw_upgraded = true;
+    } else {
+        gun.weapon = gun.slot_in_use() = gun.weapon.with_upgrade();
+    }
+}
+
+}  // namespace
+
+void Machine::on_create() {
+    depth = depths::fixture;
+    if (in_challenge()) destroy();
+}
+
+void Machine::on_step() {
+    visible = scr_deactivate_drawing(*this);
+}
+
+void Machine::on_draw() {
+    draw_self();
+    if (current_view() == 0 && !downed_ally_on(*this)) serve();
+}
+
+void obj_upgrade_machine::on_create() {
+    sprite_index = spr_upgrade_machine;
+    Machine::on_create();
+}
+
+void obj_upgrade_machine::serve() {
+    bool has_work = false;
+    for (const LocalPlayer& player : each<LocalPlayer>()) {
+        if (!within_reach(&player, *this) || !player.gun() || player.gun()->weapon.upgraded()) continue;
+        show_prompt(player, priced(upgrade_price, "Click to upgrade"));
+        has_work |= can_upgrade(player.gun());
+    }
+    LocalPlayer* buyer = has_work ? scr_use(*this) : nullptr;
+    if (!buyer || !can_upgrade(buyer->gun()) || !buyer->pay(upgrade_price)) return;
+
+    upgrade(*buyer->gun());
+    scr_max_ammo();
+    scr_sound_play(snd_buy);
+    remark_on_new_weapon();
+    show_weapon_banner(*buyer, upgrade_name(buyer->gun()->weapon.base()));
+}
+
+void obj_random_machine::on_create() {
+    sprite_index = spr_random_machine;
+    image_speed = 0.2 * scr_delta_time();
+    Machine::on_create();
+}
+
+void obj_random_machine::serve() {
+    auto* player = find<obj_player>();
+    if (!within_reach(player, *this)) return;
+    const bool unlocked = global().level >= power_up_round;
+    show_prompt(*player, unlocked ? priced(power_up_price, "Click for powerup") : "Unlocked in#round 20");
+
+    const Vec2 outlet = position() + power_up_outlet;
+    if (scr_use(*this) != player || !(unlocked || player->in_debug)) return;
+    if (!at_point<obj_pickup_powerup>(outlet) && player->pay(power_up_price)) {
+        place_power_up(outlet, one_of(power_ups_on_sale));
+    }
+}
+
+}  // namespace vyx
