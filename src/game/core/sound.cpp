@@ -37,9 +37,9 @@ struct SoundRelay {
     }
 };
 
-void play_effect(SoundId sound, const Playback& playback) {
+VoiceId play_effect(SoundId sound, const Playback& playback) {
     set_sound_gain(sound, global().sfx_gain);
-    play_sound(sound, playback);
+    return play_sound(sound, playback);
 }
 
 /// The listener stands at the source and the sound at the camera, so the ears are swapped to match.
@@ -61,16 +61,16 @@ int view_nearest_to(const Entity& source) {
 
 }  // namespace
 
-void scr_sound_play(SoundId sound) {
-    scr_sound_play_custom(sound, effect_priority);
+VoiceId scr_sound_play(SoundId sound) {
+    return scr_sound_play_custom(sound, effect_priority);
 }
 
-void scr_sound_play_custom(SoundId sound, int priority) {
-    play_effect(sound, {.priority = priority});
+VoiceId scr_sound_play_custom(SoundId sound, int priority) {
+    return play_effect(sound, {.priority = priority});
 }
 
-void scr_sound_loop(SoundId sound) {
-    play_effect(sound, {.priority = effect_priority, .loop = true});
+VoiceId scr_sound_loop(SoundId sound) {
+    return play_effect(sound, {.priority = effect_priority, .loop = true});
 }
 
 void scr_sound_play_3D(const Entity& source, SoundId sound) {

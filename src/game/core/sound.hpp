@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/assets/ids.hpp"
+#include "engine/audio/audio.hpp"
 
 namespace vyx {
 
 class Entity;
 
 /// Plays an effect once, at the player's effect volume. When channels run short the higher priority wins.
-void scr_sound_play(SoundId sound);
-void scr_sound_play_custom(SoundId sound, int priority);
+VoiceId scr_sound_play(SoundId sound);
+VoiceId scr_sound_play_custom(SoundId sound, int priority);
 
 /// Plays an effect until it is stopped.
-void scr_sound_loop(SoundId sound);
+VoiceId scr_sound_loop(SoundId sound);
 
 /// Plays an effect that fades with the distance from `source` to the middle of the nearer player's view.
 void scr_sound_play_3D(const Entity& source, SoundId sound);

@@ -32,7 +32,10 @@ int scr_custom_weapons(WeaponCode code, Track track);
 
 void set_custom_level(Weapon weapon, Track track, int level);
 
-/// The weapon with the most kills; the pistol if there are none.
+/// Counts a kill towards the favourite weapon.
+void count_weapon_kill(Weapon weapon);
+
+/// The weapon with the most kills, the later of two that tie; the pistol if there are none.
 Weapon scr_fav_weapon();
 
 }  // namespace vyx

@@ -3,10 +3,14 @@
 #include <string_view>
 
 #include "game/weapons/gun.hpp"
+#include "game/weapons/saw_engine.hpp"
 
 namespace vyx {
 
 class LocalPlayer;
+
+/// Of the throwing animation, at 30 frames a second.
+inline constexpr double throw_speed = 0.5;
 
 /// What a player has in hand.
 enum class Slot { first = 1, second = 2, melee = 3 };
@@ -58,49 +62,124 @@ public:
     void release_throw(double speed);
 
     /// Drops a bait at the holder's feet, if there is one.
-    virtual void drop_meat();
+    void drop_meat();
+
+    /// The weapon in hand as it looks at rest.
+    SpriteId resting_sprite() const;
+
+    /// The chainsaw as it looks now: clean, bloody or upgraded.
+    SpriteId saw_sprite() const;
 
 protected:
     bool melee_attack = false;  ///< The katana or the chainsaw is cutting.
     bool melee_canhit = true;   ///< The swing's first contact is still to come.
     double rifle_speed = 0;     ///< What the upgraded Rifle has gained since its last reload.
 
+    void on_create() override;
+    void on_begin_step() override;
+    void on_end_step() override;
+    void on_destroy() override { saw.silence(); }
+    void on_room_end() override { saw.silence(); }
+
+    /// Puts the first weapon in hand, a cheat's in the second slot, and gives the start ammunition.
+    void start_with(Weapon first);
+
     /// Whether the holder is down with allies about, which hides the gun.
     bool dying() const;
 
-    /// The chainsaw as it looks now: clean, bloody or upgraded.
-    SpriteId saw_sprite() const;
+    /// Whether the holder and the gun are fit to fire: standing, not reviving, and shown.
+    bool holder_can_fire() const;
 
     /// Reload, switch, katana, grenade and bait, from the pad in that slot.
     void read_pad_buttons(int pad);
 
-    /// Refreshes the HUD's counts and `noammo`, and tops up the Shotgun in CHALLENGE.
+    /// Refreshes the HUD's counts and `noammo`, tops up the Shotgun in CHALLENGE, and shows an RPG that has
+    /// fired its last rocket as empty.
     void refresh_counts();
 
     /// Throws out the spent shells of a double-barrel once, when it breaks open.
     void eject_spent_shells();
 
-    /// Keeps a heavy weapon from pointing upward.
+    /// Keeps a weapon that is `too_heavy_to_raise` from pointing upward.
     void limit_heavy_aim();
+    virtual bool too_heavy_to_raise() const;
 
-    /// Starts, loops and stops this gun's chainsaw sounds and its animation. Call it last in a step.
-    void run_chainsaw();
+    /// A bait is about to leave the hand.
+    virtual void on_meat_dropped() {}
+
+    /// Starts the reload that `code` has, if its magazine and reserve call for one.
+    void start_reload(WeaponCode code);
+
+    /// Loads the RPG from the reserve, or shows it empty.
+    void load_rocket();
 
     /// The end of an animation: completes a reload, loads a shell or a rocket, lets a grenade go, ends a
     /// swing. The D.O.M.'s blast and the final stop of the animation are the caller's.
     void complete_animation();
 
+    /// Starts a swing of the katana, its animation running at `speed`.
+    void swing_katana(double speed);
+
+    /// The chainsaw's pull of the trigger.
+    void start_sawing();
+
+    /// Starts, loops and stops this gun's chainsaw sounds and its animation. Call it last in a step.
+    void run_chainsaw();
+
+    /// Whether the chainsaw is the weapon at work, and not the katana.
+    bool sawing() const;
+
+    /// Whether a cut is under way, with no wall between the gun and the victim that it touches.
+    bool cut_reaches(const Entity& victim) const;
+
     /// The bloody blade, the sound and the spray of a cut. True if it was the swing's first contact.
     bool show_cut(const Entity& victim);
 
-    // Signs the bullet as a local player's, fired from this gun.
+    // These sign the bullet as a local player's, fired from this gun, and give it the muzzle's spread.
     void prepare_bullet(obj_bullet& bullet, const Shot& shot) override;
     void prepare_burst_bullet(obj_bullet& bullet) override;
 
+    void eject(Casing casing) override;
+
+private:
     friend void scr_change_weapon_slot1(PlayerGun& gun);
     friend void scr_change_weapon_slot2(PlayerGun& gun);
     friend void scr_reload_pressed(PlayerGun& gun);
+
+    void switch_to(Slot slot);
+    void switch_to_other_slot();
+    void show_spent_launcher();
+    void sign_bullet(obj_bullet& bullet);
+    void let_grenade_go();
+
+    bool wants_reload(WeaponCode code) const;
+    SpriteId reload_sprite() const;
+    void complete_reload();
+    void load_shell();
+    void complete_shot();
+    void restart_interrupted_reload();
+    void drop_stale_reload();
+
+    void end_swing();
+    void spray_cut(const Entity& victim, double min_turn, double max_turn) const;
+
+    bool db_click = true;  ///< A double-barrel has yet to throw out its spent shells.
+    double grenade_direction = 0;
+    SpriteId last_sprite = SpriteId::none;  ///< What the hand returns to after a throw.
+    SawEngine saw;
 };
+
+/// Whether that pad holds one of the two fire buttons.
+bool pad_fire_held(int pad);
+
+/// What the adrenaline power-up and the player's skill add to a gun's animation speed.
+double handling_bonus(const LocalPlayer* player);
+
+/// The speed of a weapon's reload at 30 frames a second, with the levels bought for it.
+double customised_reload_speed(Weapon weapon);
+
+/// The grenades of a full supply.
+int full_grenades();
 
 // Each of these does nothing while the gun is busy.
 void scr_change_weapon_slot1(PlayerGun& gun);
@@ -118,6 +197,9 @@ void scr_ammo_roof(PlayerGun& gun);
 
 /// Refreshes the slots' icons and names.
 void scr_gun_ico(PlayerGun& gun);
+
+/// How many icons stand for a magazine with that many rounds.
+int magazine_icons(Weapon weapon, int rounds);
 
 /// Draws the magazine of the gun in the view being drawn.
 void scr_bullet_drawer();

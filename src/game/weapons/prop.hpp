@@ -18,8 +18,23 @@ protected:
     /// One step of its motion.
     void scr_physic_step();
 
+    /// One step of a prop that does not bounce. True if it has come down, or would meet a ceiling.
+    bool step_until_impact();
+
+    /// In place of a step: it stays where it is, and keeps its speeds for later.
+    void take_over_motion();
+
     /// The bounce of a prop that touches a solid before its first step.
     void scr_physic_collision_solid();
+
+    /// From `on_create`: has that bounce happen at doors and at the ground.
+    void bounce_off_solids();
+
+    /// Pushes two props apart that have come to rest on each other, unless this one lies on an `Obstacle`.
+    template <class Obstacle>
+    void scr_physic_collision_other(Prop& other) {
+        push_apart(other, meeting<Obstacle>() != nullptr);
+    }
 
     /// Turns its picture towards its flight, as a launcher round does.
     void turn_to_flight();
@@ -27,7 +42,21 @@ protected:
     /// Whether it will meet the ground or a ceiling within three frames.
     bool about_to_land() const;
 
+    /// Its own picture, turned by `rotate`.
+    void draw_turned(Vec2 at, double alpha) const;
+
+    virtual void play_bounce_sound() const;
+
     const double weight;
+    double fall_gravity = 0.5;
+    double max_spin = 10;  ///< Degrees a frame.
+
+private:
+    void apply_gravity();
+    void move_vertically();
+    void rebound();
+    void roll();
+    void push_apart(Prop& other, bool obstructed);
 };
 
 }  // namespace vyx

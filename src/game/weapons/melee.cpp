@@ -1,0 +1,102 @@
+// The katana and the chainsaw of a player's gun: how they move, sound and look.
+
+#include <utility>
+
+#include "assets/sounds.hpp"
+#include "assets/sprites.hpp"
+#include "engine/engine.hpp"
+#include "game/core/globals.hpp"
+#include "game/core/particles.hpp"
+#include "game/core/sound.hpp"
+#include "game/player/ally.hpp"
+#include "game/rounds/gore.hpp"
+#include "game/weapons/player_gun.hpp"
+#include "game/world/blocks.hpp"
+
+namespace vyx {
+
+namespace {
+
+constexpr double saw_speed = 1;
+constexpr int blood_per_cut = 5;
+
+}  // namespace
+
+// --- The katana ---
+
+void PlayerGun::swing_katana(double speed) {
+    scr_gunsound(snd_katana_swing);
+    sprite_index = spr_hit_axe;
+    image_speed = speed;
+    melee_attack = true;
+}
+
+void PlayerGun::end_swing() {
+    if (sprite_index == spr_katana_bloody) melee_canhit = true;
+    sprite_index = spr_hit_axe;
+    melee_attack = false;
+    stop_animation();
+}
+
+// --- The chainsaw ---
+
+SpriteId PlayerGun::saw_sprite() const {
+    if (saw_upgraded) return spr_chainsaw_upgrade;
+    return bloody ? spr_saw_bloody : spr_saw;
+}
+
+bool PlayerGun::sawing() const {
+    return weapon == Weapon::chainsaw && !is_katana_sprite(sprite_index);
+}
+
+void PlayerGun::start_sawing() {
+    sprite_index = saw_sprite();
+    melee_attack = true;
+}
+
+void PlayerGun::run_chainsaw() {
+    if (!sawing() || !holder || holder->down()) {
+        saw.silence();
+        return;
+    }
+    if (!is_chainsaw_sprite(sprite_index)) return;
+
+    if (melee_attack) {
+        saw.cut();
+        image_speed = saw_speed;
+        scr_vibration(Haptic::chainsaw);
+    } else if (!idle() || saw.roaring()) {
+        saw.wind_down();
+        stop_animation();
+    } else {
+        saw.idle();
+    }
+}
+
+// --- Cuts ---
+
+bool PlayerGun::cut_reaches(const Entity& victim) const {
+    return melee_attack && !global().ask_question && !on_line<obj_solid>(position(), victim.position());
+}
+
+bool PlayerGun::show_cut(const Entity& victim) {
+    if (sprite_index == spr_hit_axe) sprite_index = spr_katana_bloody;
+    const bool first_contact = std::exchange(melee_canhit, false);
+    if (first_contact) {
+        scr_sound_play(snd_melee_hit);
+        spray_cut(victim, -45, -35);
+    }
+    if (sawing()) {
+        bloody = true;
+        spray_cut(victim, -5, 5);
+    }
+    return first_contact;
+}
+
+void PlayerGun::spray_cut(const Entity& victim, double min_turn, double max_turn) const {
+    const double away = direction_between(position(), victim.position());
+    burst_blood(victim.position(), away + min_turn, away + max_turn, blood_per_cut);
+    if (global().bloodandgore) throw_droplet(position(), image_angle);
+}
+
+}  // namespace vyx
