@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,15 @@
 
 namespace vyx {
 
+class GameClock;
+class Hud;
 class PathGrid;
+class RoundKeeper;
 
 /// Runs a game: rounds, clocks, the pause menu and the HUD. There is one in every room that is played in.
+///
+/// It holds the state that the rest of the game reads, and the alarms. The work is done by its three helpers:
+/// `RoundKeeper` on every tick, `GameClock` every second and `Hud` in every frame.
 class obj_level_counter final : public Entity {
 public:
     bool ask = false;  ///< The pause menu is wanted, or open.
@@ -34,6 +41,7 @@ public:
 
     bool double_ammo = false;
     int overkill_fridge = 0;  ///< Free fridge buys left.
+    bool new_round = true;    ///< The round's banner is up.
     int next_boss = 0;        ///< The round of the next tank.
     int fatsos = 0;           ///< Fat zombies of this round alive.
     int giga_sec = 0;         ///< Seconds left of the GGG-Gannon's kill streak.
@@ -49,6 +57,11 @@ public:
     bool promoted = false;     ///< The rank banner is up.
     int point_order = 0;       ///< VYX-Point popups waiting or showing.
 
+    obj_level_counter();
+    ~obj_level_counter() override;
+
+    /// Announces the round that `level` names.
+    void start_round_banner();
     /// Reddens the view of player 1 (0) or player 2 (1).
     void flash_hurt(int view_index);
 
@@ -63,6 +76,43 @@ public:
 
     /// In the next frame: builds the path grid again and creates the bots. For a custom map, once it stands.
     void finish_custom_map();
+    /// Shows the rank's title in that many frames, with a white flash.
+    void reveal_rank_title_in(double frames) { title_delay.set(frames); }
+    /// Gives a timed power-up its ten seconds, and starts the countdown afresh.
+    void start_power_up(PowerUp kind);
+
+    Hud& hud() { return *display; }
+    PathGrid& grid() { return *paths; }
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw() override;
+    void on_room_end() override;
+
+    void read_key_bindings();
+    void populate_map();
+    void run_pause_menu();
+
+    void count_down_power_ups();
+    void reveal_rank_title();
+    void pass_second();
+    void type_letter();
+    void tick();
+
+    std::unique_ptr<RoundKeeper> keeper;
+    std::unique_ptr<GameClock> clock;
+    std::unique_ptr<Hud> display;
+    std::unique_ptr<PathGrid> paths;
+    bool pause_menu_open = false;
+
+    Alarm power_up_second{this, &obj_level_counter::count_down_power_ups};
+    Alarm title_delay{this, &obj_level_counter::reveal_rank_title};
+    Alarm second{this, &obj_level_counter::pass_second};
+    Alarm typing{this, &obj_level_counter::type_letter};
+    Alarm ticking{this, &obj_level_counter::tick};
+    Alarm map_finishing{this, &obj_level_counter::populate_map};
 };
 
 /// Whether the pause menu is wanted or open.
@@ -79,6 +129,9 @@ int ammo_factor();
 
 /// The flash of a shot or a blast.
 void scr_flash(Colour colour, double strength);
+
+/// Abandons the game for the menus, or for the editor if it was started there.
+void leave_game();
 
 /// The cells that bots can walk through. Null outside a game.
 PathGrid* path_grid();

@@ -1,12 +1,7 @@
 // TODO: do-nothing stand-ins that let the game link. Remove each as it is written, and this file with the
 // last.
 
-#include "game/rounds/death_screen.hpp"
-#include "game/rounds/goals.hpp"
 #include "game/rounds/gore.hpp"
-#include "game/rounds/level_counter.hpp"
-#include "game/rounds/power_ups.hpp"
-#include "game/rounds/rewards.hpp"
 #include "game/rounds/spawning.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/rounds/zombie_body.hpp"
@@ -14,43 +9,18 @@
 namespace vyx {
 
 // clang-format off
-// death_screen.hpp
-void show_death_buttons() {}
-
-// goals.hpp
-void scr_create_trophy(Trophy) {}
-void scr_player_trophys() {}
-void offer_daily_mission() {}
-bool daily_mission_done() { return {}; }
-void scr_daily_ingame() {}
-
 // gore.hpp
 void throw_droplet(Vec2, double) {}
 void burst_into_gore(Vec2, int) {}
 
-// level_counter.hpp
-void obj_level_counter::flash_hurt(int) {}
-void obj_level_counter::show_info(std::string_view, int) {}
-void obj_level_counter::show_new_gun(std::string_view, int) {}
-void obj_level_counter::type_death_text(std::string_view, std::string_view) {}
-void obj_level_counter::finish_custom_map() {}
-PathGrid* path_grid() { return {}; }
-
-// power_ups.hpp
-void start_timed_power_up(PowerUp) {}
-
-// rewards.hpp
-void scr_add_points(int) {}
-void scr_add_money(double) {}
-void earn_combat_xp(int) {}
-void bump_xp_bar() {}
-
 // spawning.hpp
+void obj_zombie_spawn::resume_counting() {}
 void open_spawn_point(Vec2) {}
 void open_nearest_spawn_place(Vec2) {}
 Vec2 boss_entry() { return {}; }
 
 // zombie.hpp
+void obj_zombie::relocate_soon() {}
 bool obj_zombie::claim_kill() { return {}; }
 void obj_zombie::rest_after_bite(double) {}
 void obj_zombie::rest_after_theft(double) {}

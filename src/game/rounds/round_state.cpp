@@ -1,5 +1,6 @@
 #include "engine/scene/queries.hpp"
 #include "game/core/globals.hpp"
+#include "game/core/unlocks.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/rounds/power_ups.hpp"
 
@@ -19,8 +20,9 @@ bool accepts_play_input() {
 }
 
 int ammo_factor() {
+    // A gun may be placed before the controller, and is filled at once.
     const auto* counter = find<obj_level_counter>();
-    return counter && counter->double_ammo ? 2 : 1;
+    return (counter ? counter->double_ammo : owns_overkill(Overkill::bigger_pockets)) ? 2 : 1;
 }
 
 void scr_flash(Colour colour, double strength) {
@@ -38,6 +40,15 @@ BulletUpgrade bullet_upgrade() {
 bool shield_is_up() {
     const auto* counter = find<obj_level_counter>();
     return counter && counter->powerup3 > 0;
+}
+
+void start_timed_power_up(PowerUp kind) {
+    if (auto* counter = find<obj_level_counter>()) counter->start_power_up(kind);
+}
+
+PathGrid* path_grid() {
+    auto* counter = find<obj_level_counter>();
+    return counter ? &counter->grid() : nullptr;
 }
 
 }  // namespace vyx

@@ -7,7 +7,11 @@
 namespace vyx {
 
 /// The main spawner: starts the next round once a wave is dead, then counts and releases the new wave.
-class obj_zombie_spawn final : public Entity {};
+class obj_zombie_spawn final : public Entity {
+public:
+    /// Goes on counting the wave in the next frame, for when `level` has jumped.
+    void resume_counting();
+};
 
 /// Marks a place where a spawn point may open.
 class obj_spawn_place final : public Entity {};

@@ -46,6 +46,8 @@ public:
 
     /// Has it choose its target again in the next frame.
     void retarget_soon();
+    /// Has it make its relocation check in the next frame.
+    void relocate_soon();
 };
 
 /// The boss. Whatever acts on zombies acts on it too.
