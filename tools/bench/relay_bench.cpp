@@ -247,12 +247,4 @@ RelayFigures measure_relay(RelayLoad load) {
             .p99_delay_ms = percentile(tally.delays_ms, 99)};
 }
 
-std::string describe(const RelayFigures& figures) {
-    return fmt::format(
-        "relay: {} four-player games, {} packets a second, {} lost, {:.2f} cores, "
-        "delay {:.2f} ms (median), {:.2f} ms (99th percentile)",
-        figures.load.games, figures.delivered / figures.load.duration.count(), figures.lost, figures.cores,
-        figures.median_delay_ms, figures.p99_delay_ms);
-}
-
 }  // namespace vyx::bench

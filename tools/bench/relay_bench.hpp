@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 namespace vyx::bench {
 
@@ -24,8 +23,5 @@ struct RelayFigures {
 /// delay runs from one peer's send to the other's read, so it includes the waits of the thread that plays
 /// them all.
 RelayFigures measure_relay(RelayLoad load = {});
-
-/// The figures as one line of text.
-std::string describe(const RelayFigures& figures);
 
 }  // namespace vyx::bench

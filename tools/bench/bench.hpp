@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+namespace vyx::bench {
+
+/// Prints one row of the table.
+void report(std::string_view measure, std::string_view result, std::string_view target = "");
+
+/// Durations in milliseconds.
+class Timings {
+public:
+    template <class Work>
+    void time(Work&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        samples_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    double mean() const;
+    double percentile(double percent) const;
+
+private:
+    std::vector<double> samples_;
+};
+
+void scene_scaling();
+void relay();
+
+}  // namespace vyx::bench

@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <numeric>
+
+#include <fmt/core.h>
+
+#include "bench.hpp"
+#include "relay_bench.hpp"
+
+namespace vyx::bench {
+namespace {
+
+struct Benchmark {
+    std::string_view name;
+    void (*run)();
+};
+
+constexpr Benchmark benchmarks[] = {
+    {"scene", scene_scaling},
+    {"relay", relay},
+};
+
+}  // namespace
+
+void report(std::string_view measure, std::string_view result, std::string_view target) {
+    fmt::print("| {:<62} | {:<34} | {:<26} |\n", measure, result, target);
+    std::fflush(stdout);
+}
+
+double Timings::mean() const {
+    return std::reduce(samples_.begin(), samples_.end()) / static_cast<double>(samples_.size());
+}
+
+double Timings::percentile(double percent) const {
+    std::vector<double> sorted = samples_;
+    std::ranges::sort(sorted);
+    return sorted.at(static_cast<std::size_t>(percent / 100 * static_cast<double>(sorted.size() - 1)));
+}
+
+void relay() {
+    const RelayFigures figures = measure_relay();
+    report(fmt::format("Relay, {} four-player games: packets", figures.load.games),
+           fmt::format("{} delivered, {} lost", figures.delivered, figures.lost), "none lost");
+    report("Relay: processor use", fmt::format("{:.2f} cores", figures.cores), "one core");
+    report("Relay: delay",
+           fmt::format("median {:.2f} ms, 99th {:.2f} ms", figures.median_delay_ms, figures.p99_delay_ms),
+           "99th under 5 ms");
+}
+
+}  // namespace vyx::bench
+
+int main(int argc, char** argv) {
+    using namespace vyx::bench;
+    const std::vector<std::string_view> chosen(argv + 1, argv + argc);
+    for (const std::string_view name : chosen) {
+        if (std::ranges::count(benchmarks, name, &Benchmark::name) > 0) continue;
+        fmt::print(stderr, "Usage: vyx-bench [NAME...]\nRuns all the benchmarks, or those named:");
+        for (const Benchmark& benchmark : benchmarks) fmt::print(stderr, " {}", benchmark.name);
+        fmt::print(stderr, "\n");
+        return EXIT_FAILURE;
+    }
+    report("Measure", "Result", "Target");
+    report("---", "---", "---");
+    for (const Benchmark& benchmark : benchmarks) {
+        if (chosen.empty() || std::ranges::count(chosen, benchmark.name) > 0) benchmark.run();
+    }
+}
