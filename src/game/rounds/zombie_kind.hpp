@@ -15,4 +15,16 @@ enum class ZombieKind {
     tank = 10,
 };
 
+// Rounds with a cast of their own.
+inline constexpr int doctor_round = 15;
+inline constexpr int header_round = 25;
+inline constexpr int jumping_heads_round = 26;
+inline constexpr int rare_round = 35;
+
+double roll_jumping_head_speed();
+
+/// A random place in a list of `size` things. The first comes up one and a half times as often as those in
+/// the middle, and the last half as often.
+int pick_favouring_first(int size);
+
 }  // namespace vyx

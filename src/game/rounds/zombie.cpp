@@ -1,0 +1,273 @@
+#include "game/rounds/zombie.hpp"
+
+#include "assets/sprites.hpp"
+#include "engine/engine.hpp"
+#include "game/core/culling.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/globals.hpp"
+#include "game/core/particles.hpp"
+#include "game/core/pause.hpp"
+#include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/session.hpp"
+#include "game/multiplayer/zombie_sync.hpp"
+#include "game/player/player.hpp"
+#include "game/rounds/gore.hpp"
+#include "game/weapons/meat.hpp"
+#include "game/world/blocks.hpp"
+#include "game/world/door.hpp"
+#include "game/world/jump_pad.hpp"
+
+namespace vyx {
+
+// Walking
+
+void obj_zombie::on_step() {
+    visible = scr_deactivate_drawing(*this);
+    send_counter += scr_delta_time();
+    emit_fire(5);
+    take_over_impulse();
+    feel_for_ground();
+    if (scr_check_pause()) {
+        hold_for_pause();
+    } else {
+        move();
+        if (is_jumping_head()) animate_jumping_head(15 * scr_delta_time());
+    }
+    speedi = round_even(speedi * 100) / 100.0;
+    if (is_joiner()) move_to({0, 0});
+}
+
+void obj_zombie::move() {
+    fall(max_fall_speed);
+    bool blocked = false;
+    if (dir == Side::none) {
+        stand_still();
+    } else {
+        blocked = !walk(speedi * scr_delta_time(), speedi + wall_clearance);
+    }
+    if (!climb() && blocked) dir = opposite(dir);
+}
+
+void obj_zombie::stand_still() {
+    image_index = 0;
+    image_speed = 0;
+    if (last_dir == Side::none) dir = one_of({Side::left, Side::right});
+}
+
+bool obj_zombie::climb() {
+    if (!meeting<obj_climb_solid>(x + 8 * sign(image_xscale), y)) return false;
+    v_speed = -4;
+    return true;
+}
+
+void obj_zombie::hold_for_pause() {
+    set_speed(0);
+    gravity = 0;
+    image_speed = 0;
+}
+
+void obj_zombie::bounce_off(obj_jumper& pad) {
+    if (pad.raised()) set_vspeed(-(pad.powerr + 1));
+}
+
+void obj_zombie::land() {
+    if (v_speed > 0) move_to_contact(270, v_speed);
+    set_vspeed(0);
+}
+
+// Thinking
+
+void obj_zombie::think() {
+    thinking.set(scaled_frames(2));
+    introduce_to_joiners();
+    if (scr_check_pause()) return hold_for_pause();
+
+    if (headless) take_headless_look();
+    feel_for_ground();
+    if (at_most(--alarmi5, 0)) relocate_soon();
+    image_speed = (is_splitting() ? 1 : speedi / 7) * scr_delta_time();
+    if (type == ZombieKind::doctor && !exists<obj_ghost_player>()) enemy = find<obj_player>();
+
+    succumb_to_wounds();
+    if (ended()) return;
+
+    unstick();
+    const Ally* prey = target();
+    if (prey) {
+        steer(*prey);
+        jump_at(*prey);
+    }
+    turn_at_walls();
+    turn_at_left_edge();
+    if (prey) turn_at_right_edge(*prey);
+    last_dir = dir;
+}
+
+void obj_zombie::introduce_to_joiners() {
+    if (is_host() && std::exchange(send_ghost, false)) scr_send_zombie(*this, ZombieRecord::spawn);
+}
+
+void obj_zombie::unstick() {
+    const double stride = speedi * scr_delta_time();
+    if (place_free(x + stride, y) && place_free(x - stride, y)) return;
+    if (x != xprevious) {
+        x = xprevious;
+    } else if (place_free(x - 1, y)) {
+        x -= 1;
+    } else if (place_free(x + 1, y)) {
+        x += 1;
+    }
+}
+
+bool obj_zombie::worth_chasing(const Ally& prey) {
+    return prey.standing() && !exists<obj_meat>();
+}
+
+void obj_zombie::head_for(const Ally& prey) {
+    if (prey.x != x) dir = side_of(prey.x - x);
+}
+
+void obj_zombie::steer(const Ally& prey) {
+    if (!worth_chasing(prey) || dt_to_enemy <= speedi) return;
+    const Vec2 eyes{x, y - 8};
+    const Vec2 goal = prey.position();
+    if (!on_line<obj_solid>(eyes, goal) && !on_line<obj_climb_solid>(eyes, goal) && !on_line<obj_door>(eyes, goal))
+        head_for(prey);
+}
+
+void obj_zombie::jump_at(const Ally& prey) {
+    const bool pounces = (type == ZombieKind::runner || is_jumping_head()) && dt_to_enemy <= 50;
+    const bool bounds = type == ZombieKind::rover && round_even(image_index) == 8;
+    if ((!pounces && !bounds) || in_air || prey.y >= y) return;
+    if (place_free(x - 32, y - 60) && place_free(x + 32, y - 60)) set_vspeed(bounds ? -4 : -8);
+}
+
+void obj_zombie::turn_at_walls() {
+    constexpr double reach = 5;
+    for (const Side side : {Side::right, Side::left}) {
+        const double ahead = x + sign(side) * reach;
+        if (!meeting<obj_solid>(ahead, y) && !meeting<obj_door>(ahead, y)) continue;
+        dir = opposite(side);
+        x += sign(dir) * reach;
+    }
+}
+
+void obj_zombie::turn_at_left_edge() {
+    if (x < edge_strip && dir == Side::left) dir = Side::right;
+}
+
+void obj_zombie::turn_at_right_edge(const Ally& prey) {
+    if (x > room().width - edge_strip && dir == Side::right && prey.x < x) dir = Side::left;
+}
+
+// The city's long street: a zombie that has lost sight of the player is sent down it.
+void obj_zombie::roam() {
+    roaming.set(100 * scr_delta_time());
+    const auto* player = find<obj_player>();
+    if (in_room(map_city) && player && player->x > 1700 && x < player->x - 128) dir = Side::right;
+}
+
+// Targets
+
+Ally* obj_zombie::target() {
+    if (!enemy) enemy = find<obj_player>();
+    return enemy.get();
+}
+
+bool obj_zombie::has_choice_of_targets() {
+    return global().alive_bots > 0 || exists<obj_ghost_player>();
+}
+
+void obj_zombie::choose_target() {
+    if (!has_choice_of_targets()) {
+        enemy = find<obj_player>();
+        return;
+    }
+    enemy = scr_instance_find_nearest(position());
+    targeting.set(120 * scr_delta_time());
+}
+
+void obj_zombie::measure_distance() {
+    if (const Ally* prey = target()) dt_to_enemy = distance_to(*prey);
+}
+
+void obj_zombie::keep_measuring() {
+    measure_distance();
+    measuring.set(20 * scr_delta_time());
+}
+
+// Biting
+
+void obj_zombie::rest_after_bite(double frames) {
+    dir = Side::none;
+    canattack = false;
+    biting.set(frames);
+}
+
+void obj_zombie::rest_after_theft(double frames) {
+    biting.set(frames);
+}
+
+void obj_zombie::slow_doctor() {
+    if (speedi > 2) speedi *= 0.98;
+}
+
+void obj_zombie::recover_from_bite() {
+    canattack = true;
+    release_player();
+}
+
+void obj_zombie::release_player() {
+    if (auto* player = find<obj_player>()) player->being_attacked = false;
+}
+
+// Wounds
+
+void obj_zombie::lose_legs() {
+    if (legless || is_splitting()) return;
+    sprite_index = headless ? spr_zombie_split_headless : spr_zombie_split;
+    torso_sprite = spr_zombie_split_torso;
+    pants_sprite = spr_zombie_split_pants;
+    image_index = 0;
+}
+
+void obj_zombie::on_animation_end() {
+    if (!is_splitting()) return;
+    ++global().crawlers;
+    legless = true;
+    mask_index = spr_crawler_mask;
+    sprite_index = headless ? spr_crawler_zombie_headless : spr_zombie_crawler;
+    scr_zombie_clothing(*this);
+}
+
+void obj_zombie::bleed() {
+    constexpr int stragglers = 5;
+    const Globals& game = global();
+    bleeding.set(scaled_frames(1 + round_even(random_real(3))));
+    if (legless && game.bloodandgore && visible) create<obj_floor_blood>(position());
+    if (game.ask_question) return;
+
+    // The last few rot away out of sight, so that one lost zombie cannot hold up the game.
+    if (game.total_zombies <= stragglers && !in_multiplayer() && !visible) hp -= 0.05;
+    if (headless && game.bloodandgore) {
+        hp -= 0.2;
+        if (visible) burst_blood_drops({x, y - (type == ZombieKind::fat ? 16 : 5)}, 80, 100, 10);
+    }
+}
+
+void obj_zombie::on_draw() {
+    if (current_view() == 0) {
+        if (drop_shield_if_spent()) {
+            speedi = 3;
+            image_speed = speedi / 9;
+        }
+        if (in_flames > 0 && !global().ask_question) {
+            hp -= 0.05;
+            cool_down();
+        }
+    }
+    draw_body();
+    if (type == ZombieKind::doctor || is_walking_header()) draw_health_bar(1, 0.6);
+}
+
+}  // namespace vyx

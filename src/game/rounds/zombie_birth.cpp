@@ -1,0 +1,174 @@
+// What a new zombie decides about itself: its kind, speed, health and clothes.
+
+#include "engine/engine.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/globals.hpp"
+#include "game/multiplayer/session.hpp"
+#include "game/multiplayer/zombie_sync.hpp"
+#include "game/rounds/level_counter.hpp"
+#include "game/rounds/spawning.hpp"
+#include "game/rounds/zombie.hpp"
+#include "game/world/blocks.hpp"
+#include "game/world/jump_pad.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr double boss_hp = 500;
+
+/// Fat zombies are rationed until they come as freely as any other.
+bool fat_zombie_allowed(int level, int bots) {
+    const auto* counter = find<obj_level_counter>();
+    const int ration = std::max(round_even((level + bots) / 15.0), 1);
+    return level >= 35 || (level + bots >= 15 && (!counter || counter->fatsos <= ration));
+}
+
+/// The kinds that this round can bring. Each ally brings most of them on a round earlier.
+std::vector<ZombieKind> kinds_on_offer() {
+    const int level = global().level;
+    const int bots = global().bots;
+    std::vector kinds{ZombieKind::civil};
+    if (level + bots >= 8) kinds.push_back(ZombieKind::runner);
+    if (fat_zombie_allowed(level, bots)) kinds.push_back(ZombieKind::fat);
+    if (level + bots >= 20) kinds.push_back(ZombieKind::mummy);
+    if (level >= header_round) kinds.push_back(ZombieKind::header);
+    if (level + bots >= 30) kinds.push_back(ZombieKind::swat);
+    if (level + bots >= 35) kinds.push_back(ZombieKind::rover);
+    return kinds;
+}
+
+bool in_fixed_round(int level) {
+    return global().level == level && !in_challenge();
+}
+
+ZombieKind roll_kind() {
+    if (in_fixed_round(doctor_round)) return ZombieKind::doctor;
+    if (in_fixed_round(header_round) || in_fixed_round(jumping_heads_round)) return ZombieKind::header;
+    const std::vector<ZombieKind> kinds = kinds_on_offer();
+    return kinds[pick_favouring_first(static_cast<int>(kinds.size()))];
+}
+
+double roll_speed(const ZombieBody& zombie) {
+    const int level = global().level;
+    switch (zombie.type) {
+        case ZombieKind::runner: return level > 30 ? 3.5 : level > 15 ? 3.4 : 3.3;
+        case ZombieKind::fat: return 1.7;
+        case ZombieKind::doctor: return 4.5;
+        case ZombieKind::swat: return 1.5;
+        case ZombieKind::header: return zombie.is_walking_header() ? 1.7 : roll_jumping_head_speed();
+        case ZombieKind::rover: return one_of({3.2, 3.5, 3.8});
+        default: return one_of({1.0, 1.5}) + (level >= 5 ? 0.5 : 0) + (level >= 10 ? 0.6 : 0);
+    }
+}
+
+double health_of(const ZombieBody& zombie, double base) {
+    switch (zombie.type) {
+        case ZombieKind::runner: return base - base / 3;
+        case ZombieKind::fat:
+        case ZombieKind::swat: return base * 3;
+        case ZombieKind::doctor: return boss_hp;
+        case ZombieKind::mummy: return base / 2;
+        case ZombieKind::header: return zombie.is_walking_header() ? boss_hp : base / 10;
+        case ZombieKind::rover: return base * 1.5;
+        default: return base;
+    }
+}
+
+}  // namespace
+
+double roll_jumping_head_speed() {
+    return one_of({3.0, 3.1, 3.2, 3.3, 3.4, 3.5});
+}
+
+void obj_zombie::on_create() {
+    const double delta = scr_delta_time();
+    doctake = global().money / 100;
+    doctake2 = global().money2 / 100;
+    alarmi5 = 500 * delta;
+    send_counter = round_even(random_real(40));
+    if (!is_joiner()) ++global().active_zombieamount;
+
+    choose_kind();
+    const int first_frame = step_aside();
+    roll_health();
+    dress();
+    roll_rarity();
+    if (in_multiplayer()) hp = round_even(hp * 1.4);
+    enter_play(first_frame);
+
+    roaming.set(25 * delta);
+    bleeding.set(5 * delta);
+    stray_check.set(60 * delta);
+    measuring.set(5 * delta);
+    targeting.set(10 * delta);
+    thinking.set(1);
+}
+
+void obj_zombie::enter_play(int first_frame) {
+    image_index = first_frame;
+    start_hp = hp;
+    last_send = {.y = y, .hp = hp, .headless = headless, .frozen = frozen, .sprite = sprite_index};
+    take_zombie_slot(*this);
+    on_collision(&obj_zombie::bounce_off);
+    on_collision<obj_solid_parent>(&obj_zombie::land);
+}
+
+// Zombies that enter together must not walk as one picture.
+int obj_zombie::step_aside() {
+    const int stagger = random_int(3, 6);
+    if (place_free(x - stagger, y)) {
+        x -= stagger;
+    } else {
+        trace("PLACE WAS NOT FREE!");
+    }
+    return stagger;
+}
+
+void obj_zombie::choose_kind() {
+    type = roll_kind();
+    uniikki = one_in(25);
+    choose_look(!in_fixed_round(header_round));
+    speedi = roll_speed(*this);
+
+    if (auto* counter = find<obj_level_counter>(); counter && type == ZombieKind::fat) ++counter->fatsos;
+    if (type == ZombieKind::doctor) {
+        dir = Side::right;
+        greet_doctor();
+    }
+}
+
+void obj_zombie::roll_health() {
+    const int level = global().level;
+    const double base = level + global().bots + round_even(level / 3.0);
+    leghp = base / 10;
+    hp = health_of(*this, base);
+    if (on_easy()) hp -= hp / 4;
+}
+
+void obj_zombie::dress() {
+    const bool in_uniform = type == ZombieKind::swat || type == ZombieKind::mummy || type == ZombieKind::header;
+    if (auto* spawner = find<obj_zombie_spawn>(); spawner && !in_uniform) {
+        const auto clothes = spawner->take_clothes();
+        if (!uniikki && type != ZombieKind::rover) {
+            colori = type == ZombieKind::doctor ? Colour::white : clothes.torso_color;
+            pants = clothes.pants_color;
+        }
+    }
+    scr_zombie_clothing(*this);
+}
+
+void obj_zombie::roll_rarity() {
+    if (!on_easy() && one_in(110)) make_rare();
+    if (global().level == rare_round) make_rare();
+}
+
+void obj_zombie::make_rare() {
+    rare = true;
+    colori = pants = Colour::white;
+    zombie_color = Colour::lime;
+    hp *= 3;
+    speedi *= 1.1;
+    image_xscale = image_yscalee = 1.1;
+}
+
+}  // namespace vyx

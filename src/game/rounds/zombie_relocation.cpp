@@ -1,0 +1,81 @@
+// A zombie that has strayed out of sight is moved back to where it can threaten someone.
+
+#include "engine/engine.hpp"
+#include "game/allies/player2.hpp"
+#include "game/core/culling.hpp"
+#include "game/core/debug.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/globals.hpp"
+#include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/session.hpp"
+#include "game/player/player.hpp"
+#include "game/rounds/spawning.hpp"
+#include "game/rounds/zombie.hpp"
+
+namespace vyx {
+namespace {
+
+/// A move shorter than this is not worth making.
+constexpr double least_move = 80;
+
+/// Player 1, or with even chances the other local player or the remote one farthest away.
+const Ally* choose_goal(Vec2 from) {
+    const Ally* player = find<obj_player>();
+    const Ally* other = furthest<obj_ghost_player>(from);
+    if (!other) other = find<obj_player2>();
+    return other ? one_of({player, other}) : player;
+}
+
+/// The spawn spot that lies best in the goal's way; with none in the room, the main spawner if it will do.
+const Entity* choose_entry(const obj_zombie& zombie, const Ally& goal) {
+    const auto* spot = nearest<obj_spawn_spot>({goal.x + 10 * goal.moving_speed, goal.y});
+    if (!spot) {
+        auto* spawner = find<obj_zombie_spawn>();
+        return spawner && spawner->admit_straggler() ? spawner : nullptr;
+    }
+    const bool has_come_past = spot == nearest<obj_spawn_spot>(zombie.position()) &&
+                               zombie.distance_to(*spot) - least_move > zombie.distance_to(goal);
+    return has_come_past ? nullptr : spot;
+}
+
+}  // namespace
+
+void obj_zombie::on_outside_room() {
+    if (in_debug_mode()) scr_debug_text(*this, "OUTSIDE MAP!?");
+    relocate_soon();
+}
+
+void obj_zombie::relocate() {
+    const bool has_entered = x > edge_strip || y > room().height;
+    const bool wave_is_young = global().total_zombies > 5 || in_multiplayer();
+    if (has_entered && wave_is_young && scr_out_of_view(*this)) {
+        if (const Ally* goal = choose_goal(position())) move_nearer_to(*goal);
+    }
+    alarmi5 = scaled_frames(global().active_zombieamount * (2 + round_even(random_real(3))));
+}
+
+void obj_zombie::move_nearer_to(const Ally& goal) {
+    const Entity* entry = choose_entry(*this, goal);
+    if (!entry || distance_to(*entry) <= least_move || view().box().grown(8).contains(entry->position())) return;
+
+    const Box there = box().moved(entry->position() - position());
+    if (distance_between(there, goal.box()) >= distance_to(goal)) return;
+    move_to(entry->position());
+    v_speed = 0;
+    if (auto* point = at_point<obj_spawn_here>(position())) point->note_straggler();
+}
+
+void obj_zombie::check_for_straying() {
+    if (!is_host() && !point_in_local_views(position())) move_if_stranded();
+}
+
+void obj_zombie::move_if_stranded() {
+    const auto* player = find<obj_player>();
+    if (distance_to(Vec2{xstart, ystart}) <= 20) {
+        move_to(entry_nearest_to(position()));
+    } else if (player && distance_to(*player) > 500) {
+        move_to(entry_nearest_to(player->position()));
+    }
+}
+
+}  // namespace vyx
