@@ -96,7 +96,8 @@ bool obj_floor_blood::settle() {
     const auto* block = nearest<obj_solid>(position());
     if (!block) return false;
     const double line = block->y;
-    if (place_free(x - half_span, line) || place_free(x, line) || place_free(x + half_span, line)) return false;
+    if (place_free(x - half_span, line) || place_free(x, line) || place_free(x + half_span, line))
+        return false;
 
     const double drop = line - y;
     if (drop > 0 && drop < 48 && place_free(x, line - 16)) {

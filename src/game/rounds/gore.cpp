@@ -50,7 +50,8 @@ void obj_bloodyhead::on_create() {
     image_speed = 0;
     depth = depths::projectile;
     create<obj_gore_splatter>(position());
-    if (stains_and_heads() > head_cap || !global().flyingheads || !point_in_view(position())) return destroy();
+    if (stains_and_heads() > head_cap || !global().flyingheads || !point_in_view(position()))
+        return destroy();
 
     const double heading = round_even(random_real(180));
     set_motion(heading, scr_delta_ext(6 + random_real(3)));

@@ -137,14 +137,16 @@ void obj_zombie_spawn::open_map_spawn_points() {
 
     const int level = global().level;
     if (in_room(map_test) && level >= hospital.round) add_spawn_point(hospital.at);
-    while (in_room(map_homerun) && homerun_spawns < std::ssize(homerun) && level >= homerun[homerun_spawns].round)
+    while (in_room(map_homerun) && homerun_spawns < std::ssize(homerun) &&
+           level >= homerun[homerun_spawns].round)
         add_spawn_point(homerun[homerun_spawns++].at);
 }
 
 void obj_zombie_spawn::count_zombie() {
     Globals& game = global();
     if (!wave_incomplete()) return;
-    if (auto* counter = find<obj_level_counter>(); counter && game.total_zombies < 1) counter->start_round_banner();
+    if (auto* counter = find<obj_level_counter>(); counter && game.total_zombies < 1)
+        counter->start_round_banner();
     ++game.total_zombies;
     if (!lone_zombie_round()) resume_counting();
     if (!canspawn) return;
@@ -205,7 +207,8 @@ void obj_spawn_here::check_sight() {
 
 bool obj_spawn_here::unseen() const {
     if (in_sight_from(view().centre(), position(), 128)) return false;
-    if (const auto* peer = nearest<obj_ghost_player>(position())) return !in_sight_from(peer->position(), position());
+    if (const auto* peer = nearest<obj_ghost_player>(position()))
+        return !in_sight_from(peer->position(), position());
     const Vec2 half_view = view().centre() - view().origin();
     return !exists<obj_player2>() || !in_sight_from(view(1).origin() + half_view, position());
 }
@@ -216,7 +219,10 @@ void open_spawn_point(Vec2 at) {
 }
 
 void open_nearest_spawn_place(Vec2 from) {
-    if (const auto* place = nearest<obj_spawn_place>(from)) open_spawn_point(place->position());
+    auto* place = nearest<obj_spawn_place>(from);
+    if (!place || is_joiner()) return;
+    place->destroy();
+    open_spawn_point(place->position());
 }
 
 Vec2 entry_nearest_to(Vec2 from) {

@@ -28,7 +28,8 @@ public:
 protected:
     void on_create() override;
 
-    /// Lets a zombie in. The nearer the players are, the longer it stays put: `least_patience` thinks at least.
+    /// Lets a zombie in. The nearer the players are, the longer it stays put: `least_patience` thinks at
+    /// least.
     void let_zombie_in(int least_patience);
 
     /// Lets in one of the queue, if one waits and there is room for it.

@@ -161,7 +161,8 @@ void obj_tank::on_destroy() {
 }
 
 void obj_tank::end_boss_fight() const {
-    if (auto* counter = find<obj_level_counter>()) counter->next_boss = global().level + 8 + random_int(-2, 2);
+    if (auto* counter = find<obj_level_counter>())
+        counter->next_boss = global().level + 8 + random_int(-2, 2);
 
     // A tank can outlive its music. The map's track is back then, and must play on.
     if (auto* music = find<obj_boss_music>()) {

@@ -131,7 +131,8 @@ void obj_zombie::steer(const Ally& prey) {
     if (!worth_chasing(prey) || dt_to_enemy <= speedi) return;
     const Vec2 eyes{x, y - 8};
     const Vec2 goal = prey.position();
-    if (!on_line<obj_solid>(eyes, goal) && !on_line<obj_climb_solid>(eyes, goal) && !on_line<obj_door>(eyes, goal))
+    if (!on_line<obj_solid>(eyes, goal) && !on_line<obj_climb_solid>(eyes, goal) &&
+        !on_line<obj_door>(eyes, goal))
         head_for(prey);
 }
 

@@ -146,7 +146,8 @@ void obj_zombie::roll_health() {
 }
 
 void obj_zombie::dress() {
-    const bool in_uniform = type == ZombieKind::swat || type == ZombieKind::mummy || type == ZombieKind::header;
+    const bool in_uniform =
+        type == ZombieKind::swat || type == ZombieKind::mummy || type == ZombieKind::header;
     if (auto* spawner = find<obj_zombie_spawn>(); spawner && !in_uniform) {
         const auto clothes = spawner->take_clothes();
         if (!uniikki && type != ZombieKind::rover) {

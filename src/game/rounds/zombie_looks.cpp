@@ -25,27 +25,53 @@ struct Look {
 };
 
 constexpr Look looks[] = {
-    {.body = spr_civil_zombie1, .headless = spr_civil_zombie1_headless,
-     .torso = spr_civil_zombie1_torso, .pants = spr_civil_zombie1_pants,
-     .corpse = spr_civil_zombie1_die, .headless_corpse = spr_civil_zombie1_die_headless},
-    {.body = spr_civil_zombie4, .headless = spr_civil_zombie4_headless,
-     .torso = spr_civil_zombie4_torso, .pants = spr_civil_zombie4_pants,
-     .corpse = spr_civil_zombie1_die, .headless_corpse = spr_civil_zombie1_die_headless},
-    {.body = spr_zombie_split, .headless = spr_zombie_split_headless, .torso = spr_zombie_split_torso,
-     .corpse = spr_civil_zombie1_die, .headless_corpse = spr_civil_zombie1_die_headless},
-    {.body = spr_zombie_crawler, .headless = spr_crawler_zombie_headless, .torso = spr_crawler_torso,
-     .corpse = spr_crawler_die, .headless_corpse = spr_crawler_die_headless},
-    {.body = spr_cop_zombie, .headless = spr_cop_zombie_headless,
-     .corpse = spr_cop_die, .headless_corpse = spr_cop_die_headless},
-    {.body = spr_hillbilly_zombie, .headless = spr_hillbilly_zombie_headless,
-     .corpse = spr_hillbilly_die, .headless_corpse = spr_hillbilly_die_headles, .head = Head::hillbilly},
-    {.body = spr_doc, .headless = spr_doc_headless, .corpse = spr_doc_die, .headless_corpse = spr_doc_die_headless},
-    {.body = spr_crazy_zombie, .headless = spr_headless_crazy_zombie,
-     .torso = spr_crazy_zombie_torso, .pants = spr_crazy_zombie_pants,
-     .corpse = spr_crazy_zombie_die, .headless_corpse = spr_crazy_zombie_headless_die},
+    {.body = spr_civil_zombie1,
+     .headless = spr_civil_zombie1_headless,
+     .torso = spr_civil_zombie1_torso,
+     .pants = spr_civil_zombie1_pants,
+     .corpse = spr_civil_zombie1_die,
+     .headless_corpse = spr_civil_zombie1_die_headless},
+    {.body = spr_civil_zombie4,
+     .headless = spr_civil_zombie4_headless,
+     .torso = spr_civil_zombie4_torso,
+     .pants = spr_civil_zombie4_pants,
+     .corpse = spr_civil_zombie1_die,
+     .headless_corpse = spr_civil_zombie1_die_headless},
+    {.body = spr_zombie_split,
+     .headless = spr_zombie_split_headless,
+     .torso = spr_zombie_split_torso,
+     .corpse = spr_civil_zombie1_die,
+     .headless_corpse = spr_civil_zombie1_die_headless},
+    {.body = spr_zombie_crawler,
+     .headless = spr_crawler_zombie_headless,
+     .torso = spr_crawler_torso,
+     .corpse = spr_crawler_die,
+     .headless_corpse = spr_crawler_die_headless},
+    {.body = spr_cop_zombie,
+     .headless = spr_cop_zombie_headless,
+     .corpse = spr_cop_die,
+     .headless_corpse = spr_cop_die_headless},
+    {.body = spr_hillbilly_zombie,
+     .headless = spr_hillbilly_zombie_headless,
+     .corpse = spr_hillbilly_die,
+     .headless_corpse = spr_hillbilly_die_headles,
+     .head = Head::hillbilly},
+    {.body = spr_doc,
+     .headless = spr_doc_headless,
+     .corpse = spr_doc_die,
+     .headless_corpse = spr_doc_die_headless},
+    {.body = spr_crazy_zombie,
+     .headless = spr_headless_crazy_zombie,
+     .torso = spr_crazy_zombie_torso,
+     .pants = spr_crazy_zombie_pants,
+     .corpse = spr_crazy_zombie_die,
+     .headless_corpse = spr_crazy_zombie_headless_die},
     {.body = spr_fat_zombie, .torso = spr_fat_zombie_torso, .pants = spr_fat_zombie_pants},
-    {.body = spr_zombie_mummy, .headless = spr_zombie_mummy_headles,
-     .corpse = spr_mummy_die, .headless_corpse = spr_headles_mummy_die, .head = Head::mummy},
+    {.body = spr_zombie_mummy,
+     .headless = spr_zombie_mummy_headles,
+     .corpse = spr_mummy_die,
+     .headless_corpse = spr_headles_mummy_die,
+     .head = Head::mummy},
     {.body = spr_swat_zombie, .corpse = spr_swat_zombie_die},
     {.body = spr_header_walk, .corpse = spr_header_die},
     {.body = spr_header_jump, .corpse = spr_header_die},
@@ -141,7 +167,8 @@ void ZombieBody::leave_corpse() const {
     const Look look = look_of(sprite_index);
     if (look.corpse == SpriteId::none) return;
     auto& corpse = create<obj_headshotdead_zombie>(position());
-    corpse.sprite_index = headless && look.headless_corpse != SpriteId::none ? look.headless_corpse : look.corpse;
+    corpse.sprite_index =
+        headless && look.headless_corpse != SpriteId::none ? look.headless_corpse : look.corpse;
     corpse.zombie_color = zombie_color;
     corpse.color = colori;
     corpse.pants = pants;
@@ -184,7 +211,8 @@ void ZombieBody::draw_riot_gear(Colour tint, double alpha) const {
 
 void ZombieBody::draw_health_bar(double back_alpha, double alpha) const {
     const auto draw_bar = [this](double length, Colour tint, double bar_alpha) {
-        draw_sprite(spr_xp_bar, 1, x - 34, y - 46, {.xscale = length, .yscale = 0.5, .tint = tint, .alpha = bar_alpha});
+        draw_sprite(spr_xp_bar, 1, x - 34, y - 46,
+                    {.xscale = length, .yscale = 0.5, .tint = tint, .alpha = bar_alpha});
     };
     draw_bar(1, Colour::dark_grey, back_alpha);
     if (hp > 0 && start_hp > 0) draw_bar(hp / start_hp, Colour::green, alpha);

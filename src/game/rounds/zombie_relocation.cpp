@@ -56,7 +56,8 @@ void obj_zombie::relocate() {
 
 void obj_zombie::move_nearer_to(const Ally& goal) {
     const Entity* entry = choose_entry(*this, goal);
-    if (!entry || distance_to(*entry) <= least_move || view().box().grown(8).contains(entry->position())) return;
+    if (!entry || distance_to(*entry) <= least_move || view().box().grown(8).contains(entry->position()))
+        return;
 
     const Box there = box().moved(entry->position() - position());
     if (distance_between(there, goal.box()) >= distance_to(goal)) return;
