@@ -12,15 +12,17 @@ namespace vyx {
 namespace {
 
 constexpr ArmRig rig(SpriteId gun, Vec2 trigger_hand, Vec2 supporting_hand, double recoil) {
-    return {.math_sprite = gun, .arm_pos = {0, -6}, .arm = {trigger_hand, supporting_hand}, .arm_length = {12, 12},
-            .recoil_amount = recoil, .recoil_image = 1};
+    return {.math_sprite = gun,
+            .arm_pos = {0, -6},
+            .arm = {trigger_hand, supporting_hand},
+            .arm_length = {12, 12},
+            .recoil_amount = recoil,
+            .recoil_image = 1};
 }
 
 constexpr std::array rigs{
-    rig(spr_handgun, {16, 2}, {16, 4}, 2),
-    rig(spr_mp5, {10, 4}, {19, 3}, 1),
-    rig(spr_ak47, {9, 4}, {21, 2}, 2),
-    rig(spr_rifle, {8, 4}, {21, 2}, 3),
+    rig(spr_handgun, {16, 2}, {16, 4}, 2), rig(spr_mp5, {10, 4}, {19, 3}, 1),
+    rig(spr_ak47, {9, 4}, {21, 2}, 2),     rig(spr_rifle, {8, 4}, {21, 2}, 3),
     rig(spr_shotgun, {8, 4}, {22, 2}, 5),
 };
 
