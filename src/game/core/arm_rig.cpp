@@ -21,7 +21,7 @@ constexpr ArmRig rig(SpriteId gun, Vec2 trigger_hand, Vec2 supporting_hand, doub
 }
 
 constexpr std::array rigs{
-    rig(spr_handgun, {16, 2}, {16, 4}, 2), rig(spr_mp5, {10, 4}, {19, 3}, 1),
+    rig(spr_handgun, {16, 2}, {16, 4}, 2), rig(spr_mp5k, {10, 4}, {19, 3}, 1),
     rig(spr_ak47, {9, 4}, {21, 2}, 2),     rig(spr_rifle, {8, 4}, {21, 2}, 3),
     rig(spr_shotgun, {8, 4}, {22, 2}, 5),
 };

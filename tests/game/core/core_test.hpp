@@ -22,7 +22,8 @@ private:
         if (const Answer given = dialog(ask); given != Answer::none) {
             answer = given;
             amount = picked_amount();
-            if (entering_text() || find<obj_HUD_message>()->kind == DialogKind::notice) ask = false;
+            const DialogKind kind = find<obj_HUD_message>()->kind;
+            ask = kind == DialogKind::question || kind == DialogKind::amount;  // These need a closing call.
         }
     }
 };
