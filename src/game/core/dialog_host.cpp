@@ -228,7 +228,7 @@ void obj_HUD_message::draw_amount_box() const {
     const Vec2 middle = centre();
     draw_sprite(spr_promoted, amount_box_frame, middle.x, middle.y);
     const PenScope centred({.font = font2, .halign = HAlign::centre, .valign = VAlign::middle});
-    draw_shadowed_text(middle.x, middle.y, std::to_string(amount), Colour::white, 2);
+    draw_shadowed_text(middle.x, middle.y + 4, std::to_string(amount), Colour::white, 2);
 }
 
 void obj_HUD_message::draw_buttons() const {

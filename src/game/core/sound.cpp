@@ -99,7 +99,7 @@ void step_sound_relay() {
 }
 
 void play_click() {
-    scr_sound_play(snd_menu);
+    scr_sound_play(snd_shotgun_reload);
 }
 
 bool music_switched_on() {

@@ -67,7 +67,7 @@ TEST_F(DialogTest, EveryButtonAnswersTheMouseAndAFinger) {
             EXPECT_TRUE(global().ask_question);
             sounds();
             press(place + Vec2{40, -14});
-            EXPECT_THAT(sounds(), testing::ElementsAre(snd_menu));
+            EXPECT_THAT(sounds(), testing::ElementsAre(snd_shotgun_reload));
             expect_closed_with(asker, answer);
         }
     }

@@ -187,7 +187,8 @@ TEST_F(ProfileTest, NoNameLeadsTheCloudLinkAstray) {
         EXPECT_EQ(cloud_status(), CloudStatus::unknown);
         set_cloud_status(CloudStatus::uploaded);
         EXPECT_TRUE(files().flush());
-        EXPECT_THAT(files().list(""), Contains(cloud_link_file())) << name;
+        EXPECT_THAT(cloud_link_file(), Not(HasSubstr("/")));
+        EXPECT_TRUE(file(cloud_link_file())) << name;
     }
 }
 

@@ -25,7 +25,7 @@ protected:
     std::array<float, 2> hear_click_at(double offset) {
         step(60);
         const std::size_t start = game().recording().size();
-        scr_sound_play_3D(create<Marker>(view().centre() + Vec2{offset, 0}), snd_menu);
+        scr_sound_play_3D(create<Marker>(view().centre() + Vec2{offset, 0}), snd_shotgun_reload);
         step(10);
         std::array<float, 2> peak{};
         for (std::size_t i = start; i < game().recording().size(); ++i)
@@ -48,9 +48,9 @@ TEST_F(ServicesTest, APositionalSoundIsHeardOnItsSideAndNeverTooLoud) {
 TEST_F(ServicesTest, ARepeatedShotIsAnnouncedEveryFourFrames) {
     finish_startup();
     auto& session = create<RecordingJoiner>();
-    for (int frame = 0; frame < 5; ++frame, step_sound_relay()) scr_gunsound(snd_menu);
+    for (int frame = 0; frame < 5; ++frame, step_sound_relay()) scr_gunsound(snd_shotgun_reload);
     EXPECT_EQ(session.sent<wire::SoundEvent>().size(), 2U);
-    scr_gunsound(SoundId{1});
+    scr_gunsound(snd_pistol_shot);
     ASSERT_EQ(session.sent<wire::SoundEvent>().size(), 3U);
     EXPECT_EQ(session.sent<wire::SoundEvent>().back().slot, 2);
 }
@@ -59,13 +59,13 @@ TEST_F(ServicesTest, TheHostPlaysAndPassesOnAPeersSound) {
     finish_startup();
     auto& session = create<RecordingHost>();
     sounds();
-    scr_sound_play_multiplayer(snd_menu, 3);
+    scr_sound_play_multiplayer(snd_shotgun_reload, 3);
     EXPECT_THAT(sounds(), testing::IsEmpty());
     EXPECT_THAT(session.sent<wire::SoundEvent>(), testing::IsEmpty());
 
     create<obj_ghost_player>().my_id = 3;
-    scr_sound_play_multiplayer(snd_menu, 3);
-    EXPECT_THAT(sounds(), testing::ElementsAre(snd_menu));
+    scr_sound_play_multiplayer(snd_shotgun_reload, 3);
+    EXPECT_THAT(sounds(), testing::ElementsAre(snd_shotgun_reload));
     EXPECT_EQ(session.sent<wire::SoundEvent>().at(0).slot, 3);
 }
 
