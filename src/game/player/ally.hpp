@@ -13,6 +13,12 @@ class Gun;
 
 inline constexpr int full_hp = 10;
 
+/// `reva` when a revive is complete.
+inline constexpr double full_revive = 100;
+
+/// Bleeding out takes this many frames at 30 a second.
+inline constexpr double bleed_out_frames = 1000;
+
 /// Players and bots stay this far from the room's left edge, and from the right one if they started there.
 inline constexpr double edge_strip = 200;
 
@@ -45,17 +51,39 @@ public:
     virtual GunPose gun_pose() const;
 
 protected:
+    double lean = 0;  ///< How far the drawn body stands behind the position.
+
+    /// From `on_create`: a survivor standing still at that depth, with the one box of all poses. Also notes
+    /// the starting side.
+    void take_shape(double own_depth);
+
     /// Sets `starting_side` from where it stands.
     void note_starting_side();
 
     /// Keeps it out of the left edge strip, and out of the right one if it started on that side.
     void keep_in_bounds();
 
+    /// Sets `in_air` by the place just below.
+    void sense_ground() { in_air = place_free(x, y + 1); }
+
     /// One step of gravity and vertical motion, by `in_air` as it stands.
     void fall();
 
     /// Whether it could stand `dx` further right. Player-only blocks count as walls here.
     bool can_walk(double dx) const;
+
+    /// The standing sprite, not animated.
+    void stop_walking();
+
+    /// Sets `body_y` from the sprite and its frame.
+    void bob();
+
+    /// Back on its feet with full health, and no revive or bleeding under way.
+    void get_up();
+
+    /// Draws it standing, kneeling or downed, and shows `mygun` only with the first. The last two also
+    /// become its sprite, and going down ends its `reviving`. A downed figure casts no shadow.
+    void show_pose(bool shadows, int hand_frame = 1);
 };
 
 /// The nearest ally of that type who is not down.

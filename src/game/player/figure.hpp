@@ -49,6 +49,9 @@ void draw_downed_figure(const Figure& figure);
 /// A gun with the sleeves over its arms.
 void draw_gun(const GunPose& gun, const Sleeves& sleeves, double xscale = 1, double alpha = 1);
 
+/// The frame that the second of two pistols shows.
+double second_pistol_frame(const GunPose& first);
+
 /// The second of two pistols, which runs two frames behind the first.
 void draw_second_pistol(const Figure& figure);
 
@@ -61,9 +64,10 @@ struct Portrait {
     double alpha = 1;
     bool blood = false;
     bool sleeves = true;
+    bool gun_at_rest = true;  ///< The gun's first frame, whatever it is doing.
 };
 
-/// Torso, hair and gun.
+/// Head, torso, hair and gun.
 void draw_portrait(const Figure& figure, const Portrait& portrait);
 
 /// The red marker that hovers by `viewer` and points to a downed ally. The arrow's orange tint has its own

@@ -5,6 +5,7 @@
 namespace vyx {
 
 class PlayerGun;
+class obj_weapon_parent;
 class obj_zombie;
 
 /// The profile's skill levels divided by 3, as a game uses them. All are 0 in CHALLENGE.
@@ -55,15 +56,76 @@ public:
     /// Reddens this player's view, as after a bite.
     void flash_hurt();
 
+    /// Offers this player the revive of an ally who is down, unless the player is down or busy too. True when
+    /// the player takes it; the caller then starts the revive.
+    bool chooses_to_revive(const Ally& ally) const;
+
 protected:
-    explicit LocalPlayer(int own_view) : view_index(own_view) {}
+    /// The speed with which a jump starts, upward.
+    static constexpr double jump_speed = 8;
+
+    explicit LocalPlayer(int own_view);
+
+    /// Whether the player may walk and jump.
+    bool free_to_move() const;
+
+    /// Units a frame at 30 a second, with the runner's skill. Also how far ahead to look for a wall.
+    double walking_speed() const;
+
+    /// The length of this frame's step, which firing shortens.
+    double stride() const;
+
+    /// Where the left stick of a pad walks, and whether it jumps.
+    static Side stick_side(int pad);
+    static bool stick_jumps(int pad);
+
+    /// Asks for the pause menu when Start goes down on that pad.
+    static void pause_on_start(int pad);
+
+    /// Stays where it stood when the frame began, for as long as a dialog is open.
+    void hold_still();
+
+    /// `get_up`, and no longer `dyingg`.
+    void recover();
+
+    /// Cuts `shake` down to the limit, then flips and weakens it.
+    void ring_out_shake(double limit);
+
+    /// Eases the player's view toward the player, within the room and off its edge strips; then moves it
+    /// by `nudge`.
+    void ease_view(Vec2 nudge) const;
+
+    /// "(P1) " or "(P2) " and the name, in the other player's view only.
+    void draw_player_tag() const;
+
+    /// Contact with a wall buy.
+    void browse(obj_weapon_parent& wall_buy);
 
     /// The time given to `start_reviving` is up, and the player still kneels.
     virtual void on_revive_finished() {}
 
-    /// Contact with a zombie: if it may attack, its bite or its theft. Sets `being_attacked`, which the
-    /// caller sees to clearing.
-    void suffer_attack(obj_zombie& zombie);
+    /// Contact with a zombie: if it may attack, its bite or its theft. True if it has set
+    /// `being_attacked`, which the caller sees to clearing.
+    bool suffer_attack(obj_zombie& zombie);
+
+    /// A hit point, with the cry and the red flash.
+    void take_bite();
+
+    /// A doctor takes that much from the purse, or what is left in it.
+    void lose_money(double amount);
+
+    /// The flying bank note and the chink of a doctor's theft.
+    static void show_theft(Vec2 at);
+
+    /// How long a zombie rests after an attack.
+    static double attack_rest();
+
+private:
+    void suffer_bite(obj_zombie& zombie);
+    void suffer_theft(obj_zombie& doctor);
+    void finish_reviving();
+
+    Alarm kneeling{this, &LocalPlayer::finish_reviving, 4};
 };
 
 /// The player whose view that is; player 1 for view 1 too while there is no player 2.

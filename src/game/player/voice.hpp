@@ -4,6 +4,9 @@
 
 namespace vyx {
 
+/// Gives a new player 1 a voice, which soon says one of the room's opening lines.
+void create_player_voice();
+
 /// Has player 1 say a line in `delay` frames, unless it was the last one said. A newer request replaces it.
 void scr_player_talk(SoundId line, int delay);
 

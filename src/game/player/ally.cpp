@@ -1,0 +1,108 @@
+#include "game/player/ally.hpp"
+
+#include "assets/sprites.hpp"
+#include "engine/engine.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/walk_bob.hpp"
+#include "game/weapons/gun.hpp"
+#include "game/world/blocks.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr double pull_of_gravity = 0.5;
+constexpr double fall_cap = 10;
+constexpr double landing_step = 0.5;
+
+}  // namespace
+
+Figure Ally::figure() const {
+    return {.at = position(),
+            .body = sprite_index,
+            .frame = image_index,
+            .xscale = image_xscale,
+            .yscale = image_yscale,
+            .body_y = body_y,
+            .lean = lean,
+            .hp = hp,
+            .outfit = outfit,
+            .gun = gun_pose()};
+}
+
+GunPose Ally::gun_pose() const {
+    return mygun ? mygun->pose() : GunPose{.visible = false};
+}
+
+void Ally::take_shape(double own_depth) {
+    depth = own_depth;
+    mask_index = spr_player_stand;
+    stop_walking();
+    note_starting_side();
+}
+
+void Ally::note_starting_side() {
+    starting_side = x > room().width / 2 ? Side::right : Side::left;
+}
+
+void Ally::keep_in_bounds() {
+    x = std::max(x, edge_strip);
+    if (starting_side == Side::right) x = std::min(x, room().width - edge_strip);
+}
+
+void Ally::fall() {
+    const double f = scr_delta_time();
+    v_speed = in_air ? std::min(v_speed, fall_cap / f) + pull_of_gravity * f : std::min(v_speed, 0.0);
+    if (place_free(x, y + v_speed * f)) {
+        y += v_speed * f;
+    } else if (v_speed > 0) {
+        while (place_free(x, y + landing_step)) y += landing_step;
+    } else {
+        v_speed = 0;
+    }
+}
+
+bool Ally::can_walk(double dx) const {
+    return place_free(x + dx, y) && !meeting<obj_player_block>(x + dx, y);
+}
+
+void Ally::stop_walking() {
+    sprite_index = spr_player_stand;
+    image_index = 0;
+    image_speed = 0;
+}
+
+void Ally::bob() {
+    const bool walking = sprite_index == spr_player_walk || sprite_index == spr_player_walk_back;
+    body_y = walking ? scr_body_y(image_index) : 0;
+}
+
+void Ally::get_up() {
+    hp = full_hp;
+    revaa = false;
+    reva = 0;
+    bleed_out = 0;
+    sprite_index = spr_player_stand;
+}
+
+void Ally::show_pose(bool shadows, int hand_frame) {
+    if (down()) reviving = false;
+    if (mygun) mygun->visible = standing() && !reviving;
+    if (down()) {
+        sprite_index = spr_player_dead;
+        draw_downed_figure(figure());
+    } else if (reviving) {
+        sprite_index = spr_player_reviving;
+        Figure look = figure();
+        look.lean = 0;
+        look.gun.visible = false;
+        if (shadows) scr_draw_player_shadows(look);
+        draw_kneeling_figure(look, hand_frame);
+    } else {
+        const Figure look = figure();
+        if (shadows) scr_draw_player_shadows(look);
+        draw_gun_back(look);
+        draw_standing_figure(look);
+    }
+}
+
+}  // namespace vyx
