@@ -240,7 +240,7 @@ void obj_player::run_second_pistol() {
         scr_gunsound(shot_of(Weapon::pistol).sound);
         eject_casing(position(), Casing::bullet);
         image_speed = 0.7;
-        create<obj_bullet>(position()).shooter = Shooter::player1;
+        create<obj_bullet>(position()).shooter = Shooter::local_player;
     }
     draw_second_pistol(look);
 }

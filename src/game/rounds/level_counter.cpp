@@ -12,6 +12,7 @@
 #include "game/core/pause.hpp"
 #include "game/core/unlocks.hpp"
 #include "game/multiplayer/session.hpp"
+#include "game/player/player.hpp"
 #include "game/player/use_prompt.hpp"
 #include "game/rounds/game_clock.hpp"
 #include "game/rounds/hud/hud.hpp"
@@ -34,7 +35,7 @@ constexpr int base_money = 50;
 void read_options() {
     Globals& game = global();
     game.performance = scr_ini_read_int("settings", "performance", 1) == 1;
-    game.bloodandgore = scr_ini_read_int("settings", "gore", 1) == 1;
+    game.bloodandgore = gore_wanted();
     game.effects = scr_ini_read_int("settings", "effects", 1) == 1;
     if (!device().is_ios_or_android())
         room().speed = scr_ini_read_real("settings", "fps_lock", 60) < 45 ? 30 : 60;
