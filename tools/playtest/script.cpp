@@ -25,23 +25,41 @@ public:
 
     void run() {
         static const std::map<std::string, void (Command::*)()> commands{
-            {"seed", &Command::seed},         {"system", &Command::system},
-            {"date", &Command::date},         {"service", &Command::service},
-            {"ports", &Command::ports},       {"steam", &Command::steam},
-            {"step", &Command::step},         {"realtime", &Command::realtime},
-            {"until", &Command::until},       {"restart", &Command::restart},
-            {"key", &Command::key},           {"type", &Command::type},
-            {"mouse", &Command::mouse},       {"button", &Command::button},
-            {"wheel", &Command::wheel},       {"pad", &Command::pad},
-            {"touch", &Command::touch},       {"click", &Command::click},
-            {"goto", &Command::go_to},        {"start", &Command::start},
-            {"gamepad", &Command::gamepad},   {"round", &Command::round},
-            {"money", &Command::money},       {"give", &Command::give},
-            {"spawn", &Command::spawn},       {"move", &Command::move},
-            {"ini", &Command::ini},           {"invulnerable", &Command::invulnerable},
-            {"monkey", &Command::monkey},     {"room", &Command::room},
-            {"texts", &Command::texts},       {"sounds", &Command::sounds},
-            {"entities", &Command::entities}, {"screenshot", &Command::screenshot},
+            {"seed", &Command::seed},
+            {"system", &Command::system},
+            {"date", &Command::date},
+            {"service", &Command::service},
+            {"ports", &Command::ports},
+            {"steam", &Command::steam},
+            {"step", &Command::step},
+            {"realtime", &Command::realtime},
+            {"until", &Command::until},
+            {"restart", &Command::restart},
+            {"key", &Command::key},
+            {"type", &Command::type},
+            {"mouse", &Command::mouse},
+            {"button", &Command::button},
+            {"wheel", &Command::wheel},
+            {"pad", &Command::pad},
+            {"touch", &Command::touch},
+            {"click", &Command::click},
+            {"goto", &Command::go_to},
+            {"start", &Command::start},
+            {"gamepad", &Command::gamepad},
+            {"round", &Command::round},
+            {"money", &Command::money},
+            {"give", &Command::give},
+            {"spawn", &Command::spawn},
+            {"move", &Command::move},
+            {"ini", &Command::ini},
+            {"invulnerable", &Command::invulnerable},
+            {"autopilot", &Command::autopilot},
+            {"monkey", &Command::monkey},
+            {"room", &Command::room},
+            {"texts", &Command::texts},
+            {"sounds", &Command::sounds},
+            {"entities", &Command::entities},
+            {"screenshot", &Command::screenshot},
             {"expect", &Command::expect},
         };
         const auto command = commands.find(line_.word());
@@ -143,6 +161,7 @@ private:
     void gamepad() { driver_.use_gamepad(line_.whole(0, pad_slots - 1)); }
     void round() { driver_.skip_to_round(line_.whole()); }
     void invulnerable() { driver_.set_invulnerable(line_.on_or_off()); }
+    void autopilot() { driver_.set_pilot(line_.on_or_off() ? make_autopilot() : nullptr); }
     void monkey() { driver_.set_pilot(line_.on_or_off() ? make_monkey(driver_.options.seed) : nullptr); }
 
     void start() {

@@ -16,6 +16,9 @@ public:
     Colour mycolor = Colour::white;  ///< Green needs the green key.
     bool trap_door = false;          ///< Blows open by itself in a later round.
 
+    /// What it asks now: more than anyone has, while it is locked.
+    double cost() const;
+
     /// Blows it open in the next frame.
     void blow_open();
 
@@ -36,7 +39,6 @@ private:
     void on_destroy() override;
 
     bool round_locked() const;
-    double cost() const;
     void offer();
     void start_opening();
     void retract();

@@ -19,6 +19,11 @@ public:
     int ocost = 0;                 ///< Its price; refilling an upgraded copy costs double.
     int goodnes = 0;               ///< How highly bots rate it.
 
+    bool on_sale() const { return offer && !fade; }
+
+    /// What it asks now.
+    int cost() const;
+
     /// A player touches it: it makes its offer, or hides if the player is down.
     void touched_by(const LocalPlayer& player);
 
@@ -43,7 +48,6 @@ private:
     void appear();
     void put_on_offer(const WallOffer& choice);
     void fade_step();
-    int cost() const;
     bool make_offer() const;
     void hand_over(LocalPlayer& buyer);
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <compare>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/path_grid.hpp"
+#include "game/core/side.hpp"
+
+namespace vyx {
+
+/// One stretch of a way, from a place to stand to the next.
+struct Leg {
+    enum class Kind { walk, jump, pad };
+
+    Kind kind = Kind::walk;
+    Vec2 from;
+    Vec2 to;
+    double cost = 0;  ///< About how many frames it takes.
+
+    /// The key to hold under way, at that place and vertical speed.
+    Side steering(double x, double v_speed) const;
+};
+
+using Route = std::deque<Leg>;
+
+/// The side on which `goal` lies; none once it is nearer than a step.
+Side way_to(double x, double goal);
+
+/// Finds player 1's ways through the room as it stood when the navigator was made, by trying out in its head
+/// the walks and jumps from each place to stand.
+class Navigator {
+public:
+    using Goal = std::function<bool(Vec2 place)>;
+
+    /// `body` is the player's box about its origin.
+    explicit Navigator(const Box& body);
+
+    /// The quickest way to a place that meets the goal; empty if `from` does.
+    std::optional<Route> find_route(Vec2 from, const Goal& goal, bool may_use_pads);
+
+    /// Whether the player could stand there.
+    bool has_footing(Vec2 place) const;
+
+    /// Whether a bullet would get from one point to the other.
+    bool has_clear_shot(Vec2 from, Vec2 to) const;
+
+private:
+    /// A place to stand, in cells.
+    struct Spot {
+        int column = 0;
+        int row = 0;
+
+        Vec2 place() const;
+        friend auto operator<=>(Spot, Spot) = default;
+    };
+
+    struct Link {
+        Spot to;
+        Leg leg;
+    };
+
+    bool fits(const PathGrid& grid, Vec2 place) const;
+    std::optional<Spot> spot_at(Vec2 place) const;
+    const std::vector<Link>& links_from(Spot spot);
+    std::optional<Link> try_out(Leg leg, double launch_speed) const;
+
+    Box body_;
+    PathGrid solids_;
+    PathGrid barriers_;  ///< The solids, and what stops only walking and bullets.
+    std::map<Spot, std::vector<Link>> links_;
+};
+
+}  // namespace vyx
