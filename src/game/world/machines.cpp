@@ -25,46 +25,19 @@ constexpr Vec2 power_up_outlet{27, -32};
 constexpr std::array power_ups_on_sale{PowerUp::shield, PowerUp::adrenaline, PowerUp::max_ammo, PowerUp::cash,
                                        PowerUp::healing};
 
-struct UpgradeName {
-    Weapon weapon;
-    std::string_view name;
-};
-
-constexpr UpgradeName upgrade_names[] = {
-    {Weapon::pistol, "BiatchStoole"},
-    {Weapon::uzi, "ZemiGun"},
-    {Weapon::minigun, "MiniDeathBringer"},
-    {Weapon::shotgun, "XS-Hell"},
-    {Weapon::chainsaw, "LongerSaw"},
-    {Weapon::rifle, "ACC-Rifle"},
-    {Weapon::m32, "MiniNuke"},
-    {Weapon::flamer, "iGrillZ"},
-    {Weapon::ak47, "AK-OutOfDate"},
-    {Weapon::rpg, "Flying Death"},
-    {Weapon::spas, "AS-Freezer"},
-    {Weapon::bg, "BGv23"},
-    {Weapon::rpk, "RedPainter"},
-    {Weapon::mp5, "MoonwalkZ"},
-    {Weapon::aug, "QuillKills"},
-    {Weapon::db_shotgun, "FireStarter"},
-    {Weapon::deagle, "SnowSeal"},
-    {Weapon::famas, "FX2000"},
-    {Weapon::megu, "L-MeGuNator"},
-    {Weapon::awp, "C-Sniper"},
-    {Weapon::crossbow, "X-Blow"},
-    {Weapon::p90, "Pee2"},
-    {Weapon::ggg_gannon, "VornToyTaunter"},
-    {Weapon::dom, "D.8.M."},
-    {Weapon::thompson, "SONNI"},
-    {Weapon::winchester, "LOOSCHESTHEIR"},
-    {Weapon::lupara, "QUADEATH"},
-    {Weapon::murphy, "MURPHIEST"},
-    {Weapon::m60, "FREEDOM"},
-};
-
+/// The banner has room to spell out, or to shout, what the HUD's list does not.
 std::string_view upgrade_name(Weapon weapon) {
-    const auto* row = std::ranges::find(upgrade_names, weapon, &UpgradeName::weapon);
-    return row == std::end(upgrade_names) ? "Nameless" : row->name;
+    switch (weapon) {
+        case Weapon::minigun: return "MiniDeathBringer";
+        case Weapon::spas: return "AS-Freezer";
+        case Weapon::winchester: return "LOOSCHESTHEIR";
+        case Weapon::lupara: return "QUADEATH";
+        case Weapon::murphy: return "MURPHIEST";
+        case Weapon::m60: return "FREEDOM";
+        case Weapon::raygun:
+        case Weapon::blade_shotgun: return "Nameless";
+        default: return weapon_info(weapon).upgraded_name;
+    }
 }
 
 bool can_upgrade(const PlayerGun* gun) {
