@@ -56,23 +56,23 @@ void upgrade(PlayerGun& gun) {
 
 }  // namespace
 
-void Machine::on_create() {
+void VendingMachine::on_create() {
     depth = depths::fixture;
     if (in_challenge()) destroy();
 }
 
-void Machine::on_step() {
+void VendingMachine::on_step() {
     visible = scr_deactivate_drawing(*this);
 }
 
-void Machine::on_draw() {
+void VendingMachine::on_draw() {
     draw_self();
     if (current_view() == 0 && !downed_ally_on(*this)) serve();
 }
 
 void obj_upgrade_machine::on_create() {
     sprite_index = spr_upgrade_machine;
-    Machine::on_create();
+    VendingMachine::on_create();
 }
 
 void obj_upgrade_machine::serve() {
@@ -95,7 +95,7 @@ void obj_upgrade_machine::serve() {
 void obj_random_machine::on_create() {
     sprite_index = spr_random_machine;
     image_speed = 0.2 * scr_delta_time();
-    Machine::on_create();
+    VendingMachine::on_create();
 }
 
 void obj_random_machine::serve() {

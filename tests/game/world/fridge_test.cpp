@@ -63,7 +63,7 @@ TEST_F(Fridge, NeverVanishesOnEasy) {
         buy();
         clear_away();
     }
-    EXPECT_THAT(sounds(), Not(testing::Contains(snd_fridge_vanish)));
+    EXPECT_THAT(sounds(), testing::Not(testing::Contains(snd_fridge_vanish)));
 }
 
 TEST_F(Fridge, TheWarChestPaysForThreeDraws) {

@@ -159,7 +159,7 @@ TEST_F(Shops, ChallengeKeepsOnlyACheapChainsaw) {
                          "place obj_upgrade_machine 800 424\nplace obj_random_machine 900 448\n"
                          "place obj_pickup_chainsaw 600 448"});
     EXPECT_EQ(count_of<obj_weapon_parent>(), 1);
-    EXPECT_FALSE(exists<Machine>());
+    EXPECT_FALSE(exists<VendingMachine>());
     EXPECT_EQ(spent_by_using(500), 100);
 }
 
