@@ -19,7 +19,6 @@ bool chat_box_open() { return {}; }
 void run_chat_box() {}
 
 // ghost_player.hpp
-obj_ghost_player* ghost_player(int) { return {}; }
 void scr_create_ghost_players() {}
 void scr_ghost_draw_arrows(const obj_ghost_player&) {}
 
