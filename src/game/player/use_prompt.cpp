@@ -12,6 +12,7 @@
 #include "game/player/local_player.hpp"
 #include "game/player/play_keys.hpp"
 #include "game/player/touch_layout.hpp"
+#include "game/rounds/death_screen.hpp"
 #include "game/rounds/level_counter.hpp"
 
 namespace vyx {
@@ -77,8 +78,9 @@ void obj_message::on_draw() {
 }
 
 void obj_message::slide_bars() {
-    const bool up1 = std::exchange(draw1, false) && !locked.running();
-    const bool up2 = std::exchange(draw2, false) && !locked.running();
+    const bool may_rise = !locked.running() && !death_screen_up();
+    const bool up1 = std::exchange(draw1, false) && may_rise;
+    const bool up2 = std::exchange(draw2, false) && may_rise;
     showing1 = up1 || buty > 0;
     visible = showing1 || up2 || buty2 > 0;
     buty = slid(buty, up1);

@@ -314,6 +314,20 @@ TEST_F(PlayerTest, OnePressUsesOneThingWithinReach) {
     EXPECT_FALSE(shows("to pull"));
 }
 
+TEST_F(PlayerTest, PromptAnswersThePadAndLeavesTheDeathScreenClear) {
+    use_gamepad();
+    play();
+    const auto& lever = create<Lever>(player().position());
+    step(10);
+    tap(0, PadButton::a);
+    EXPECT_EQ(lever.pulls, 1);
+    step(20);
+    EXPECT_EQ(drawn(spr_pad_buttons).size(), 1u);
+    player().hp = 0;
+    step(50);
+    EXPECT_FALSE(shows("to pull"));
+}
+
 TEST_F(PlayerTest, PromptIsTappedOnAPhone) {
     use_phone();
     play();

@@ -256,10 +256,13 @@ TEST_F(LifeTest, SecondPistolAnswersOnlyThePlainOne) {
         player().dual_wield = dual;
         gun().bul[Weapon::pistol] = 7;
         step(60);
-        destroy_all<obj_bullet>();
         tap(MouseButton::left);
-        step(15);
-        return count_of<obj_bullet>();
+        int fired = 0;
+        for (int frame = 0; frame < 30; ++frame, step()) {
+            fired += count_of<obj_bullet>();
+            destroy_all<obj_bullet>();
+        }
+        return fired;
     };
     EXPECT_EQ(bullets_of_a_shot(true), 2);
     gun().weapon = gun().slot1 = gun().slot1.with_upgrade();
