@@ -29,6 +29,8 @@ inline constexpr RoomId map_arise{16};
 inline constexpr RoomId map_area{17};
 inline constexpr RoomId map_homerun{18};
 inline constexpr RoomId room_editor_play{19};
+inline constexpr RoomId room_social{20};
+inline constexpr RoomId room_control_schemes{21};
 
 /// A map's place here is its index in the carousel and in the profile; packets count from 1.
 inline constexpr std::array builtin_maps{map_test, map_city, map_factory, map_arise, map_area, map_homerun};

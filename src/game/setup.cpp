@@ -33,6 +33,8 @@ constexpr RoomName room_names[] = {
     {map_area, "map_area"},
     {map_homerun, "map_homerun"},
     {room_editor_play, "room_editor_play"},
+    {room_social, "room_social"},
+    {room_control_schemes, "room_control_schemes"},
 };
 
 std::string file_of(std::string_view room_name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/fonts.hpp"
+#include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/guard.hpp"
@@ -104,6 +105,7 @@ void obj_settings::open_game() {
     window().height = device().is_android() ? phone_height : surface_height;
     window().vsync = scr_ini_read_int("settings", "vsync") != 0;
     window().caption = "VYX-Revenax";
+    window().icon = spr_window_icon;
     // On the desktop the sound switch of the phones is the full-screen switch.
     if (global().platform == Platform::desktop)
         window().full_screen = scr_ini_read_int("settings", "sound", 1) == 1;

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "engine/scene/room.hpp"
+#include "engine/scene/entity.hpp"
+#include "game/menus/fades.hpp"
 
 namespace vyx {
 
-/// The carousel of maps. Its frame is the entry on show.
+/// The titles of the built-in maps, by index.
+inline constexpr std::array<std::string_view, 6> map_names{
+    "ABANDONED HOSPITAL", "RED SNOW", "NIGHT AT THE MALL", "ARISE", "AREA 73", "HOMERUN"};
+
+/// The carousel of maps. Its frame is the entry on show. It sells the locked maps and starts the chosen one.
 class obj_select_map final : public Entity {
 public:
     int maps_number = 5;          ///< The last entry.
@@ -15,15 +23,76 @@ public:
 
     /// Shows the built-in maps, from the first.
     void show_builtin_maps();
-
     /// Shows `count` custom maps. Frame 0 of `sheet` is their border, and frame k + 1 the picture of entry k.
+    /// The frames are 202 by 151, with the origin in the middle.
     void show_custom_maps(SpriteId sheet, int count);
-
     /// Shows or hides the two arrows.
     void show_arrows(bool shown);
+
+    /// The entry on show.
+    int current() const;
+    /// No dialog is open, and no highscore table has pushed it aside.
+    bool takes_input() const;
+    /// To the previous (-1) or the next (1) entry, in the next frame.
+    void turn_soon(int step) { (step < 0 ? turning_back : turning_on).set(1); }
+
+private:
+    /// A press on the large picture, for as long as it is held.
+    struct Drag {
+        Vec2 anchor;
+        int timer = 0;  ///< Frames held.
+    };
+
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override;
+
+    void turn_back() { turn(-1); }
+    void turn_on() { turn(1); }
+    void start_asking() { ask = true; }
+
+    bool shows_custom_maps() const;
+    bool locked() const;
+    int entry_beside(int offset) const;
+    void turn(int step);
+    void swipe();
+    void read_picks();
+    void pick();
+    void scr_choose_map();
+    void choose_custom_map();
+    void report_load_failure();
+    void offer_unlock();
+    void make_room_for_highscores();
+
+    void draw_entry(int offset, Vec2 at, double scale, Colour tint, double opacity) const;
+    void draw_pictures() const;
+    void draw_captions() const;
+
+    bool can_change = true;  ///< No map has been picked yet.
+    bool ask = false;        ///< The player is being asked whether to unlock the map.
+    double alpha = 1;        ///< Of the texts.
+    double alpha_back = 0;   ///< Of the enlarged picture behind everything.
+    double cur_x = 0;        ///< How far the pictures have been pulled to the right.
+    std::optional<Drag> drag;
+
+    Alarm turning_back{this, &obj_select_map::turn_back};
+    Alarm turning_on{this, &obj_select_map::turn_on};
+    Alarm asking{this, &obj_select_map::start_asking};
+    Alarm load_failure{this, &obj_select_map::report_load_failure};
 };
 
-/// Fades out the menu music and the screen, and then enters a map.
-void fade_into_map(RoomId map);
+/// One of the two arrows that turn the carousel.
+class obj_button_next final : public Entity {
+    void on_create() override;
+    void on_input() override;
+    void on_step() override;
+
+    bool ready() const;
+    void press();
+    void read_pad();
+
+    int step = 1;               ///< -1 on the left arrow.
+    bool tatti_change = false;  ///< The stick has been back at its centre since the last turn.
+};
 
 }  // namespace vyx

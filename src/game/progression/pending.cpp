@@ -2,17 +2,15 @@
 // last.
 
 #include "game/progression/player_room.hpp"
-#include "game/progression/purchase.hpp"
 
 namespace vyx {
 
 // clang-format off
 // player_room.hpp
 void show_player_tab(PlayerTab) {}
+bool player_tab_shown(PlayerTab) { return {}; }
 bool tab_bar_has_focus() { return {}; }
 
-// purchase.hpp
-bool buy_with_vyx_points(int, const std::function<void()>&) { return {}; }
 // clang-format on
 
 }  // namespace vyx

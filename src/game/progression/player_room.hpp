@@ -17,6 +17,7 @@ enum class PlayerTab {
 
 /// Shows that tab and hides the others.
 void show_player_tab(PlayerTab tab);
+bool player_tab_shown(PlayerTab tab);
 
 /// Whether the pad's focus is on the list of tabs, and not inside one of them.
 bool tab_bar_has_focus();

@@ -1,0 +1,36 @@
+#include "game/menus/splash.hpp"
+
+#include <utility>
+
+#include "assets/sprites.hpp"
+#include "engine/engine.hpp"
+#include "game/core/depths.hpp"
+#include "game/menus/widgets.hpp"
+
+namespace vyx {
+
+namespace {
+
+struct SplashMemory {
+    bool shown = false;
+};
+
+}  // namespace
+
+void obj_quillmoss::on_create() {
+    if (std::exchange(shared<SplashMemory>().shown, true)) return destroy();
+    depth = depths::fade;
+    showing.set(50);
+}
+
+void obj_quillmoss::on_step() {
+    black_alpha += darkening ? 0.1 : -0.1;
+    if (darkening && above(black_alpha, 1) && !ending.running()) ending.set(9);
+}
+
+void obj_quillmoss::on_draw() {
+    draw_sprite_stretched(spr_quillmoss, 0, view().box());
+    draw_black_cover(black_alpha);
+}
+
+}  // namespace vyx
