@@ -104,7 +104,7 @@ void play_click() {
 
 bool music_switched_on() {
     // On the desktop the same key is the full-screen switch.
-    return global().platform == Platform::desktop || scr_ini_read_int("settings", "sound", 1) == 1;
+    return device().is_desktop() || scr_ini_read_int("settings", "sound", 1) == 1;
 }
 
 }  // namespace vyx
