@@ -7,7 +7,6 @@ namespace vyx {
 
 // clang-format off
 // custom_maps.hpp
-bool stage_custom_map(std::string_view) { return {}; }
 void start_workshop_import() {}
 // clang-format on
 
