@@ -20,6 +20,7 @@
 #include "game/world/blocks.hpp"
 #include "game/world/boss_music.hpp"
 #include "game/world/door.hpp"
+#include "game/world/lights.hpp"
 
 namespace vyx {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/entity.hpp"
-#include "game/world/lights.hpp"
 
 namespace vyx {
 

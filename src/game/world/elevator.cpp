@@ -118,12 +118,12 @@ void obj_elevator::meet_player(obj_player& player) {
 void obj_elevator::offer(obj_player& player) {
     if (at_least(panels.door_scale, SlidingDoors::shut - door_slack)) {
         show_prompt(player, "#Click to open elevator");
-        if (scr_use(*this) != &player) return;
+        if (!scr_use_by(player, *this)) return;
         announce(wire::ElevatorDoor{.elevator = elevator_id, .ride = false});
         open_doors();
     } else if (at_most(panels.door_scale, SlidingDoors::open + door_slack)) {
         show_prompt(player, priced(fare, "Click to use elevator"));
-        if (scr_use(*this) != &player || !player.pay(fare)) return;
+        if (!scr_use_by(player, *this) || !player.pay(fare)) return;
         announce(wire::ElevatorDoor{.elevator = elevator_id, .ride = true});
         player.in_elevator = true;
         start_ride();

@@ -105,7 +105,7 @@ void obj_random_machine::serve() {
     show_prompt(*player, unlocked ? priced(power_up_price, "Click for powerup") : "Unlocked in#round 20");
 
     const Vec2 outlet = position() + power_up_outlet;
-    if (scr_use(*this) != player || !(unlocked || player->in_debug)) return;
+    if (!scr_use_by(*player, *this) || !(unlocked || player->in_debug)) return;
     if (!at_point<obj_pickup_powerup>(outlet) && player->pay(power_up_price)) {
         place_power_up(outlet, one_of(power_ups_on_sale));
     }

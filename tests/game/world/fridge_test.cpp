@@ -132,6 +132,7 @@ TEST_F(Fridge, ArmsTheNearestBot) {
     start_at_fridge();
     auto& bot = create<obj_bot>(900, here.y);
     step();
+    ASSERT_TRUE(bot.mygun);
     const auto armed = [&] { return bot.mygun->weapon == spas || bot.mygun->weapon == rpk; };
     for (int draw = 0; draw < 6 && !armed(); ++draw) {
         clear_away();

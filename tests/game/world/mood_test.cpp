@@ -2,6 +2,7 @@
 #include "assets/sprites.hpp"
 #include "game/core/ini_store.hpp"
 #include "game/multiplayer/ghost_player.hpp"
+#include "game/rounds/spawning.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/boss_music.hpp"
@@ -18,6 +19,7 @@ class BossMusic : public Shopper {
 protected:
     obj_boss_music& start_fight() {
         set_invulnerable(true);
+        open_spawn_point({1700, here.y});
         auto& fight = create<obj_boss_music>();
         step(61);
         return fight;

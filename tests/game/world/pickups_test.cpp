@@ -160,6 +160,7 @@ TEST_F(Cash, PaysBothLocalPlayers) {
 
 TEST_F(Cash, InMultiplayerOnlyKillsNearTheViewLeaveAny) {
     start_arena();
+    settle();
     create<RecordingHost>();
     drop_money(here + Vec2{250, 0}, 10);
     drop_money(here + Vec2{900, 0}, 10);

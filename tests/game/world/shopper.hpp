@@ -18,6 +18,9 @@ protected:
     obj_player& player() { return *find<obj_player>(); }
     PlayerGun& gun() { return *player().gun(); }
 
+    /// A game begins with the pistol being loaded, and the view on its way to the player.
+    void settle() { step(2 * room().speed); }
+
     /// Presses the use key, with time before it for the prompt to come up.
     void use() {
         step(8);
@@ -46,6 +49,7 @@ protected:
         step(5);
         auto* second = find<obj_player2>();
         if (!second) throw PlayError("player 2 did not join");
+        settle();
         second->move_to(here);
         return *second;
     }

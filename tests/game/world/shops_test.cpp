@@ -55,6 +55,7 @@ TEST_F(Shops, EveryWallWeaponSellsAtItsPrice) {
         {"obj_pickup_chainsaw", chainsaw, 250, 0},
     };
     start_arena();
+    settle();
     unlock_weapon(awp);
     for (const Sale& sale : sales) {
         SCOPED_TRACE(fmt::format("{} at {}", sale.wall, sale.price));
@@ -100,13 +101,14 @@ TEST_F(Shops, AWeaponGoesToTheSlotThatSuitsIt) {
 
 TEST_F(Shops, AnUpgradedCopyIsRefilledAtDoubleThePrice) {
     start_arena();
-    give(upgraded(rifle));
-    gun().clip[rifle] = 20;
-    hang("obj_pickup_rifle");
-    EXPECT_EQ(spent_by_using(1000), 260);
-    EXPECT_EQ(gun().weapon, upgraded(rifle));
-    EXPECT_FALSE(gun().holds(rifle));
-    EXPECT_EQ(gun().clip[rifle], 105);
+    settle();
+    gun().slot2 = upgraded(shotgun);
+    gun().clip[shotgun] = 20;
+    hang("obj_pickup_shotgun");
+    EXPECT_EQ(spent_by_using(1000), 400);
+    EXPECT_EQ(gun().weapon, upgraded(shotgun));
+    EXPECT_FALSE(gun().holds(shotgun));
+    EXPECT_EQ(gun().clip[shotgun], 60);
 }
 
 TEST_F(Shops, DoubleAmmunitionCountsInShopsButNotForATopUp) {
@@ -185,7 +187,8 @@ TEST_F(Machines, TheWeaponInHandIsUpgradedOnce) {
         {rifle, "ACC-Rifle"}, {minigun, "MiniDeathBringer"}, {raygun, "Nameless"}, {chainsaw, "LongerSaw"}};
     for (const auto& [weapon, name] : upgrades) {
         SCOPED_TRACE(name);
-        give(weapon);
+        settle();
+        give_weapon(player(), {.weapon = weapon, .magazine = 5});
         gun().clip[uzi] = 0;
         EXPECT_EQ(spent_by_using(1499), 0);
         EXPECT_EQ(spent_by_using(4000), 1500);
@@ -200,7 +203,7 @@ TEST_F(Machines, TheWeaponInHandIsUpgradedOnce) {
 TEST_F(Machines, WithBothPlayersThereTheOneWhoPaysGetsTheUpgrade) {
     obj_player2& second = start_split_screen();
     create<obj_upgrade_machine>(580, 424);
-    give(uzi);
+    give_weapon(player(), {.weapon = uzi, .magazine = 30});
     global().money = global().money2 = 3000;
 
     use_with_pad(0);
