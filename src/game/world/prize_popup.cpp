@@ -40,7 +40,7 @@ void show_prize(SpriteId sprite, int frame, double angle) {
 
 void obj_prize::on_create() {
     image_speed = 0;
-    depth = depths::popup;
+    depth = depths::screen_effect;  // Under the HUD, which writes a new weapon's name across it.
 }
 
 void obj_prize::on_step() {

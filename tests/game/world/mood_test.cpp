@@ -17,7 +17,8 @@ namespace {
 
 class BossMusic : public Shopper {
 protected:
-    obj_boss_music& start_fight() {
+    obj_boss_music& start_fight(int round = 10) {
+        global().level = round;
         set_invulnerable(true);
         open_spawn_point({1700, here.y});
         auto& fight = create<obj_boss_music>();
@@ -44,8 +45,7 @@ TEST_F(BossMusic, BringsTheTankAndGivesTheMapItsMusicBack) {
 
 TEST_F(BossMusic, RoundTwentySixHasNoTankAndEndsWithTheRound) {
     start_arena();
-    global().level = 26;
-    start_fight();
+    start_fight(26);
     EXPECT_TRUE(sound_playing(snd_boss));
     EXPECT_FALSE(exists<obj_tank>());
     global().level = 27;
