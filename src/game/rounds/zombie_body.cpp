@@ -5,6 +5,7 @@
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "game/core/falling.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/particles.hpp"
@@ -32,18 +33,7 @@ void ZombieBody::fall(double max_speed) {
 }
 
 void ZombieBody::fall(double max_speed, double foresight) {
-    const double delta = scr_delta_time();
-    v_speed = std::min(v_speed, max_speed);
-    v_speed = in_air ? v_speed + 0.5 * delta : std::min(v_speed, 0.0);
-    if (v_speed == 0) return;
-
-    if (place_free(x, y + v_speed * foresight)) {
-        y += v_speed * delta;
-    } else if (v_speed > 0) {
-        while (place_free(x, y + 0.5)) y += 0.5;
-    } else {
-        v_speed = 0;
-    }
+    fall_one_step(*this, v_speed, in_air, max_speed, foresight);
 }
 
 bool ZombieBody::walk(double distance, double probe) {

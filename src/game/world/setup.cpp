@@ -12,6 +12,7 @@
 #include "game/world/lights.hpp"
 #include "game/world/machines.hpp"
 #include "game/world/map_rooms.hpp"
+#include "game/world/own_devices.hpp"
 #include "game/world/pickups.hpp"
 #include "game/world/scenery.hpp"
 #include "game/world/secrets.hpp"
@@ -36,6 +37,7 @@ void add_fixtures(GameDefinition& game) {
 
 void set_up_world(GameDefinition& game) {
     add_fixtures(game);
+    game.add_types<obj_turret, obj_robot, obj_barricade, obj_landmine>();
     game.add_types<obj_player, obj_handgun, obj_bot_creator, obj_zombie_spawn, obj_spawn_place,
                    obj_level_counter>();
     set_up_map_rooms(game);

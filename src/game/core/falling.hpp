@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vyx {
+
+class Entity;
+
+/// One step of gravity and vertical motion for whatever keeps its own fall speed. The speed is capped first.
+/// A fall ends within half a unit of the ground, and a rise at a ceiling. It looks for them `v_speed` times
+/// `foresight` ahead: by default as far as it is about to move.
+void fall_one_step(Entity& body, double& v_speed, bool in_air, double max_speed, double foresight);
+void fall_one_step(Entity& body, double& v_speed, bool in_air, double max_speed);
+
+}  // namespace vyx
