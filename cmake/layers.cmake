@@ -18,6 +18,16 @@ function(vyx_layer name)
     target_link_libraries(vyx_${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# vyx_precompile(TARGET headers...)
+#
+# A precompiled header differs from checkout to checkout, which would spoil the compiler cache. The headers in it
+# are among each source's dependencies anyway, so the cache is given a fixed sum in its place.
+function(vyx_precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    target_compile_options(${target} PUBLIC "SHELL:-Xclang -fno-pch-timestamp")
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
+endfunction()
+
 # Keeps a target optimised in the unoptimised build types: for inner loops that everything else waits on.
 function(vyx_always_optimise target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Dev>:-O2> $<$<CONFIG:Sanitize>:-O1>)

@@ -107,7 +107,7 @@ private:
 
     template <class... Forms>
     void put(const std::variant<Forms...>& record) {
-        std::visit([this](const auto& form) { put(form); }, record);
+        std::visit([&](const auto& form) { put(form); }, record);
     }
 
     /// `layout` is not const because the reader shares it; nothing here changes a field.
