@@ -17,7 +17,7 @@ template <class Ghost, class Message, class Update>
 void apply(const Message& message, Update update) {
     const wire::Device& device = message.device;
     if (device.owner == global().mp_id) return;
-    const Vec2 place{message.x, message.y};
+    const Vec2 place{1.0 * message.x, 1.0 * message.y};
 
     for (Ghost& ghost : each<Ghost>()) {
         if (ghost.mp_id != device.owner || ghost.mp_slot != device.item_slot) continue;
