@@ -23,6 +23,9 @@ void scr_chat_message_draw();
 /// Whether the desktop's chat line is open in a game.
 bool chat_box_open();
 
+/// Whether something has been typed into the chat line, here or in the lobby, and not yet sent.
+bool chat_line_begun();
+
 /// Draws that line and takes this frame's typing. The HUD calls it while it is open.
 void run_chat_box();
 
