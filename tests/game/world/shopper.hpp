@@ -44,6 +44,8 @@ protected:
         use_gamepad(0);
         connect_pad(1);
         start_arena();
+        settle();
+        tap(0, PadButton::a);  // Past the picture of the pad's controls.
         step(5);
         tap(1, PadButton::start);
         step(5);
