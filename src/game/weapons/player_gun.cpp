@@ -16,7 +16,8 @@ namespace vyx {
 namespace {
 
 constexpr double grip_setback = 2;  ///< How far behind its holder's middle a gun is held.
-constexpr double heavy_aim_limit = 55;
+constexpr double heavy_limit_right = 55;  ///< A heavy weapon never points between these two angles.
+constexpr double heavy_limit_left = 135;
 constexpr double rocket_gone_frame = 4;
 constexpr int challenge_shotgun_reserve = 60;
 
@@ -191,9 +192,9 @@ bool PlayerGun::too_heavy_to_raise() const {
 }
 
 void PlayerGun::limit_heavy_aim() {
-    if (!too_heavy_to_raise() || image_angle <= heavy_aim_limit || image_angle >= 180 - heavy_aim_limit)
+    if (!too_heavy_to_raise() || image_angle <= heavy_limit_right || image_angle >= heavy_limit_left)
         return;
-    image_angle = image_angle < 90 ? heavy_aim_limit : 180 - heavy_aim_limit;
+    image_angle = image_angle < 90 ? heavy_limit_right : heavy_limit_left;
 }
 
 // --- Bullets ---

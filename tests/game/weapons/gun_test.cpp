@@ -1,4 +1,5 @@
 #include "game/core/unlocks.hpp"
+#include "game/player/touch_controls.hpp"
 #include "game/weapons/casings.hpp"
 #include "game/weapons/customisation.hpp"
 #include "game/weapons/explosives.hpp"
@@ -11,12 +12,6 @@ namespace {
 
 class Handgun : public ShootingRange {
 protected:
-    void open_with_pad() {
-        finish_startup();
-        use_gamepad();
-        open();
-    }
-
     /// What a shop does to the gun.
     static void sell(Weapon weapon, int magazine, int reserve) {
         gun().weapon = gun().slot_in_use() = weapon;
@@ -83,6 +78,21 @@ TEST_F(Handgun, SwitchesOnlyWhileIdleAndReturnsFromTheKatana) {
     EXPECT_EQ(gun().pose().sprite, spr_awp_upgrade);
 }
 
+TEST_F(Handgun, AFingerFiresItAndLiftingLetsAnArmedGrenadeGo) {
+    options.system = SystemType::android;
+    open();
+    const Vec2 pushed = find<obj_virtual_tatti>()->position() + Vec2{35, 0};
+    set_finger(0, pushed, true);
+    EXPECT_EQ(count_over<obj_bullet>(12), 2);
+    wait_until_ready();
+    gun().arm_throw();
+    step(20);
+    EXPECT_EQ(gun().bul[Weapon::pistol], 5);
+    set_finger(0, pushed, false);
+    step(15);
+    EXPECT_EQ(count_of<obj_grenade>(), 1);
+}
+
 TEST_F(Handgun, ReloadsOnRequest) {
     const struct {
         WeaponCode weapon;
@@ -111,7 +121,7 @@ TEST_F(Handgun, LevelsAndAdrenalineQuickenShotsAndReloads) {
     take(Weapon::ak47);
     set_custom_level(Weapon::ak47, Track::shooting_speed, 2);
     set_custom_level(Weapon::ak47, Track::reload_speed, 5);
-    global().adrenaline = 0.2;
+    start_timed_power_up(PowerUp::adrenaline);
     counter().powerup0 = BulletUpgrade::reload_fire;
     fire();
     EXPECT_DOUBLE_EQ(gun().image_speed, 0.95 + 2 * 0.19 + 0.2);
@@ -288,7 +298,7 @@ TEST_F(Handgun, ShotgunsThrowOutTheirShells) {
 
 TEST_F(Handgun, ASwingStrikesItsFirstZombieOnceAndNeverThroughAWall) {
     open({.more = "place obj_solid 560 432"});
-    global().temp_grip = 2;
+    give_damage_bonus(2);
     const obj_zombie& first = dummy(35);
     const obj_zombie& second = dummy(45);
     tap(counter().melee_key);

@@ -34,6 +34,17 @@ protected:
         step(2);
     }
 
+    void open_with_pad(const Arena& arena = {}) {
+        open(arena);
+        use_gamepad();
+        step();
+    }
+
+    static void give_damage_bonus(double bonus) {
+        start_timed_power_up(PowerUp::damage);
+        global().temp_grip = bonus;
+    }
+
     void wait_until_ready() {
         ASSERT_TRUE(step_until([] { return gun().idle() && !gun().reload && gun().bul[gun().weapon] > 0; }));
     }
