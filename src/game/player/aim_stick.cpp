@@ -13,7 +13,6 @@ namespace {
 
 constexpr double aim_dead_zone = 0.3;
 constexpr double pause_corner = 42;
-constexpr double throw_animation = 0.5;
 
 /// Blades need no re-arming.
 bool ready_to_fire(const PlayerGun& gun) {
@@ -106,8 +105,7 @@ void obj_virtual_tatti::aim_by_finger(obj_player& player, PlayerGun& gun) {
 
 /// Lifting the finger lets an armed grenade go.
 void obj_virtual_tatti::release_throw(PlayerGun& gun) const {
-    if (mouse_in_tatti && gun.grenades != 0 && gun.throwing() && gun.idle())
-        gun.release_throw(throw_animation);
+    if (mouse_in_tatti && gun.grenades != 0 && gun.throwing() && gun.idle()) gun.release_throw(throw_speed);
 }
 
 void obj_virtual_tatti::on_end_step() {

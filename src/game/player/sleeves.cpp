@@ -1,6 +1,7 @@
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/player/outfit.hpp"
+#include "game/weapons/weapon_table.hpp"
 
 namespace vyx {
 namespace {
@@ -53,7 +54,6 @@ int stored_number(std::string_view section, int torso) {
 
 struct SleeveOverlays {
     SpriteId sprite;
-    SpriteId other_look;  ///< Upgraded or bloody, with the arms in the same places.
     SpriteId short_sleeves;
     SpriteId long_sleeves;
 };
@@ -61,85 +61,75 @@ struct SleeveOverlays {
 constexpr auto none = SpriteId::none;
 
 constexpr SleeveOverlays sleeve_overlays[] = {
-    {spr_ak47, spr_ak47_upgrade, spr_ak47_sleeve_short, spr_ak47_sleeve_long},
-    {spr_ak_reload, spr_ak_reload_upgrade, spr_ak_reload_sleeve_short, spr_ak_reload_sleeve_long},
-    {spr_AUG, spr_AUG_upgrade, spr_AUG_sleeve_short, spr_AUG_sleeve_long},
-    {spr_AUG_reload, spr_AUG_reload_upgrade, spr_AUG_reload_sleeve_short, spr_AUG_reload_sleeve_long},
-    {spr_auto_shotgun, spr_auto_shotgun_upgrade, spr_auto_shotgun_sleeve_short, spr_auto_shotgun_sleeve_long},
-    {spr_auto_shotgun_reload, spr_auto_shotgun_reload_upgrade, spr_auto_shotgun_reload_sleeve_short,
-     spr_auto_shotgun_reload_sleeve_long},
-    {spr_awp, spr_awp_upgrade, spr_awp_sleeve_short, spr_awp_sleeve_long},
-    {spr_awp_reload, spr_awp_reload_upgrade, spr_awp_reload_sleeve_short, spr_awp_reload_sleeve_long},
-    {spr_BG, none, spr_BG_sleeve_short, spr_BG_sleeve_long},
-    {spr_BG_reload, none, spr_BG_reload_sleeve_short, spr_BG_reload_sleeve_long},
-    {spr_bgv23, none, spr_bgv23_sleeve_short, spr_bgv23_sleeve_long},
-    {spr_bgv23_reload, none, spr_bgv23_sleeve_short, spr_bgv23_reload_sleeve_long},
-    {spr_crossbow, spr_crossbow_upgrade, spr_crossbow_sleeve_short, spr_crossbow_sleeve_long},
-    {spr_crossbow_reload, spr_crossbow_reload_upgrade, spr_crossbow_sleeve_short, spr_crossbow_sleeve_long},
-    {spr_DB_shotgun, spr_DB_shotgun_upgrade, spr_DB_shotgun_sleeve_short, spr_DB_shotgun_sleeve_long},
-    {spr_DB_shotgun_reload, spr_DB_shotgun_reload_upgrade, spr_DB_shotgun_sleeve_short,
-     spr_DB_shotgun_sleeve_long},
-    {spr_desert_eagle, spr_desert_eagle_upgrade, spr_desert_eagle_sleeve_short, spr_desert_eagle_sleeve_long},
-    {spr_desert_eagle_reload, spr_desert_eagle_reload_upgrade, spr_desert_eagle_reload_sleeve_short,
-     spr_desert_eagle_reload_sleeve_long},
-    {spr_dom, spr_dom_upgrade, spr_dom_sleeve_short, spr_dom_sleeve_long},
-    {spr_dom_reload, spr_dom_reload_upgrade, spr_dom_reload_sleeve_short, spr_dom_reload_sleeve_long},
-    {spr_dual_handgun_reload, spr_dual_handgun_reload_upgrade, spr_dual_handgun_reload_sleeve_short,
-     spr_dual_handgun_reload_sleeve_long},
-    {spr_famas, spr_famas_upgrade, spr_famas_sleeve_short, spr_famas_sleeve_long},
-    {spr_famas_reload, spr_famas_reload_upgrade, spr_famas_reload_sleeve_short, spr_famas_reload_sleeve_long},
-    {spr_flamethower, spr_flamethower_upgrade, spr_flamethower_sleeve_short, spr_flamethower_sleeve_long},
-    {spr_giga, spr_giga_upgrade, spr_giga_sleeve_short, spr_giga_sleeve_long},
-    {spr_handgun, spr_handgun_upgrade, spr_handgun_sleeve_short, spr_handgun_sleeve_long},
-    {spr_handgun_reload, spr_handgun_reload_upgrade, spr_handgun_reload_sleeve_short,
-     spr_handgun_reload_sleeve_long},
-    {spr_heavygun, spr_heavygun_upgrade, spr_heavygun_sleeve_short, spr_heavygun_sleeve_long},
-    {spr_heavygun_back, none, spr_heavygun_back_sleeve_short, spr_heavygun_back_sleeve_long},
-    {spr_hit_axe, spr_katana_bloody, spr_hit_axe_sleeve_short, spr_hit_axe_sleeve_long},
-    {spr_katana_back, none, spr_katana_back_sleeve_short, spr_katana_back_sleeve_long},
-    {spr_m60, spr_m60_upgrade, spr_m60_sleeve_short, spr_m60_sleeve_long},
-    {spr_m60_reload, spr_m60_reload_upgrade, spr_m60_reload_sleeve_short, spr_m60_reload_sleeve_long},
-    {spr_machinegun, spr_machinegun_upgrade, spr_machinegun_sleeve_short, spr_machinegun_sleeve_long},
-    {spr_MeGu, spr_MeGu_upgrade, spr_MeGu_sleeve_short, spr_MeGu_sleeve_long},
-    {spr_megu_reload, spr_megu_reload_upgrade, spr_megu_reload_sleeve_short, spr_megu_reload_sleeve_long},
-    {spr_mp, spr_mp_upgrade, spr_mp_sleeve_short, spr_mp_sleeve_long},
-    {spr_mp5k, spr_mp5k_upgrade, spr_mp5k_sleeve_short, spr_mp5k_sleeve_long},
-    {spr_mp5k_reload, spr_mp5k_reload_upgrade, spr_mp5k_reload_sleeve_short, spr_mp5k_reload_sleeve_long},
-    {spr_mp_reload, spr_mp_reload_upgrade, spr_mp_reload_sleeve_short, spr_mp_reload_sleeve_long},
-    {spr_murphy, spr_murphy_upgrade, spr_murphy_sleeve_short, spr_murphy_sleeve_long},
-    {spr_murphy_reload, spr_murphy_reload_upgrade, spr_murphy_reload_sleeve_short,
-     spr_murphy_reload_sleeve_long},
-    {spr_p90, spr_p90_upgrade, spr_p90_sleeve_short, spr_p90_sleeve_long},
-    {spr_p90_reload, spr_p90_reload_upgrade, spr_p90_reload_sleeve_short, spr_p90_reload_sleeve_long},
-    {spr_player_dead, none, spr_player_dead_sleeve_short, spr_player_dead_sleeve_long},
-    {spr_player_reviving, none, none, spr_player_reviving_sleeve_long},
-    {spr_player_reviving_hand, none, spr_player_reviving_hand_sleeve_short,
-     spr_player_reviving_hand_sleeve_long},
-    {spr_reload_flamethower, spr_reload_flamethower_upgrade, spr_reload_flamethower_sleeve_short,
-     spr_reload_flamethower_sleeve_long},
-    {spr_rifle, spr_rifle_upgrade, spr_rifle_sleeve_short, spr_rifle_sleeve_long},
-    {spr_rifle_reload, spr_rifle_reload_upgrade, spr_rifle_sleeve_short, spr_rifle_sleeve_long},
-    {spr_rpg, spr_rpg_upgrade, spr_rpg_sleeve_short, spr_rpg_sleeve_long},
-    {spr_rpg_empty, spr_rpg_empty_upgrade, spr_rpg_sleeve_short, spr_rpg_empty_sleeve_long},
-    {spr_rpk, spr_rpk_upgrade, spr_rpk_sleeve_short, spr_rpk_sleeve_long},
-    {spr_rpk_reload, spr_rpk_reload_upgrade, spr_rpk_reload_sleeve_short, spr_rpk_reload_sleeve_long},
-    {spr_saw, spr_saw_bloody, spr_saw_sleeve_short, spr_saw_sleeve_long},
-    {spr_chainsaw_upgrade, none, spr_saw_sleeve_short, spr_saw_sleeve_long},
-    {spr_saw_back, none, spr_saw_back_sleeve_short, spr_saw_back_sleeve_long},
-    {spr_sawn_off, spr_sawn_off_upgrade, spr_sawn_off_sleeve_short, spr_sawn_off_sleeve_long},
-    {spr_sawn_off_reload, spr_sawn_off_reload_upgrade, spr_sawn_off_reload_sleeve_short,
-     spr_sawn_off_reload_sleeve_long},
-    {spr_shotgun, spr_shotgun_upgrade, spr_shotgun_sleeve_short, spr_shotgun_sleeve_long},
-    {spr_shotgun_reload, spr_shotgun_reload_upgrade, spr_shotgun_reload_sleeve_short,
-     spr_shotgun_reload_sleeve_long},
-    {spr_thompson, spr_thompson_upgrade, spr_thompson_sleeve_short, spr_thompson_sleeve_long},
-    {spr_thompson_reload, spr_thompson_reload_upgrade, spr_thompson_reload_sleeve_short,
-     spr_thompson_reload_sleeve_long},
-    {spr_throw_grenade, none, spr_throw_grenade_sleeve_short, spr_throw_grenade_sleeve_long},
-    {spr_uzi_reload, spr_uzi_reload_upgrade, spr_uzi_reload_sleeve_short, spr_uzi_reload_sleeve_long},
-    {spr_winchester, spr_winchester_upgrade, spr_winchester_sleeve_short, spr_winchester_sleeve_long},
-    {spr_winchester_reload, spr_winchester_reload_upgrade, spr_winchester_reload_sleeve_short,
-     spr_winchester_reload_sleeve_long},
+    {spr_ak47, spr_ak47_sleeve_short, spr_ak47_sleeve_long},
+    {spr_ak_reload, spr_ak_reload_sleeve_short, spr_ak_reload_sleeve_long},
+    {spr_AUG, spr_AUG_sleeve_short, spr_AUG_sleeve_long},
+    {spr_AUG_reload, spr_AUG_reload_sleeve_short, spr_AUG_reload_sleeve_long},
+    {spr_auto_shotgun, spr_auto_shotgun_sleeve_short, spr_auto_shotgun_sleeve_long},
+    {spr_auto_shotgun_reload, spr_auto_shotgun_reload_sleeve_short, spr_auto_shotgun_reload_sleeve_long},
+    {spr_awp, spr_awp_sleeve_short, spr_awp_sleeve_long},
+    {spr_awp_reload, spr_awp_reload_sleeve_short, spr_awp_reload_sleeve_long},
+    {spr_BG, spr_BG_sleeve_short, spr_BG_sleeve_long},
+    {spr_BG_reload, spr_BG_reload_sleeve_short, spr_BG_reload_sleeve_long},
+    {spr_bgv23, spr_bgv23_sleeve_short, spr_bgv23_sleeve_long},
+    {spr_bgv23_reload, spr_bgv23_sleeve_short, spr_bgv23_reload_sleeve_long},
+    {spr_crossbow, spr_crossbow_sleeve_short, spr_crossbow_sleeve_long},
+    {spr_crossbow_reload, spr_crossbow_sleeve_short, spr_crossbow_sleeve_long},
+    {spr_DB_shotgun, spr_DB_shotgun_sleeve_short, spr_DB_shotgun_sleeve_long},
+    {spr_DB_shotgun_reload, spr_DB_shotgun_sleeve_short, spr_DB_shotgun_sleeve_long},
+    {spr_desert_eagle, spr_desert_eagle_sleeve_short, spr_desert_eagle_sleeve_long},
+    {spr_desert_eagle_reload, spr_desert_eagle_reload_sleeve_short, spr_desert_eagle_reload_sleeve_long},
+    {spr_dom, spr_dom_sleeve_short, spr_dom_sleeve_long},
+    {spr_dom_reload, spr_dom_reload_sleeve_short, spr_dom_reload_sleeve_long},
+    {spr_dual_handgun_reload, spr_dual_handgun_reload_sleeve_short, spr_dual_handgun_reload_sleeve_long},
+    {spr_famas, spr_famas_sleeve_short, spr_famas_sleeve_long},
+    {spr_famas_reload, spr_famas_reload_sleeve_short, spr_famas_reload_sleeve_long},
+    {spr_flamethower, spr_flamethower_sleeve_short, spr_flamethower_sleeve_long},
+    {spr_giga, spr_giga_sleeve_short, spr_giga_sleeve_long},
+    {spr_handgun, spr_handgun_sleeve_short, spr_handgun_sleeve_long},
+    {spr_handgun_reload, spr_handgun_reload_sleeve_short, spr_handgun_reload_sleeve_long},
+    {spr_heavygun, spr_heavygun_sleeve_short, spr_heavygun_sleeve_long},
+    {spr_heavygun_back, spr_heavygun_back_sleeve_short, spr_heavygun_back_sleeve_long},
+    {spr_hit_axe, spr_hit_axe_sleeve_short, spr_hit_axe_sleeve_long},
+    {spr_katana_bloody, spr_hit_axe_sleeve_short, spr_hit_axe_sleeve_long},
+    {spr_katana_back, spr_katana_back_sleeve_short, spr_katana_back_sleeve_long},
+    {spr_m60, spr_m60_sleeve_short, spr_m60_sleeve_long},
+    {spr_m60_reload, spr_m60_reload_sleeve_short, spr_m60_reload_sleeve_long},
+    {spr_machinegun, spr_machinegun_sleeve_short, spr_machinegun_sleeve_long},
+    {spr_MeGu, spr_MeGu_sleeve_short, spr_MeGu_sleeve_long},
+    {spr_megu_reload, spr_megu_reload_sleeve_short, spr_megu_reload_sleeve_long},
+    {spr_mp, spr_mp_sleeve_short, spr_mp_sleeve_long},
+    {spr_mp5k, spr_mp5k_sleeve_short, spr_mp5k_sleeve_long},
+    {spr_mp5k_reload, spr_mp5k_reload_sleeve_short, spr_mp5k_reload_sleeve_long},
+    {spr_mp_reload, spr_mp_reload_sleeve_short, spr_mp_reload_sleeve_long},
+    {spr_murphy, spr_murphy_sleeve_short, spr_murphy_sleeve_long},
+    {spr_murphy_reload, spr_murphy_reload_sleeve_short, spr_murphy_reload_sleeve_long},
+    {spr_p90, spr_p90_sleeve_short, spr_p90_sleeve_long},
+    {spr_p90_reload, spr_p90_reload_sleeve_short, spr_p90_reload_sleeve_long},
+    {spr_player_dead, spr_player_dead_sleeve_short, spr_player_dead_sleeve_long},
+    {spr_player_reviving, none, spr_player_reviving_sleeve_long},
+    {spr_player_reviving_hand, spr_player_reviving_hand_sleeve_short, spr_player_reviving_hand_sleeve_long},
+    {spr_reload_flamethower, spr_reload_flamethower_sleeve_short, spr_reload_flamethower_sleeve_long},
+    {spr_rifle, spr_rifle_sleeve_short, spr_rifle_sleeve_long},
+    {spr_rifle_reload, spr_rifle_sleeve_short, spr_rifle_sleeve_long},
+    {spr_rpg, spr_rpg_sleeve_short, spr_rpg_sleeve_long},
+    {spr_rpg_empty, spr_rpg_sleeve_short, spr_rpg_empty_sleeve_long},
+    {spr_rpk, spr_rpk_sleeve_short, spr_rpk_sleeve_long},
+    {spr_rpk_reload, spr_rpk_reload_sleeve_short, spr_rpk_reload_sleeve_long},
+    {spr_saw, spr_saw_sleeve_short, spr_saw_sleeve_long},
+    {spr_saw_bloody, spr_saw_sleeve_short, spr_saw_sleeve_long},
+    {spr_chainsaw_upgrade, spr_saw_sleeve_short, spr_saw_sleeve_long},
+    {spr_saw_back, spr_saw_back_sleeve_short, spr_saw_back_sleeve_long},
+    {spr_sawn_off, spr_sawn_off_sleeve_short, spr_sawn_off_sleeve_long},
+    {spr_sawn_off_reload, spr_sawn_off_reload_sleeve_short, spr_sawn_off_reload_sleeve_long},
+    {spr_shotgun, spr_shotgun_sleeve_short, spr_shotgun_sleeve_long},
+    {spr_shotgun_reload, spr_shotgun_reload_sleeve_short, spr_shotgun_reload_sleeve_long},
+    {spr_thompson, spr_thompson_sleeve_short, spr_thompson_sleeve_long},
+    {spr_thompson_reload, spr_thompson_reload_sleeve_short, spr_thompson_reload_sleeve_long},
+    {spr_throw_grenade, spr_throw_grenade_sleeve_short, spr_throw_grenade_sleeve_long},
+    {spr_uzi_reload, spr_uzi_reload_sleeve_short, spr_uzi_reload_sleeve_long},
+    {spr_winchester, spr_winchester_sleeve_short, spr_winchester_sleeve_long},
+    {spr_winchester_reload, spr_winchester_reload_sleeve_short, spr_winchester_reload_sleeve_long},
 };
 
 }  // namespace
@@ -163,9 +153,11 @@ Sleeves sleeves_of(int torso) {
 
 SpriteId scr_sleeves_init(SpriteId sprite, SleeveLength length) {
     if (sprite == none || length == bare) return sprite;
-    for (const SleeveOverlays& row : sleeve_overlays) {
-        if (row.sprite != sprite && row.other_look != sprite) continue;
-        const SpriteId overlay = length == full ? row.long_sleeves : row.short_sleeves;
+    // An upgraded look without a row of its own has its arms where its plain twin has them.
+    for (const SpriteId look : {sprite, plain_look(sprite)}) {
+        const auto* row = std::ranges::find(sleeve_overlays, look, &SleeveOverlays::sprite);
+        if (row == std::end(sleeve_overlays)) continue;
+        const SpriteId overlay = length == full ? row->long_sleeves : row->short_sleeves;
         return overlay == none ? sprite : overlay;
     }
     return sprite;

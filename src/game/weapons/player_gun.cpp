@@ -15,7 +15,7 @@ namespace vyx {
 
 namespace {
 
-constexpr double grip_setback = 2;  ///< How far behind its holder's middle a gun is held.
+constexpr double grip_setback = 2;        ///< How far behind its holder's middle a gun is held.
 constexpr double heavy_limit_right = 55;  ///< A heavy weapon never points between these two angles.
 constexpr double heavy_limit_left = 135;
 constexpr double rocket_gone_frame = 4;
@@ -192,8 +192,7 @@ bool PlayerGun::too_heavy_to_raise() const {
 }
 
 void PlayerGun::limit_heavy_aim() {
-    if (!too_heavy_to_raise() || image_angle <= heavy_limit_right || image_angle >= heavy_limit_left)
-        return;
+    if (!too_heavy_to_raise() || image_angle <= heavy_limit_right || image_angle >= heavy_limit_left) return;
     image_angle = image_angle < 90 ? heavy_limit_right : heavy_limit_left;
 }
 

@@ -147,7 +147,8 @@ TEST_F(Bullet, TheHeaderPaysOnceInEachOfItsLives) {
     header.sprite_index = spr_header_walk;
     const int kills = global().kills;
     for (const int life : {1, 2}) {
-        for (int shot = 0; shot < 3; ++shot) bullet_at(header, Shooter::local_player, header.y - header.box().centre().y).x += 8;
+        for (int shot = 0; shot < 3; ++shot)
+            bullet_at(header, Shooter::local_player, header.y - header.box().centre().y).x += 8;
         step(4);
         EXPECT_EQ(global().kills, kills + life);
     }
