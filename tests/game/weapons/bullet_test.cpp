@@ -45,6 +45,16 @@ TEST_F(Bullet, EndsAtItsLastWallWithSparksAtEach) {
     EXPECT_FALSE(bullet);
 }
 
+TEST_F(Bullet, NeverPassesADoor) {
+    open({.more = "place obj_door 800 416"});
+    const Handle<obj_bullet> bullet = stray_bullet({700, 440}, 0, 4);
+    const obj_zombie& zombie = dummy(270);
+    bullet->shooter = Shooter::device;
+    step(10);
+    EXPECT_FALSE(bullet);
+    EXPECT_EQ(zombie.hp, sturdy);
+}
+
 TEST_F(Bullet, WaitsOutADialogAndFliesOnAtFullSpeed) {
     open();
     fire();
