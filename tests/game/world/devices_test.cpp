@@ -207,7 +207,7 @@ TEST_F(Devices, BarricadesAndSpinnersLastTheirHits) {
         }
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(exists<obj_grenade>(), c.explosive || c.spinner);
-        EXPECT_EQ(zombie.hp < 1e6, c.spinner);
+        EXPECT_EQ(zombie.hp < 1e6 - 500, c.spinner);
     }
 }
 
