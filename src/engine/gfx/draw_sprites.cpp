@@ -3,6 +3,7 @@
 #include "engine/gfx/sprites.hpp"
 #include "engine/gfx/surface.hpp"
 #include "engine/math/numbers.hpp"
+#include "engine/gfx/vignette.hpp"
 #include "engine/runtime.hpp"
 
 namespace vyx {
@@ -24,6 +25,13 @@ void add_patch(int page, const Box& pixels, const Box& area, Vec2 position, cons
     canvas.add_picture(runtime().sprites.texture(page), pixels, area,
                        canvas.place(position, style.xscale, style.yscale, style.angle),
                        pack_rgba(style.tint, style.alpha));
+}
+
+/// The pixels of a patch that show `part` of it, where the whole patch covers `area`.
+Box pixels_of_part(const Patch& patch, const Box& area, const Box& part) {
+    return part.moved({-area.left, -area.top})
+        .scaled(patch.width / area.width(), patch.height / area.height())
+        .moved({1.0 * patch.x, 1.0 * patch.y});
 }
 
 /// The place of the last copy that starts before `edge`, when copies stand `period` apart.
@@ -57,10 +65,20 @@ void draw_sprite_part(SpriteId sprite, double frame, const Box& part, double x, 
     const Box shown{std::max(area.left, 0.0), std::max(area.top, 0.0), std::min(area.right, part.width()),
                     std::min(area.bottom, part.height())};
     if (shown.empty()) return;
-    const Box pixels = shown.moved({-area.left, -area.top})
-                           .scaled(patch->width / area.width(), patch->height / area.height())
-                           .moved({1.0 * patch->x, 1.0 * patch->y});
-    add_patch(patch->page, pixels, shown, {x, y}, style);
+    add_patch(patch->page, pixels_of_part(*patch, area, shown), shown, {x, y}, style);
+}
+
+void draw_sprite_hollow(SpriteId sprite, double frame, double x, double y, const SpriteStyle& style) {
+    const Patch* patch = pick_frame(sprite, frame, {x, y}, style);
+    if (!patch) return;
+    const Box& area = patch->area;
+    const Vec2 from = sprite_anchor(sprite, "hole_from");
+    const Vec2 to = sprite_anchor(sprite, "hole_to");
+    for (const Box& side :
+         {Box{area.left, area.top, area.right, from.y}, Box{area.left, from.y, from.x, to.y},
+          Box{to.x, from.y, area.right, to.y}, Box{area.left, to.y, area.right, area.bottom}}) {
+        if (!side.empty()) add_patch(patch->page, pixels_of_part(*patch, area, side), side, {x, y}, style);
+    }
 }
 
 void draw_sprite_stretched(SpriteId sprite, double frame, const Box& area, Colour tint, double alpha) {

@@ -113,7 +113,11 @@ void obj_settings::open_game() {
 }
 
 void fit_room_to_device() {
-    if (!device().is_ios_or_android() || in_room(room_editor)) return;
+    if (!device().is_ios_or_android()) {
+        if (room().in_play) room().speed = scr_ini_read_real("settings", "fps_lock", 60) < 45 ? 30 : 60;
+        return;
+    }
+    if (in_room(room_editor)) return;
     view().width = phone_width;
     view().height = phone_height;
     if (room().in_play) return;

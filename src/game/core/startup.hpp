@@ -14,7 +14,8 @@ class obj_settings final : public Entity {
     Alarm opening{this, &obj_settings::open_game};
 };
 
-/// Shrinks the view of a room that is being entered, and a menu room itself, to a phone's screen.
+/// For a room that is being entered. On a desktop a game gets the chosen frame rate; on a phone the view, and
+/// a menu room itself, shrink to the screen.
 void fit_room_to_device();
 
 }  // namespace vyx

@@ -64,9 +64,11 @@ void obj_dead_buttons::read_pad() {
 }
 
 void obj_dead_buttons::activate() {
-    if (choice == Choice::restart) return restart_room();
-    ask = true;
-    confirm_quit();
+    if (choice == Choice::restart) {
+        restart_room();
+    } else {
+        ask = true;  // The question opens in the next step, so that this release cannot answer it.
+    }
 }
 
 void obj_dead_buttons::confirm_quit() {

@@ -38,8 +38,6 @@ void read_options() {
     game.performance = scr_ini_read_int("settings", "performance", 1) == 1;
     game.bloodandgore = gore_wanted();
     game.effects = scr_ini_read_int("settings", "effects", 1) == 1;
-    if (!device().is_ios_or_android())
-        room().speed = scr_ini_read_real("settings", "fps_lock", 60) < 45 ? 30 : 60;
 }
 
 int zombie_limit() {
@@ -142,8 +140,8 @@ void obj_level_counter::on_room_end() {
 }
 
 void obj_level_counter::run_pause_menu() {
-    // Someone else's question holds the game already, and its "no" must not be taken for our "restart".
-    if (!pause_menu_open && exists<obj_HUD_message>()) ask = false;
+    // Another dialog or a panel holds the game already, and its "no" must not be taken for our "restart".
+    if (!pause_menu_open && global().ask_question) ask = false;
 
     const Answer answer = ask ? scr_show_question_ext("", ask) : Answer::none;
     if (answer == Answer::second) {

@@ -15,7 +15,7 @@ namespace {
 constexpr double fade_seconds = 0.9;
 constexpr int round_without_tank = 26;
 
-/// The rounds after the two special ones end whatever fight still runs.
+/// The rounds after the two special ones end whatever fight still runs from before.
 constexpr bool ends_every_fight(int round) {
     return round == 27 || round == 36;
 }
@@ -29,6 +29,7 @@ void change_track(SoundId from, SoundId to) {
 }  // namespace
 
 void obj_boss_music::on_create() {
+    first_round = global().level;
     if (in_challenge()) return;
     set_sound_gain(global().map_music, 0, fade_seconds);
     starting.set(scaled_frames(60));
@@ -40,7 +41,7 @@ void obj_boss_music::start_fight() {
 }
 
 void obj_boss_music::on_step() {
-    if (ends_every_fight(global().level)) end_in(1);
+    if (ends_every_fight(global().level) && global().level != first_round) end_in(1);
 }
 
 void obj_boss_music::end_fight() {

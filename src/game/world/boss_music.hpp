@@ -16,6 +16,7 @@ private:
     void start_fight();
     void end_fight();
 
+    int first_round = 0;  ///< The round in which the fight began.
     Alarm starting{this, &obj_boss_music::start_fight};
     Alarm ending{this, &obj_boss_music::end_fight};
 };

@@ -2,6 +2,7 @@
 
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "engine/gfx/vignette.hpp"
 #include "game/core/culling.hpp"
 #include "game/core/depths.hpp"
 #include "game/core/frame_time.hpp"
@@ -49,7 +50,8 @@ void obj_darkness::on_draw() {
     // Not in the step: the view has yet to move then, and an edge of it would stay bright.
     move_to(view().centre());
     constexpr double size = 1.2;
-    draw_sprite(spr_light, 1, x, y, {.xscale = size, .yscale = size, .alpha = 0.2 + global().level / 10.0});
+    draw_sprite_hollow(spr_light, 1, x, y,
+                       {.xscale = size, .yscale = size, .alpha = 0.2 + global().level / 10.0});
     const PenScope scope({.blend = Blend::add});
     draw_sprite(spr_light, 0, x, y, {.xscale = size, .yscale = size, .alpha = 0.2});
 }

@@ -1,13 +1,13 @@
 #include "game/rounds/hud/death_text.hpp"
 
 #include "assets/sounds.hpp"
-#include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/sound.hpp"
 #include "game/online/highscores.hpp"
 #include "game/player/player.hpp"
 #include "game/player/touch_controls.hpp"
 #include "game/rounds/hud/lettering.hpp"
+#include "game/rounds/hud/tints.hpp"
 
 namespace vyx {
 namespace {
@@ -31,7 +31,7 @@ void DeathText::draw_screen() const {
     hide_action_buttons();
     fill_rectangle(hud_view().box(), Colour::black, darkness);
     if (current_view() != 0) return;
-    draw_sprite_stretched(spr_damage_screen, 0, view().box(), Colour::black, 0.5);
+    tint_edges(Colour::black, 0.5);
     if (exists<obj_highscores>()) return;
 
     const Vec2 margin{view().width / 16, view().height / 5};

@@ -2,6 +2,7 @@
 
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "engine/gfx/vignette.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/pause.hpp"
 #include "game/player/player.hpp"
@@ -13,7 +14,7 @@ namespace vyx {
 namespace {
 
 void cover_view(Colour colour, double alpha) {
-    if (above(alpha, 0)) fill_rectangle(hud_view().box(), colour, alpha);
+    fill_rectangle(hud_view().box(), colour, alpha);
 }
 
 void fade(double& strength, double step) {
@@ -21,6 +22,16 @@ void fade(double& strength, double step) {
 }
 
 }  // namespace
+
+void tint_edges(Colour colour, double alpha) {
+    const View& shown = hud_view();
+    const SpriteInfo& picture = sprite_info(spr_damage_screen);
+    draw_sprite_hollow(spr_damage_screen, 0, shown.x, shown.y,
+                       {.xscale = shown.width / picture.width,
+                        .yscale = shown.height / picture.height,
+                        .tint = colour,
+                        .alpha = alpha});
+}
 
 void Tints::wound(int view_index, double strength) {
     hurt.at(static_cast<std::size_t>(view_index)) = true;
@@ -51,14 +62,14 @@ void Tints::draw_flashes() const {
 }
 
 void Tints::draw_vignette() const {
-    draw_sprite_stretched(spr_damage_screen, 0, hud_view().box(), Colour::black, 0.3);
+    tint_edges(Colour::black, 0.3);
 }
 
 void Tints::draw_wound() const {
     const LocalPlayer* player = player_of_view(current_view());
     if (!hurt.at(static_cast<std::size_t>(current_view())) || !player || player->hp < 0) return;
     if (const auto* first = find<obj_player>(); first == player && first->immortal) return;
-    draw_sprite_stretched(spr_damage_screen, 0, hud_view().box(), Colour::red, alpha);
+    tint_edges(Colour::red, alpha);
 }
 
 void Tints::draw_revival() const {

@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include "engine/gfx/colour.hpp"
+
 namespace vyx {
 
 class obj_level_counter;
 
-/// The layers that colour a whole view. Each is left out while it would not show, since these are the
-/// dearest things that the HUD draws.
+/// Lays the vignette over the view being painted.
+void tint_edges(Colour colour, double alpha);
+
+/// The layers that colour a whole view: flashes, wounds and the vignette.
 class Tints {
 public:
     explicit Tints(obj_level_counter& owner) : state(owner) {}
