@@ -2,8 +2,8 @@
 
 #include "engine/gfx/sprites.hpp"
 #include "engine/gfx/surface.hpp"
-#include "engine/math/numbers.hpp"
 #include "engine/gfx/vignette.hpp"
+#include "engine/math/numbers.hpp"
 #include "engine/runtime.hpp"
 
 namespace vyx {

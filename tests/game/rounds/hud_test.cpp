@@ -2,6 +2,7 @@
 #include "assets/sprites.hpp"
 #include "engine/gfx/vignette.hpp"
 #include "game/core/dialog.hpp"
+#include "game/multiplayer/lobby.hpp"
 #include "game/rounds/death_screen.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/player_gun.hpp"
@@ -24,6 +25,11 @@ protected:
     void press(Button button) {
         click(place_of(spr_yeno, button));
         step(2);
+    }
+    void start_with_pad() {
+        use_gamepad();
+        start_arena();
+        close_dialog();  // The picture of the controls.
     }
     void die() {
         player().hp = 0;
@@ -58,9 +64,14 @@ TEST_F(HudTest, TheScorePanelNamesTheNextMedal) {
 
 TEST_F(HudTest, OnlyTheLastUnseenZombiesArePointedAt) {
     start_arena();
+    begin_round(3);
     let_banner_pass();
-    create<obj_zombie>(Arena::player_start + Vec2{200, 0});
-    create<obj_zombie>(Arena::player_start + Vec2{900, 0});
+    auto& seen = create<obj_zombie>(Arena::player_start + Vec2{200, 0});
+    auto& unseen = create<obj_zombie>(Arena::player_start + Vec2{900, 0});
+    step(5);
+    global().ask_question = true;
+    seen.x = view().right() - 20;
+    unseen.x = view().right() + 200;
     for (const auto& [left, pointers] : {std::pair{6, 0u}, {5, 1u}}) {
         global().total_zombies = left;
         step();
@@ -72,10 +83,10 @@ TEST_F(HudTest, AVignettesHoleHoldsNothingThatWouldShow) {
     struct Sample : Entity {
         SpriteId sprite{};
         int frame = 0;
-        Vec2 at;
         bool hollow = false;
         void on_draw() override {
             fill_rectangle(view().box(), Colour::grey, 1);
+            const Vec2 at = view().origin() + sprite_info(sprite).origin;
             (hollow ? draw_sprite_hollow : draw_sprite)(sprite, frame, at.x, at.y, {});
         }
     };
@@ -85,7 +96,6 @@ TEST_F(HudTest, AVignettesHoleHoldsNothingThatWouldShow) {
     for (const auto& [sprite, frame] : {std::pair{spr_damage_screen, 0}, {spr_light, 1}}) {
         sample.sprite = sprite;
         sample.frame = frame;
-        sample.at = view().origin() + sprite_info(sprite).origin;
         const auto picture = [&](bool hollow) {
             sample.hollow = hollow;
             step();
@@ -131,24 +141,22 @@ TEST_F(HudTest, BackspaceOpensThePauseMenuAndContinues) {
 }
 
 TEST_F(HudTest, ThePadPausesAndRestarts) {
-    use_gamepad();
-    start_arena();
+    start_with_pad();
     global().points = 5;
     tap(0, PadButton::start);
     step(3);
     ASSERT_TRUE(dialog_open());
-    tap(0, PadButton::right);
+    tap(0, PadButton::down);
     tap(0, PadButton::a);
     step(3);
     EXPECT_EQ(global().points, 0);
-    EXPECT_TRUE(accepts_play_input());
+    EXPECT_FALSE(pause_requested());
 }
 
 TEST_F(HudTest, ATouchPausesInTheCornerAndRestartsAfterDeath) {
     options.system = SystemType::android;
     start_arena();
-    global().platform = Platform::touch;
-    start_arena();
+    pass_seconds(2);
     const auto touch = [&](Vec2 at) {
         for (const bool down : {true, false}) {
             set_finger(0, at, down);
@@ -165,14 +173,17 @@ TEST_F(HudTest, ATouchPausesInTheCornerAndRestartsAfterDeath) {
     EXPECT_TRUE(player().standing());
 }
 
-TEST_F(HudTest, MultiplayerNeverOpensThePauseMenu) {
+TEST_F(HudTest, MultiplayerShowsABarInPlaceOfThePauseMenu) {
     finish_startup();
     create<RecordingHost>();
     start_arena();
+    create<obj_mp_lobby>();
     tap(Key::escape);
     step(2);
     EXPECT_TRUE(pause_requested());
     EXPECT_FALSE(dialog_open());
+    press(resume);
+    EXPECT_FALSE(pause_requested());
 }
 
 TEST_F(HudTest, TheLastWordsAreTypedWithTheirHighlightsInStep) {
@@ -211,8 +222,7 @@ TEST_F(HudTest, QuittingAfterDeathAsksFirstAndReturnsToTheEditor) {
 }
 
 TEST_F(HudTest, EachPushOfTheStickMovesTheDeathSelectionOnce) {
-    use_gamepad();
-    start_arena();
+    start_with_pad();
     die();
     const auto push = [&] {
         for (const double tilt : {1.0, 0.0}) {

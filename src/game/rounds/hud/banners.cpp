@@ -151,7 +151,7 @@ void InfoLine::advance() {
 
 void InfoLine::draw() const {
     draw_lettering(centred_at(hud_view().height / 4), info_string,
-                   {.alpha = info_string_timer / 10.0, .halign = HAlign::centre, .valign = VAlign::bottom});
+                   {.alpha = info_string_timer / 10.0, .halign = HAlign::centre});
 }
 
 void ChallengeTexts::tell(std::string_view line, double alpha) {

@@ -82,7 +82,7 @@ void count_down(obj_mp_lobby& lobby) {
         lobby.relay_end_countdown();
     }
     const auto* player = find<obj_player>();
-    const double y = std::min((player ? player->y : view().centre().y) + 86, view().bottom() - 24);
+    const double y = std::min((player ? player->y : view().centre().y) + 86, view().bottom() - 68);
     pen() = {.font = font3, .halign = HAlign::centre};
     scr_text_outline_small(view().centre().x, y,
                            fmt::format("Going back to lobby in {}..", std::max(lobby.end_timer, 0)));
