@@ -29,6 +29,10 @@ void obj_menu_background::on_create() {
     lingering.set(300);
 }
 
+void obj_menu_background::on_placed(const Directive& line) {
+    dim = line.real("dim", 0);
+}
+
 void obj_menu_background::pick_scene() {
     for (const int old = scene_image; scene_image == old;) scene_image = one_of({1, 2, 3, 5, 6, 7});
     zombie =
@@ -74,7 +78,7 @@ void obj_menu_background::on_draw() {
     draw_sprite(spr_menu_bg, sky, camera.x / 3, camera.y / 3, doubled);
     draw_sprite(spr_menu_bg, scene_image, round_even(camera.x / 2), 50 + camera.y / 2 - lift, doubled);
     draw_sprite(zombie, 0, 480 + camera.x, 330 + camera.y - lift, doubled);
-    draw_black_cover(fade_alpha);
+    draw_black_cover(dim + (1 - dim) * fade_alpha);
     draw_flickering_vignette();
     if (in_room(room_main_menu)) draw_sprite(spr_vyx_menu_logo, 0, room().width / 2, 55);
 }

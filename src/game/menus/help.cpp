@@ -63,7 +63,6 @@ void obj_help::glide() {
 }
 
 void obj_help::on_draw() {
-    draw_black_cover(0.55);
     const PenScope lettering({.font = font_help});
     draw_long_text(position(), text, line_pitch);
 

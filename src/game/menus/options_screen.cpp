@@ -55,7 +55,7 @@ void draw_slider(double y, double gain) {
     const Vec2 tip{left + 54, y + 10};
     draw_wedge(tip + Vec2{-3.5, 0.7}, 1.065, Colour::black);
     draw_wedge(tip, 1, Colour::grey);
-    draw_wedge(tip, gain, Colour::green);
+    draw_wedge(tip, gain, mix(Colour::green, Colour::lime, 0.4));
     pen().halign = HAlign::centre;
     scr_text_outline_small(left + 92, y, fmt::format("{}%", round_even(gain * 100)));
     if (on_gamepad()) return;
@@ -194,6 +194,7 @@ void obj_settings_room::draw_tabs() const {
         const bool out_of_reach = !chosen && on_gamepad() && selected_option != tab_bar;
         const Box tab = tab_box(index);
         draw_menu_box(tab, chosen ? 0.8 : 1.3 - page_turn_alpha);
+        if (chosen) fill_rectangle({tab.left, tab.bottom - 2, tab.right, tab.bottom}, Colour::lime, 0.7);
         scr_text_outline_small(tab.centre().x, tab.centre().y, tab_names[index],
                                chosen ? Colour::green : Colour::black,
                                out_of_reach ? Colour::grey : Colour::white);

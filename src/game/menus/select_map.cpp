@@ -191,6 +191,7 @@ void obj_select_map::make_room_for_highscores() {
 
 void obj_select_map::on_draw() {
     draw_entry(0, room().box().centre(), 4 - 1.5 * alpha_back, Colour::grey, alpha_back);
+    draw_sprite_stretched(spr_carousel_shade, 0, room().box());
     draw_pictures();
     draw_captions();
 }
@@ -223,7 +224,10 @@ void obj_select_map::draw_captions() const {
     draw_text(x + jitter, y - 75 + jitter, mapname, {.xscale = scale, .yscale = scale, .angle = jitter});
 
     pen().valign = VAlign::middle;
-    if (locked()) scr_text_size(x, y, "UNLOCK#(10 VYX-P)", 1.2);
+    if (locked()) {
+        draw_sprite(spr_map_lock, 0, x, y, {.alpha = alpha});
+        scr_text_size(x, y, "UNLOCK#(10 VYX-P)", 1.2);
+    }
     if (in_challenge() && !shows_custom_maps()) {
         for (const int frame : {0, global().cha[current()]})
             draw_sprite(spr_pokaali, frame, x, y + 96, {.alpha = alpha});
