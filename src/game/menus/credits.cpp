@@ -1,5 +1,6 @@
 #include "game/menus/credits.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/fonts.hpp"
@@ -78,7 +79,9 @@ void obj_credits::leave() {
 void obj_credits::on_draw() {
     draw_sprite(spr_quillmoss, 0, 0, 0, {.tint = Colour::dark_grey});
     draw_flickering_vignette();
-    draw_sprite(spr_vyx_menu_logo, 0, 240, std::max(y, logo_height));
+    // The logo dims as the text comes up over it.
+    const double logo_alpha = std::clamp(1 + y / 80, 0.25, 1.0);
+    draw_sprite(spr_vyx_menu_logo, 0, 240, std::max(y, logo_height), {.alpha = logo_alpha});
     const PenScope lettering({.font = font2, .halign = HAlign::centre});
     draw_long_text({room().width / 2, y - 3}, text, line_pitch);
 
