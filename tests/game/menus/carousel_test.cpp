@@ -90,5 +90,23 @@ TEST_F(Carousel, StartsACustomMapOnlyOnceItIsCopied) {
     EXPECT_EQ(find<obj_select_map_darknes>()->map, room_editor_play);
 }
 
+using TouchCarousel = MenusTest;
+
+TEST_F(TouchCarousel, FingersUnlockAndStartAMap) {
+    options.system = SystemType::android;
+    enter(room_select_map);
+    award_vyx_points(10 - global().vyx_points);
+    // The right arrow, the picture, yes, and the picture again.
+    for (const Vec2 offset : {Vec2{160, 0}, Vec2{}, Vec2{-60, 45}, Vec2{}}) {
+        for (const bool down : {true, false}) {
+            set_finger(0, view().centre() + offset, down);
+            step(2);
+        }
+        settle();
+    }
+    EXPECT_TRUE(reaches(map_city));
+    EXPECT_EQ(global().vyx_points, 0);
+}
+
 }  // namespace
 }  // namespace vyx
