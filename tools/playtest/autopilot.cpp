@@ -69,7 +69,7 @@ private:
     /// Maps the room afresh when it is a new one, or a door has gone.
     void survey() {
         if (navigator_ && surveyor_.is(*player_) && doors_ == count_of<obj_door>()) return;
-        navigator_.emplace(body_at({}));
+        navigator_.emplace(*player_);
         surveyor_ = player_;
         doors_ = count_of<obj_door>();
         give_up_route();
@@ -112,6 +112,7 @@ private:
         route_.clear();
         under_way_ = false;
         seller_ = nullptr;
+        if (!navigator_->is_mapped(player_->position())) return step_off();
         if (wandering_for_ > 0) return wander();
         if (go_for_gun() || go_for_loot() || go_for_door()) return;
         if (quiet_for_ > hunting_delay) set_out([this](Vec2 place) { return victim_from(place) != nullptr; });
@@ -167,6 +168,11 @@ private:
         for (double slack = 64; slack < room().width + room().height; slack *= 2) {
             if (set_out([&](Vec2 place) { return distance_between(place, retreat_) < slack; })) return;
         }
+    }
+
+    /// Leaves a perch that is too narrow for the navigator's map.
+    void step_off() {
+        route_.push_back({.to = {player_->x + (random_.whole(0, 1) == 0 ? -32 : 32), player_->y}});
     }
 
     void give_up_route() {

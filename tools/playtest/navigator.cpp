@@ -16,7 +16,8 @@ namespace {
 constexpr double cell = 16;
 constexpr double stride = 4;
 constexpr double jump_speed = 8;
-constexpr int longest_leg = 120;  ///< Frames.
+constexpr double take_off_bonus = 0.375;  ///< Gravity spares the frame of the take-off.
+constexpr int longest_leg = 120;          ///< Frames.
 
 /// Jumps can go wrong and pads cost money: walking is better, unless it takes this many frames longer.
 double reluctance(Leg::Kind kind) {
@@ -38,7 +39,10 @@ Vec2 Navigator::Spot::place() const {
     return {column * cell, row * cell};
 }
 
-Navigator::Navigator(const Box& body) : body_(body), solids_(room().width, room().height, cell) {
+Navigator::Navigator(const Ally& player)
+    : body_(player.box().moved(player.position() * -1)),
+      right_bound_(room().width - (player.starting_side == Side::right ? edge_strip : 0)),
+      solids_(room().width, room().height, cell) {
     solids_.block_all<obj_solid_parent>();
     solids_.block_all<obj_door>();
     barriers_ = solids_;
@@ -55,9 +59,13 @@ bool Navigator::fits(const PathGrid& grid, Vec2 place) const {
     return true;
 }
 
+bool Navigator::may_enter(Vec2 place) const {
+    return place.x >= edge_strip && place.x <= right_bound_ && fits(barriers_, place);
+}
+
 bool Navigator::has_footing(Vec2 place) const {
-    const bool in_bounds = place.x >= edge_strip && place.y + body_.bottom < room().height - 1;
-    return in_bounds && fits(barriers_, place) && !fits(solids_, {place.x, place.y + 1});
+    const bool above_the_void = place.y + body_.bottom < room().height - 1;
+    return above_the_void && may_enter(place) && !fits(solids_, {place.x, place.y + 1});
 }
 
 bool Navigator::has_clear_shot(Vec2 from, Vec2 to) const {
@@ -80,10 +88,10 @@ std::optional<Navigator::Spot> Navigator::spot_at(Vec2 place) const {
 
 std::optional<Navigator::Link> Navigator::try_out(Leg leg, double launch_speed) const {
     Vec2 at = leg.from;
-    double v_speed = -launch_speed;
+    double v_speed = launch_speed > 0 ? -launch_speed - take_off_bonus : 0;
     for (int frame = 1; frame <= longest_leg; ++frame) {
         const int way = sign(leg.steering(at.x, v_speed));
-        const bool walks = way != 0 && fits(barriers_, {at.x + way * (stride + 2), at.y});
+        const bool walks = way != 0 && may_enter({at.x + way * (stride + 2), at.y});
         if (walks) at.x += way * stride;
 
         v_speed = std::min(v_speed + 0.5, 10.0);

@@ -12,6 +12,8 @@
 
 namespace vyx {
 
+class Ally;
+
 /// One stretch of a way, from a place to stand to the next.
 struct Leg {
     enum class Kind { walk, jump, pad };
@@ -36,11 +38,13 @@ class Navigator {
 public:
     using Goal = std::function<bool(Vec2 place)>;
 
-    /// `body` is the player's box about its origin.
-    explicit Navigator(const Box& body);
+    explicit Navigator(const Ally& player);
 
     /// The quickest way to a place that meets the goal; empty if `from` does.
     std::optional<Route> find_route(Vec2 from, const Goal& goal, bool may_use_pads);
+
+    /// Whether routes can start there.
+    bool is_mapped(Vec2 place) const { return spot_at(place).has_value(); }
 
     /// Whether the player could stand there.
     bool has_footing(Vec2 place) const;
@@ -64,11 +68,13 @@ private:
     };
 
     bool fits(const PathGrid& grid, Vec2 place) const;
+    bool may_enter(Vec2 place) const;
     std::optional<Spot> spot_at(Vec2 place) const;
     const std::vector<Link>& links_from(Spot spot);
     std::optional<Link> try_out(Leg leg, double launch_speed) const;
 
-    Box body_;
+    Box body_;  ///< About the player's origin.
+    double right_bound_;
     PathGrid solids_;
     PathGrid barriers_;  ///< The solids, and what stops only walking and bullets.
     std::map<Spot, std::vector<Link>> links_;

@@ -225,15 +225,16 @@ void open_nearest_spawn_place(Vec2 from) {
     open_spawn_point(place->position());
 }
 
-Vec2 entry_nearest_to(Vec2 from) {
-    const Entity* entry = nearest<obj_spawn_spot>(from);
-    if (!entry) entry = find<obj_zombie_spawn>();
-    return entry ? entry->position() : from;
+const Entity* entry_nearest_to(Vec2 from) {
+    if (const auto* spot = nearest<obj_spawn_spot>(from)) return spot;
+    return find<obj_zombie_spawn>();
 }
 
 Vec2 boss_entry() {
     const auto* player = find<obj_player>();
-    return entry_nearest_to(player ? player->position() : Vec2{});
+    const Vec2 goal = player ? player->position() : Vec2{};
+    const Entity* entry = entry_nearest_to(goal);
+    return entry ? entry->position() : goal;
 }
 
 }  // namespace vyx

@@ -121,8 +121,8 @@ void open_spawn_point(Vec2 at);
 /// Opens one at the spawn place nearest to `from`, if there is any.
 void open_nearest_spawn_place(Vec2 from);
 
-/// The unseen spawn point nearest to `from`, or else the main spawner.
-Vec2 entry_nearest_to(Vec2 from);
+/// The unseen spawn point nearest to `from`, or else the main spawner. Null in a room with neither.
+const Entity* entry_nearest_to(Vec2 from);
 
 /// Where a boss enters: the unseen spawn point nearest to player 1, or else the main spawner.
 Vec2 boss_entry();

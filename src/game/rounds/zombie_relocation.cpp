@@ -72,11 +72,13 @@ void obj_zombie::check_for_straying() {
 
 void obj_zombie::move_if_stranded() {
     const auto* player = find<obj_player>();
+    const Entity* entry = nullptr;
     if (distance_to(Vec2{xstart, ystart}) <= 20) {
-        move_to(entry_nearest_to(position()));
+        entry = entry_nearest_to(position());
     } else if (player && distance_to(*player) > 500) {
-        move_to(entry_nearest_to(player->position()));
+        entry = entry_nearest_to(player->position());
     }
+    if (entry) move_to(entry->position());
 }
 
 }  // namespace vyx

@@ -1,0 +1,268 @@
+#include <set>
+
+#include "assets/sounds.hpp"
+#include "assets/sprites.hpp"
+#include "game/rounds/corpse.hpp"
+#include "game/rounds/gore.hpp"
+#include "game/rounds/level_counter.hpp"
+#include "game/rounds/spawning.hpp"
+#include "game/weapons/explosives.hpp"
+#include "game/weapons/meat.hpp"
+#include "game/world/blocks.hpp"
+#include "game/world/boss_music.hpp"
+#include "game/world/jump_pad.hpp"
+#include "game/world/pickups.hpp"
+#include "zombie_test.hpp"
+
+namespace vyx {
+namespace {
+
+using enum ZombieKind;
+
+TEST_F(ZombieTest, RoundsAndAlliesDecideWhichKindsCome) {
+    struct Case {
+        int round, bots;
+        GameMode mode;
+        std::set<ZombieKind> kinds;
+    };
+    const Case cases[] = {
+        {7, 0, GameMode::carnage, {civil}},
+        {5, 3, GameMode::carnage, {civil, runner}},
+        {15, 0, GameMode::carnage, {doctor}},
+        {15, 0, GameMode::challenge, {civil, runner, fat}},
+        {24, 3, GameMode::carnage, {civil, runner, fat, mummy}},
+        {26, 0, GameMode::carnage, {header}},
+        {34, 0, GameMode::carnage, {civil, runner, fat, mummy, header, swat}},
+        {34, 1, GameMode::carnage, {civil, runner, fat, mummy, header, swat, rover}},
+    };
+    start_arena();
+    for (const Case& test : cases) {
+        global().bots = test.bots;
+        global().gamemode = test.mode;
+        std::set<ZombieKind> seen;
+        for (int draw = 0; draw < 150; ++draw) seen.insert(zombie_at(1500, test.round).type);
+        EXPECT_EQ(seen, test.kinds) << "round " << test.round;
+        destroy_all<obj_zombie>();
+    }
+}
+
+TEST_F(ZombieTest, FatZombiesAreRationed) {
+    start_arena();
+    int fat_ones = 0;
+    for (int draw = 0; draw < 100; ++draw) fat_ones += zombie_at(1500, 20).type == fat;
+    EXPECT_EQ(fat_ones, 2);
+    destroy_all<obj_zombie>();
+    EXPECT_EQ(find<obj_level_counter>()->fatsos, 0);
+}
+
+TEST_F(ZombieTest, HealthFollowsKindRoundAndDifficulty) {
+    start_arena();
+    for (const auto& [kind, round, hp] : {std::tuple{civil, 20, 27.0},
+                                          {runner, 20, 18},
+                                          {fat, 20, 81},
+                                          {mummy, 20, 13.5},
+                                          {doctor, 15, 500},
+                                          {header, 25, 500},
+                                          {header, 26, 3.5},
+                                          {swat, 30, 120},
+                                          {rover, 36, 72}}) {
+        EXPECT_DOUBLE_EQ(zombie_of(kind, 1500, round).hp, hp) << static_cast<int>(kind);
+    }
+    global().difficulty = Difficulty::easy;
+    EXPECT_EQ(zombie_at(1500, 15).hp, 375);
+    EXPECT_TRUE(zombie_at(1500, 35).rare);
+    global().level = 10;
+    EXPECT_EQ(create<obj_tank>(1500, standing_y).hp, 200);
+}
+
+TEST_F(ZombieTest, WalksUpAndBitesAtTheSamePaceAtBothFrameRates) {
+    for (const int rate : {30, 60}) {
+        start_arena({.frames_per_second = rate});
+        obj_zombie& zombie = zombie_at(420);
+        zombie.speedi = 1.5;
+        step(rate);
+        const double start = zombie.x;
+        step(rate);
+        EXPECT_NEAR(zombie.x - start, 45, 0.01) << rate;
+        step(4 * rate);
+        EXPECT_LT(player().hp, full_hp - 1) << rate;
+    }
+}
+
+TEST_F(ZombieTest, ClimbsLedgesTurnsAtWallsAndIsThrownByRaisedPads) {
+    start_arena(
+        {.more = "place obj_climb_solid 700 448\nplace obj_solid 1200 448\nplace obj_solid 1200 416"});
+    set_invulnerable(true);
+    const Handle climber = zombie_at(800);
+    const Handle walled_in = zombie_at(1300);
+    EXPECT_TRUE(step_until([&] { return climber->x < 660; }, 300));
+    EXPECT_GT(walled_in->x, 1240);
+    EXPECT_EQ(walled_in->dir, Side::right);
+
+    auto& pad = create<obj_jumper>(walled_in->position());
+    pad.switch_on_for_bot();
+    EXPECT_TRUE(step_until([&] { return walled_in->y < standing_y - 170; }, 60));
+}
+
+TEST_F(ZombieTest, StandsStillWhileADialogIsOpen) {
+    start_arena();
+    obj_zombie& zombie = zombie_at(750);
+    step(10);
+    tap(Key::escape);
+    zombie.hp = 0;
+    const Vec2 place = zombie.position();
+    step(20);
+    ASSERT_EQ(count_of<obj_zombie>(), 1);
+    EXPECT_EQ(zombie.position(), place);
+}
+
+TEST_F(ZombieTest, DeathPaysAndLeavesTheRightRemains) {
+    struct Case {
+        ZombieKind kind;
+        bool beheaded;
+        double hp;
+        SpriteId corpse;
+        bool chunks;
+    };
+    const Case cases[] = {
+        {civil, false, 0.4, spr_civil_zombie1_die, false}, {mummy, true, 0, spr_headles_mummy_die, false},
+        {runner, false, -10, SpriteId::none, true},        {fat, false, 0, SpriteId::none, true},
+        {header, false, 0, SpriteId::none, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.kind));
+        start_arena();
+        obj_zombie& zombie = zombie_of(test.kind, 850, 27);
+        destroy_all<obj_money>();
+        const int points = global().points;
+        if (test.beheaded) zombie.lose_head(zombie.position());
+        zombie.hp = test.hp;
+        step();
+        EXPECT_FALSE(exists<obj_zombie>());
+        EXPECT_EQ(global().total_zombies, 19);
+        EXPECT_EQ(global().points - points, 10);
+        EXPECT_EQ(count_of<obj_money>(), 2);
+        const auto* corpse = find<obj_headshotdead_zombie>();
+        EXPECT_EQ(corpse ? corpse->sprite_index : SpriteId::none, test.corpse);
+        EXPECT_EQ(exists<obj_gore>(), test.chunks);
+    }
+}
+
+TEST_F(ZombieTest, HeaderGoesOnAsAHeadAndCanBeClaimedAgain) {
+    start_arena();
+    for (const auto& [wounded, revived] : {std::pair{5.0, 250.0}, {-20.0, 500.0}}) {
+        obj_zombie& zombie = zombie_of(header, 850, 25);
+        zombie.hp = wounded;
+        zombie.claim_kill();
+        step();
+        EXPECT_TRUE(zombie.is_jumping_head());
+        EXPECT_EQ(zombie.hp, revived);
+        EXPECT_TRUE(zombie.claim_kill());
+    }
+    EXPECT_EQ(drawn(spr_header_die).size(), 2U);
+}
+
+TEST_F(ZombieTest, LeglessZombieCrawlsOnAndSwatRunsWithoutItsShield) {
+    start_arena();
+    obj_zombie& crawler = zombie_of(civil, 880, 30);
+    obj_zombie& officer = zombie_of(swat, 880, 30);
+    officer.hp = 30;
+    for (int frame = 0; frame < 16; ++frame) {
+        crawler.lose_legs();  // Further pellets must not start the fall again.
+        step();
+    }
+    EXPECT_EQ(crawler.sprite_index, spr_zombie_crawler);
+    EXPECT_EQ(global().crawlers, 1);
+    EXPECT_FALSE(officer.shield);
+    EXPECT_EQ(officer.speedi, 3);
+}
+
+TEST_F(ZombieTest, BurnsOnceAFrameAndOnlyInSight) {
+    start_arena();
+    view(1) = view(0);
+    obj_zombie& seen = zombie_of(civil, 850, 3);
+    obj_zombie& unseen = zombie_of(civil, 1600, 3);
+    seen.in_flames = unseen.in_flames = 1;
+    step(10);
+    EXPECT_NEAR(seen.hp, 3.5, 0.001);
+    EXPECT_EQ(unseen.hp, 4);
+}
+
+TEST_F(ZombieTest, OnlyAKilledDoctorPaysItsPrize) {
+    start_arena();
+    zombie_of(doctor, 850, 15).destroy();
+    EXPECT_FALSE(owns_trophy(Trophy::taxidermy));
+    zombie_of(doctor, 850, 15).hp = 0.4;
+    step();
+    EXPECT_TRUE(owns_trophy(Trophy::taxidermy));
+}
+
+TEST_F(ZombieTest, BlastCreditsEachVictimOnce) {
+    start_arena({.frames_per_second = 60});
+    create<obj_tank>(850, standing_y).hp = 1;
+    zombie_at(850);
+    step(2);
+    const int kills = global().kills;
+    const int xp = global().rank_xp;
+    create<obj_grenade>(850, standing_y).detonate();
+    step(40);
+    EXPECT_FALSE(exists<obj_zombie>());
+    EXPECT_EQ(global().kills - kills, 2);
+    EXPECT_EQ(global().rank_xp - xp, 4);
+}
+
+TEST_F(ZombieTest, WallShieldsFromAFireball) {
+    start_arena({.more = "place obj_solid 1200 448\nplace obj_solid 1200 416"});
+    obj_zombie& behind = zombie_of(fat, 1250, 36);
+    obj_zombie& beside = zombie_of(fat, 1170, 36);
+    create<o_explosion>(1190, standing_y);
+    start_blast_check();
+    step();
+    EXPECT_EQ(behind.hp, behind.start_hp);
+    EXPECT_EQ(beside.hp, beside.start_hp - 60);
+}
+
+TEST_F(ZombieTest, TankTakesTheFarthestZombiesPlaceAndSetsTheNextBossRound) {
+    start_arena();
+    const Handle near = zombie_at(1200, 24);
+    const Handle far = zombie_at(1700, 24);
+    auto& boss = create<obj_tank>(850, standing_y);
+    EXPECT_TRUE(near && !far);
+
+    const double money = global().money;
+    boss.hp = 0;
+    step();
+    EXPECT_EQ(global().total_zombies, 19);
+    EXPECT_EQ(global().money - money, 10);
+    EXPECT_NEAR(find<obj_level_counter>()->next_boss, 32, 2);
+    EXPECT_TRUE(owns_trophy(Trophy::tank_dispencer));
+}
+
+TEST_F(ZombieTest, TankSilencesOnlyItsOwnMusic) {
+    start_arena();
+    global().level = 3;
+    create<obj_tank>(850, standing_y).hp = 0;
+    step(120);
+    EXPECT_GT(sound_gain(global().music_playing), 0.4);
+
+    create<obj_boss_music>();
+    ASSERT_TRUE(step_until([] { return exists<obj_tank>(); }));
+    find<obj_tank>()->hp = 0;
+    EXPECT_TRUE(step_until([] { return !exists<obj_boss_music>(); }, 60));
+}
+
+TEST_F(ZombieTest, StragglersMoveToAnUnseenSpawnPointUnlessTheWaveIsEnding) {
+    start_arena();
+    open_spawn_point({1000, standing_y});
+    find<obj_spawn_here>()->dt_to_player = 5000;  // It is not to add zombies of its own.
+    obj_zombie& zombie = zombie_at(1700, 3);
+    for (const int left : {5, 6}) {
+        global().total_zombies = left;
+        zombie.relocate_soon();
+        step();
+        EXPECT_NEAR(zombie.x, left == 5 ? 1700 : 1000, 12);
+    }
+}
+
+}  // namespace
+}  // namespace vyx
