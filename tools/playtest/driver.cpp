@@ -175,8 +175,11 @@ std::vector<SoundId> Driver::sounds() {
 }
 
 void Driver::save_screenshot(const std::filesystem::path& file) {
-    if (!replace_file(file, encode_png(game().screenshot())))
-        throw PlayError(file.string() + " cannot be written");
+    save_picture(game().screenshot(), file);
+}
+
+void save_picture(const Image& picture, const std::filesystem::path& file) {
+    if (!replace_file(file, encode_png(picture))) throw PlayError(file.string() + " cannot be written");
 }
 
 }  // namespace vyx

@@ -119,4 +119,7 @@ private:
     bool invulnerable_ = false;
 };
 
+/// As a PNG. Throws PlayError when it cannot be written.
+void save_picture(const Image& picture, const std::filesystem::path& file);
+
 }  // namespace vyx

@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "playtest/command_line.hpp"
+#include "playtest/map_picture.hpp"
 #include "playtest/pilots.hpp"
 
 namespace vyx {
@@ -61,6 +62,7 @@ public:
             {"entities", &Command::entities},
             {"screenshot", &Command::screenshot},
             {"expect", &Command::expect},
+            {"map_picture", &Command::map_picture},
         };
         const auto command = commands.find(line_.word());
         if (command == commands.end()) throw PlayError("no such command");
@@ -209,6 +211,11 @@ private:
 
     void room() { print(driver_.game().runtime.room.name); }
     void screenshot() { driver_.save_screenshot(line_.word()); }
+
+    void map_picture() {
+        const RoomId map = named_room();
+        save_picture(picture_of_map(driver_, map), line_.word());
+    }
 
     void texts() {
         for (const std::string& text : driver_.texts()) print(replace_all(text, "\r\n", "#"));

@@ -21,12 +21,16 @@ void draw_layer(SpriteId picture, Vec2 drift) {
 
 }  // namespace
 
+SpriteId skyline_of(SpriteId backdrop) {
+    return sprite_named(sprite_info(backdrop).name + "_near");
+}
+
 void obj_manual_background::on_create() {
     depth = depths::backdrop;
     Background& layer = room().backgrounds[0];
     layer.visible = false;
     background = layer.sprite;
-    skyline = sprite_named(sprite_info(background).name + "_near");
+    skyline = skyline_of(background);
 }
 
 void obj_manual_background::on_draw() {

@@ -77,7 +77,8 @@ BlockGrid read_grid(const Directive& line) {
 }
 
 void build_grid(const Directive& line) {
-    build_terrain(read_grid(line), {-cell_size, -cell_size}, shared<MapLight>().colour);
+    build_terrain(read_grid(line), {-cell_size, -cell_size},
+                  {.light = shared<MapLight>().colour, .joined_ground = true});
 }
 
 Tile decoration_named(const Directive& line, std::string_view name) {

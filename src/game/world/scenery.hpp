@@ -13,8 +13,11 @@ private:
     void on_create() override;
     void on_draw() override;
 
-    SpriteId skyline = SpriteId::none;  ///< The nearer layer that goes with that picture, if it has one.
+    SpriteId skyline = SpriteId::none;
 };
+
+/// The nearer layer that goes with a backdrop, if it has one.
+SpriteId skyline_of(SpriteId backdrop);
 
 /// A stranded cable car.
 class obj_cablecar final : public Entity {

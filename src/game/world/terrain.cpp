@@ -39,17 +39,18 @@ struct Cell {
     }
 };
 
-void lay_tile(const Cell& cell, Colour light) {
+void lay_tile(const Cell& cell, const TerrainLook& look) {
     const int code = cell.code();
-    const OpenSides open{.left = cell.code(-1, 0) != code,
-                         .up = cell.code(0, -1) != code,
-                         .right = cell.code(1, 0) != code,
-                         .down = cell.code(0, 1) != code};
+    const auto open_to = [&](int across, int down) {
+        const int other = cell.code(across, down);
+        return other != code && !(look.joined_ground && is_ground(code) && is_ground(other));
+    };
+    const OpenSides open{open_to(-1, 0), open_to(0, -1), open_to(1, 0), open_to(0, 1)};
     add_tile({.sprite = tile_set(code),
               .frame = tile_frame(open),
               .position = cell.corner,
               .depth = is_ground(code) ? depths::ground : depths::back_wall,
-              .style = {.tint = is_ground(code) ? Colour::white : light}});
+              .style = {.tint = is_ground(code) ? Colour::white : look.light}});
 }
 
 void make_block(const Cell& cell) {
@@ -69,11 +70,11 @@ SpriteId tile_set(int code) {
     return SpriteId::none;
 }
 
-void build_terrain(const BlockGrid& grid, Vec2 origin, Colour light) {
+void build_terrain(const BlockGrid& grid, Vec2 origin, const TerrainLook& look) {
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
             const Cell cell{grid, column, row, origin + Vec2{double(column), double(row)} * cell_size};
-            if (tile_set(cell.code()) != SpriteId::none) lay_tile(cell, light);
+            if (tile_set(cell.code()) != SpriteId::none) lay_tile(cell, look);
             if (is_ground(cell.code())) make_block(cell);
         }
     }

@@ -55,8 +55,13 @@ struct BlockGrid {
     }
 };
 
+struct TerrainLook {
+    Colour light = Colour::white;  ///< Tints the back walls.
+    bool joined_ground = false;    ///< Ground shows no edge toward ground of another set.
+};
+
 /// Lays every cell's tile and makes a block of each ground cell, climbable where it is open above and to one
-/// side. `origin` is the top left corner of the first cell; `light` tints the back walls.
-void build_terrain(const BlockGrid& grid, Vec2 origin, Colour light = Colour::white);
+/// side. `origin` is the top left corner of the first cell.
+void build_terrain(const BlockGrid& grid, Vec2 origin, const TerrainLook& look = {});
 
 }  // namespace vyx
