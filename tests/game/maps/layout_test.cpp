@@ -106,14 +106,10 @@ protected:
         return spots;
     }
 
-    std::string name_of(std::size_t spot) const {
-        return fmt::format("{},{}", survey->spots()[spot].x, survey->spots()[spot].y);
-    }
-
     template <class T>
     void expect_in_reach(int fewest, int most, Gates open = all_open) const {
         EXPECT_THAT(count_of<T>(), testing::AllOf(testing::Ge(fewest), testing::Le(most)))
-            << type_of<T>().name;
+            << typeid(T).name();
         const Spots reach = survey->player_reach(home, open);
         for (const T& thing : each<T>()) {
             const Box box = thing.box().width() > 0 ? thing.box() : around(Box{}.moved(thing.position()), 8);
@@ -166,23 +162,23 @@ TEST_P(Layout, EverySpawnPointIsMarkedAndLetsZombiesOut) {
 }
 
 TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
-    std::map<std::string, std::string> traps;  // With the first stage that shows each.
-    std::map<std::string, std::string> safe_spots;
+    std::map<std::size_t, std::string> reports;  // By stage; each spot is named once.
+    Spots reported(survey->spots().size());
     const std::vector<Gates> all_stages = stages();
     for (const Gates open : all_stages) {
         const Spots reach = survey->player_reach(home, open);
         const Spots way_home = survey->ways_to(home, open);
         const Spots danger = haunted(open);
         for (std::size_t spot = 0; spot < reach.size(); ++spot) {
-            if (reach[spot] && !way_home[spot])
-                traps.emplace(name_of(spot), fmt::format("{:b}", open.to_ulong()));
-            if (reach[spot] && !danger[spot])
-                safe_spots.emplace(name_of(spot), fmt::format("{:b}", open.to_ulong()));
+            if (!reach[spot] || reported[spot] || (way_home[spot] && danger[spot])) continue;
+            reported[spot] = true;
+            const Vec2 at = survey->spots()[spot];
+            reports[open.to_ulong()] +=
+                fmt::format(" {}@{},{}", way_home[spot] ? "safe" : "trap", at.x, at.y);
         }
     }
     EXPECT_EQ(all_stages.back().count(), survey->gates().size());
-    EXPECT_THAT(traps, testing::IsEmpty());
-    EXPECT_THAT(safe_spots, testing::IsEmpty());
+    for (const auto& [open, spots] : reports) ADD_FAILURE() << fmt::format("with gates {:b}:{}", open, spots);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, Layout, testing::ValuesIn(plans), testing::PrintToStringParamName());

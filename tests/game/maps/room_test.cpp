@@ -45,6 +45,7 @@ TEST_F(MapRoom, OnlyGroundThatIsOpenAboveAndToOneSideIsClimbable) {
         RRRRRR
         })");
     go_to(map_test);
+    step();
     const auto climbable = [](int column, int row) {
         return at_point<obj_climb_solid>(Vec2{column + 0.5, row + 0.5} * cell_size) != nullptr;
     };

@@ -54,8 +54,9 @@ Survey::Survey() : figure_(sprite_info(spr_player_stand).box) {
 void Survey::find_gates() {
     for (const obj_door& door : each<obj_door>())
         gates_.push_back({door.box(), door.mycolor == Colour::green, door.spawns});
-    for (const obj_elevator& elevator : each<obj_elevator>())
-        gates_.push_back({elevator.box(), false, elevator.spawns});
+    for (const obj_elevator& elevator : each<obj_elevator>()) {
+        if (!elevator.spawns.empty()) gates_.push_back({elevator.box(), false, elevator.spawns});
+    }
 }
 
 void Survey::find_spots() {
@@ -149,7 +150,7 @@ void Survey::add_elevator_rides() {
     int gate = count_of<obj_door>();
     for (const obj_elevator& elevator : each<obj_elevator>()) {
         Move ride{.to = spot_below({elevator.elex, elevator.eley}).value()};
-        ride.through.set(gate++, !elevator.spawns.empty());
+        if (!elevator.spawns.empty()) ride.through.set(gate++);
         player_moves_[spot_below(elevator.position()).value()].push_back(ride);
     }
 }
@@ -196,6 +197,7 @@ Spots Survey::player_reach(int from, Gates open) const {
 }
 
 Spots Survey::ways_to(int spot, Gates open) const {
+    for (int elevator = count_of<obj_door>(); elevator < std::ssize(gates_); ++elevator) open.set(elevator);
     std::vector<std::vector<int>> arrivals(spots_.size());
     for (int from = 0; from < std::ssize(spots_); ++from) {
         for (const Move& move : player_moves_[from]) {

@@ -35,7 +35,7 @@ public:
     std::optional<int> spot_below(Vec2 point) const;
 
     Spots player_reach(int from, Gates open) const;
-    /// Where a player can get to that spot from.
+    /// Where a player can get to that spot from, without another door.
     Spots ways_to(int spot, Gates open) const;
     /// Whether a player with that reach can touch the box, if need be in the middle of a jump.
     bool can_touch(const Spots& reach, Gates open, const Box& box) const;
