@@ -29,6 +29,7 @@ constexpr int rounds_between_doors = 2;
 constexpr int trap_round = 8;  ///< One earlier for each ally who stands.
 constexpr double blast_fine = 100;
 constexpr double half_height = 32;
+constexpr double leaf_width = 32;
 
 int first_price() {
     return (in_room(map_homerun) ? 300 : 200) + (in_multiplayer() ? 50 : 0);
@@ -56,6 +57,7 @@ void obj_door::on_placed(const Directive& line) {
     mycolor = placed_key_colour(line);
     trap_door = line.whole("trap", 0) != 0;
     spawns = placed_points(line, "spawn");
+    image_xscale = line.whole("leaves", 1);
 }
 
 void obj_door::on_step() {
@@ -143,7 +145,12 @@ void obj_door::on_destroy() {
     global().door_cost = std::min(global().door_cost + price_step, highest_price());
     global().door_unlock += rounds_between_doors;
     scr_vibration(Haptic::thump);
-    if (PathGrid* grid = path_grid()) grid->set_blocked(Vec2{xstart, ystart}, false);
+    if (PathGrid* grid = path_grid()) {
+        grid->set_blocked(Vec2{xstart, ystart}, false);
+        // The way through a double door leads downward, past all of it.
+        const Box doorway{0, -half_height, image_xscale * leaf_width, half_height};
+        if (image_xscale > 1) grid->set_blocked(doorway.moved({xstart, ystart}), false);
+    }
 }
 
 void obj_door::on_draw() {
@@ -151,7 +158,10 @@ void obj_door::on_draw() {
         draw_sprite(sprite_index, image_index, box().centre().x, y);
         return;
     }
-    draw_sprite(sprite_index, image_index, x, y, {.yscale = image_yscale, .tint = mycolor});
+    for (int leaf = 0; leaf < image_xscale; ++leaf) {
+        draw_sprite(sprite_index, image_index + leaf, x + leaf * leaf_width, y,
+                    {.yscale = image_yscale, .tint = mycolor});
+    }
     if (xplode > 0) fill_rectangle(box(), Colour::white, xplode);
 }
 

@@ -80,12 +80,14 @@ protected:
     }
 
     bool stands_at(const Spots& reach, const Survey::Gate& gate) const {
-        const Vec2 left{gate.box.left - 16, gate.box.bottom - 32};
-        const Vec2 right{gate.box.right + 16, left.y};
-        return std::ranges::any_of(std::array{left, right}, [&](Vec2 side) {
-            const auto spot = survey->spot_below(side);
-            return spot && reach[*spot];
-        });
+        const Box beside = around(gate.box, 32);
+        for (std::size_t spot = 0; spot < reach.size(); ++spot) {
+            const Vec2 at = survey->spots()[spot];
+            if (reach[spot] && at.x > beside.left && at.x < beside.right && at.y >= beside.top &&
+                at.y < gate.box.bottom)
+                return true;
+        }
+        return false;
     }
 
     /// The spots that zombies come by while somebody stands there.

@@ -22,11 +22,11 @@ constexpr double jump_speed = 7.9;  ///< Rises 66, as a jump at 60 frames a seco
 constexpr double gravity = 0.5;
 constexpr double max_fall_speed = 10;
 constexpr double wall_clearance = 3;
-constexpr double zombie_speeds[] = {1.5, 2};
+constexpr double zombie_speeds[] = {2.1, 2.6};  ///< The common ones, from round 10 on.
 constexpr double climbing_speed = 4;
 constexpr double climbing_reach = 8;
 constexpr double hidden_strip = 200;
-constexpr int longest_move = 200;  ///< Frames.
+constexpr int longest_move = 400;  ///< Frames.
 
 bool in_hidden_strip(double x) {
     const bool starts_on_right = find<obj_player>()->xstart > room().width / 2;
@@ -41,6 +41,7 @@ Survey::Survey() : figure_(sprite_info(spr_player_stand).box) {
     player_moves_.resize(spots_.size());
     for (int spot = 0; spot < std::ssize(spots_); ++spot) try_player_moves(spot);
     add_elevator_rides();
+    add_walks_over_double_doors();
     for (const double speed : zombie_speeds) {
         auto& moves = zombie_moves_.emplace_back();
         for (int spot = 0; spot < std::ssize(spots_); ++spot) {
@@ -142,6 +143,7 @@ void Survey::try_player_moves(int from) {
         attempt(0, side, 0, 8);
         for (const int frames : {8, 16, longest_move}) attempt(jump_speed, side, 0, frames);
         attempt(jump_speed, side, 12, 8);
+        attempt(jump_speed, side, 0, 24);
         if (pad) attempt(pad->powerr, side, 14, longest_move);
     }
 }
@@ -153,6 +155,21 @@ void Survey::add_elevator_rides() {
         if (!elevator.spawns.empty()) ride.through.set(gate++);
         player_moves_[spot_below(elevator.position()).value()].push_back(ride);
     }
+}
+
+void Survey::add_walks_over_double_doors() {
+    for (const obj_door& door : each<obj_door>()) {
+        if (door.box().width() == cell_size) continue;
+        const int left = beside_top_of(door.box(), -1);
+        const int right = beside_top_of(door.box(), 1);
+        player_moves_[left].push_back({.to = right});
+        player_moves_[right].push_back({.to = left});
+    }
+}
+
+int Survey::beside_top_of(const Box& door, int side) const {
+    const double x = door.centre().x + side * (door.width() + cell_size) / 2;
+    return spot_below({x, door.top - 2 * cell_size}).value();
 }
 
 /// Walks until it stands in another cell or has turned round.
@@ -226,6 +243,16 @@ bool Survey::can_touch(const Spots& reach, Gates open, const Box& box) const {
     return false;
 }
 
+/// Where a zombie gets to that walks over the closed double door which its move would have fallen through.
+std::optional<int> Survey::across_double_door(int from, int side, const Move& move) const {
+    for (std::size_t gate = 0; gate < gates_.size(); ++gate) {
+        const Box& door = gates_[gate].box;
+        if (!move.through[gate] || door.width() == cell_size || spots_[from].y > door.top) continue;
+        return beside_top_of(door, side);
+    }
+    return std::nullopt;
+}
+
 Spots Survey::zombie_beat(int from, Gates open) const {
     Spots passed(spots_.size());
     for (const auto& moves : zombie_moves_) {
@@ -237,6 +264,8 @@ Spots Survey::zombie_beat(int from, Gates open) const {
                 if (move.possible(open)) {
                     for (const int spot : move.passes) passed[spot] = true;
                     heading = {move.to, move.side};
+                } else if (const auto beyond = across_double_door(heading.first, heading.second, move)) {
+                    heading.first = *beyond;
                 } else {
                     heading.second = -heading.second;
                 }

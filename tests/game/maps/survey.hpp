@@ -59,8 +59,11 @@ private:
     void find_spots();
     void try_player_moves(int from);
     void add_elevator_rides();
+    void add_walks_over_double_doors();
+    int beside_top_of(const Box& door, int side) const;
     std::optional<Move> player_move(Vec2 start, double launch, int side, int first_frame, int frames) const;
     std::optional<Move> zombie_move(int from, int side, double speed) const;
+    std::optional<int> across_double_door(int from, int side, const Move& move) const;
     bool fits(Vec2 at) const;
     bool on_ground(Vec2 at) const { return !fits(at + Vec2{0, 1}); }
     void fall(Vec2& at, double& v_speed) const;
