@@ -243,31 +243,36 @@ bool Survey::can_touch(const Spots& reach, Gates open, const Box& box) const {
     return false;
 }
 
-/// Where a zombie gets to that walks over the closed double door which its move would have fallen through.
-std::optional<int> Survey::across_double_door(int from, int side, const Move& move) const {
-    for (std::size_t gate = 0; gate < gates_.size(); ++gate) {
-        const Box& door = gates_[gate].box;
-        if (!move.through[gate] || door.width() == cell_size || spots_[from].y > door.top) continue;
-        return beside_top_of(door, side);
+/// A closed door is in the way of the move: the zombie walks over a double one, or else turns at it.
+Survey::Heading Survey::meet_door(Heading heading, const Move& move, Gates open) const {
+    const auto [from, side] = heading;
+    Vec2 last = spots_[from];
+    for (const Vec2 at : move.path) {
+        for (std::size_t gate = 0; gate < gates_.size(); ++gate) {
+            const Box& door = gates_[gate].box;
+            if (open[gate] || !move.through[gate] || !door.overlaps(figure_.moved(at))) continue;
+            if (door.width() > cell_size && spots_[from].y < door.top)
+                return {beside_top_of(door, side), side};
+            return {spot_below(last).value(), -side};
+        }
+        last = at;
     }
-    return std::nullopt;
+    return heading;
 }
 
 Spots Survey::zombie_beat(int from, Gates open) const {
     Spots passed(spots_.size());
     for (const auto& moves : zombie_moves_) {
-        std::set<std::pair<int, int>> walked;
+        std::set<Heading> walked;
         for (const int first_side : {-1, 1}) {
-            for (std::pair heading{from, first_side}; walked.insert(heading).second;) {
+            for (Heading heading{from, first_side}; walked.insert(heading).second;) {
                 passed[heading.first] = true;
                 const Move& move = moves.at(heading);
                 if (move.possible(open)) {
                     for (const int spot : move.passes) passed[spot] = true;
                     heading = {move.to, move.side};
-                } else if (const auto beyond = across_double_door(heading.first, heading.second, move)) {
-                    heading.first = *beyond;
                 } else {
-                    heading.second = -heading.second;
+                    heading = meet_door(heading, move, open);
                 }
             }
         }

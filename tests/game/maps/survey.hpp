@@ -44,6 +44,9 @@ public:
     Spots zombie_beat(int from, Gates open) const;
 
 private:
+    /// A spot, and the side that a zombie there faces.
+    using Heading = std::pair<int, int>;
+
     /// A way from one spot to another.
     struct Move {
         int to = 0;
@@ -63,7 +66,7 @@ private:
     int beside_top_of(const Box& door, int side) const;
     std::optional<Move> player_move(Vec2 start, double launch, int side, int first_frame, int frames) const;
     std::optional<Move> zombie_move(int from, int side, double speed) const;
-    std::optional<int> across_double_door(int from, int side, const Move& move) const;
+    Heading meet_door(Heading heading, const Move& move, Gates open) const;
     bool fits(Vec2 at) const;
     bool on_ground(Vec2 at) const { return !fits(at + Vec2{0, 1}); }
     void fall(Vec2& at, double& v_speed) const;
@@ -75,8 +78,8 @@ private:
     std::vector<Vec2> spots_;
     std::map<std::pair<int, int>, int> spot_of_cell_;
     std::vector<std::vector<Move>> player_moves_;
-    /// For each walking speed, by spot and side.
-    std::vector<std::map<std::pair<int, int>, Move>> zombie_moves_;
+    /// For each walking speed.
+    std::vector<std::map<Heading, Move>> zombie_moves_;
 };
 
 }  // namespace vyx
