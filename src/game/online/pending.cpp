@@ -2,7 +2,6 @@
 // last.
 
 #include "game/online/highscores.hpp"
-#include "game/online/web_service.hpp"
 
 namespace vyx {
 
@@ -11,10 +10,6 @@ namespace vyx {
 void show_highscores(int) {}
 void scr_highscore_send() {}
 
-// web_service.hpp
-std::string service_url(std::string_view) { return {}; }
-std::string scr_cloud_encrypt(std::string_view) { return {}; }
-std::vector<std::string> scr_cloud_open(std::string_view) { return {}; }
 // clang-format on
 
 }  // namespace vyx

@@ -1,0 +1,61 @@
+#include "game/online/web_service.hpp"
+
+#include "engine/engine.hpp"
+
+namespace vyx {
+
+namespace {
+
+constexpr int shortest_answer = 5;
+constexpr int longest_answer = 499;
+
+std::string address_of(std::string_view path, const wire::Form& query) {
+    return query.empty() ? service_url(path) : service_url(path) + '?' + wire::encode_form(query);
+}
+
+}  // namespace
+
+std::string service_url(std::string_view path) {
+    return fmt::format("{}/{}", net_settings().service_url, path);
+}
+
+RequestId service_get(std::string_view path, const wire::Form& query) {
+    return http().get(address_of(path, query));
+}
+
+RequestId service_post(std::string_view path, const wire::Form& query, const wire::Form& body) {
+    return http().post(address_of(path, query), wire::encode_form(body));
+}
+
+bool PendingRequest::answered_by(const HttpReply& reply) {
+    if (!waiting() || reply.id != awaited) return false;
+    give_up();
+    return true;
+}
+
+bool is_refusal(std::string_view reply) {
+    return character_count(reply) < shortest_answer;
+}
+
+std::string_view before_bar(std::string_view reply) {
+    const std::size_t bar = reply.find('|');
+    if (bar != std::string_view::npos && bar > 0) return reply.substr(0, bar);
+    return first_characters(reply, std::max(character_count(reply) - 1, 1));
+}
+
+std::string scr_cloud_encrypt(std::string_view reply) {
+    trace(fmt::format("reply of {} bytes", reply.size()));  // Never the text: it may hold a password.
+    return std::string(is_refusal(reply) ? refused : first_characters(before_bar(reply), longest_answer));
+}
+
+std::vector<std::string> scr_cloud_open(std::string_view text) {
+    const std::vector<std::string_view> values = split(text, ',');
+    return {values.begin(), values.end() - 1};
+}
+
+std::string string_extract(std::string_view text, char separator, std::size_t index) {
+    const std::vector<std::string_view> fields = split(text, separator);
+    return std::string(index < fields.size() ? fields[index] : "");
+}
+
+}  // namespace vyx
