@@ -37,7 +37,7 @@ private:
     Alarm leaving{this, &Entity::destroy};
 };
 
-/// An empty cell of a custom map, where no blood may hang.
+/// An empty cell of a map, where no blood may hang.
 class obj_air_block final : public Entity {
 private:
     void on_create() override;

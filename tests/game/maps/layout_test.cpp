@@ -9,12 +9,14 @@
 #include "game/maps/survey.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/spawning.hpp"
+#include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
 #include "game/world/fridge.hpp"
 #include "game/world/machines.hpp"
 #include "game/world/pickups.hpp"
 #include "game/world/secrets.hpp"
 #include "game/world/wall_buys.hpp"
+#include "playtest/pilots.hpp"
 #include "support/game_test.hpp"
 
 namespace vyx {
@@ -58,6 +60,7 @@ class Layout : public GameTest, public testing::WithParamInterface<MapPlan> {
 protected:
     Layout() {
         start(GetParam().id);
+        destroy_all<obj_challenge_block>();
         survey.emplace();
         home = survey->spot_below(find<obj_player>()->position()).value();
     }
@@ -181,6 +184,20 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
     }
     EXPECT_EQ(all_stages.back().count(), survey->gates().size());
     for (const auto& [open, spots] : reports) ADD_FAILURE() << fmt::format("with gates {:b}:{}", open, spots);
+}
+
+TEST_P(Layout, TheAutopilotGetsThroughTheFirstDoorsWithEverybodyInTheMap) {
+    constexpr int longest_round = 12000;  // Frames.
+    store("settings", "fps_lock", 30);
+    start(GetParam().id, GameMode::carnage, 2);
+    set_invulnerable(true);
+    set_pilot(make_autopilot());
+    for (int round = 2; round <= 10; ++round) {
+        ASSERT_TRUE(step_until([&] { return global().level >= round; }, longest_round)) << "round " << round;
+        for (const Ally& ally : each<Ally>())
+            ASSERT_TRUE(room().box().overlaps(ally.box())) << ally.type_name();
+    }
+    EXPECT_LT(count_of<obj_door>(), GetParam().doors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, Layout, testing::ValuesIn(plans), testing::PrintToStringParamName());
