@@ -150,6 +150,13 @@ TEST_P(Layout, HasAllItsFixturesWithinReach) {
         EXPECT_TRUE(place.x >= 380 && place.x <= room().width - 200) << "its prize would vanish: " << place.x;
 }
 
+TEST_P(Layout, FourPlayersFitSideBySideAtTheStart) {
+    const obj_player& player = *find<obj_player>();
+    const int inward = player.x > room().width / 2 ? -1 : 1;
+    for (int slot = 0; slot <= 4; ++slot)
+        EXPECT_TRUE(player.place_free(player.x + inward * slot * 32, player.y)) << slot;
+}
+
 TEST_P(Layout, EverySpawnPointIsMarkedAndLetsZombiesOut) {
     for (const Survey::Gate& gate : survey->gates()) {
         for (const Vec2 spawn : gate.spawns) EXPECT_EQ(nearest<obj_spawn_place>(spawn)->position(), spawn);
