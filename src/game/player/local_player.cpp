@@ -23,7 +23,6 @@ namespace {
 
 constexpr double stick_dead_zone = 0.2;
 constexpr double stick_jump_push = 0.8;
-constexpr double view_edge_strip = 170;
 constexpr double mummy_theft = 10;
 
 }  // namespace
@@ -145,6 +144,17 @@ bool LocalPlayer::chooses_to_revive(const Ally& ally) const {
 void LocalPlayer::start_reviving(double frames) {
     reviving = true;
     kneeling.set(frames);
+}
+
+bool LocalPlayer::attend_to(Ally& ally) {
+    if (chooses_to_revive(ally)) {
+        ally.revaa = true;
+        patient = ally;
+        start_reviving(scaled_frames(40));
+    }
+    if (!reviving || !patient.is(ally) || ally.down()) return false;
+    reviving = false;
+    return true;
 }
 
 void LocalPlayer::finish_reviving() {

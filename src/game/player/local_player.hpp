@@ -8,6 +8,9 @@ class PlayerGun;
 class obj_weapon_parent;
 class obj_zombie;
 
+/// A camera keeps this far from the room's edges, where zombies come in.
+inline constexpr double view_edge_strip = 170;
+
 /// The profile's skill levels divided by 3, as a game uses them. All are 0 in CHALLENGE.
 struct Skills {
     double gun_expert = 0;
@@ -52,6 +55,10 @@ public:
 
     /// Kneels to revive someone, for at most that many frames.
     void start_reviving(double frames);
+
+    /// Contact with an ally at this machine: offers the revive if the ally is down, kneels if it is taken,
+    /// and rises when that ally is up again. True in the frame of the rising.
+    bool attend_to(Ally& ally);
 
     /// Reddens this player's view, as after a bite.
     void flash_hurt();
@@ -124,6 +131,8 @@ private:
     void suffer_bite(obj_zombie& zombie);
     void suffer_theft(obj_zombie& doctor);
     void finish_reviving();
+
+    Handle<Ally> patient;  ///< Whom `attend_to` last began to revive.
 
     Alarm kneeling{this, &LocalPlayer::finish_reviving, 4};
 };

@@ -80,12 +80,6 @@ BotPrize draw_bot_prize() {
     return first == vanish ? one_of({vanish, nothing_new, spas, rpk}) : first;
 }
 
-void arm_bot(obj_bot_weapon& gun, Weapon weapon, int magazine) {
-    gun.weapon = weapon;
-    gun.sprite_index = weapon_info(weapon).sprite;
-    gun.bul[weapon] = magazine;
-}
-
 }  // namespace
 
 /// Each weapon, the meat and the vanishing are equally likely.
@@ -123,10 +117,10 @@ void obj_fridge::reward_bot() {
         gun->reload = false;
     }
     if (prize == BotPrize::spas) {
-        arm_bot(*gun, Weapon::spas, 10);
+        gun->take(Weapon::spas, 10);
         goodnes = 16;
     } else if (prize == BotPrize::rpk) {
-        arm_bot(*gun, Weapon::rpk, 150);
+        gun->take(Weapon::rpk, 150);
         goodnes = 13;
     }
     scr_sound_play_custom(snd_shotgun_reload, 30);

@@ -1,0 +1,137 @@
+// How a bot walks and jumps.
+
+#include "engine/engine.hpp"
+#include "game/allies/bot.hpp"
+#include "game/core/debug.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/player/player.hpp"
+#include "game/world/jump_pad.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr double myspeed = 4;
+constexpr double hop_speed = 6;
+constexpr double block_size = 32;
+constexpr double wall_probe = 4;
+constexpr int rut_steps = 120;
+constexpr double least_rest = 15;  ///< Frames between two jumps, and between two reversals.
+
+}  // namespace
+
+double obj_bot::stride() const {
+    return myspeed * scr_delta_time();
+}
+
+// Reflexes
+
+void obj_bot::hop_up_steps() {
+    const double ahead = x + 8 * sign(dir);
+    if (dir == Side::none || place_free(ahead, y) || !place_free(ahead, y - block_size)) return;
+    jump = true;
+    jump_speed = hop_speed;
+    act = "hop up step";
+}
+
+void obj_bot::shake_off_rut() {
+    if (stuck_timer > 0) --stuck_timer;
+    if (stuck_timer > 0) return;
+    stuck_timer = rut_steps;
+    if (dir != Side::none && dir == last_dir && !in_air) dir = one_of({Side::right, Side::left});
+}
+
+void obj_bot::jump_gaps() {
+    if (dir == Side::none || in_air || !target || target->y > y) return;
+    if (!place_free(x + 16 * sign(dir), y + block_size) || place_free(x + 64 * sign(dir), y + 1)) return;
+    jump = true;
+    act = "jump over gap";
+}
+
+void obj_bot::back_off_walls() {
+    if (dir == Side::none || place_free(x + wall_probe * sign(dir), y)) return;
+    if (x != xprevious) {
+        if (place_free(xprevious, y)) x = xprevious;
+    } else if (place_free(x - wall_probe, y)) {
+        x -= 1;
+    } else if (place_free(x + wall_probe, y)) {
+        x += 1;
+    }
+    if (!jump) dir = opposite(dir);
+    act = "collision bugging";
+}
+
+// Walking
+
+void obj_bot::scr_bot_movement() {
+    if (down() || reviving) return;
+    limit_reversal();
+    step_off_ledge();
+    walk();
+    if (jump && canjump) start_jump();
+    jump_speed = full_jump;
+}
+
+void obj_bot::limit_reversal() {
+    if (dir == Side::none || dir != opposite(last_dir)) return;
+    if (reversal_rest.running()) {
+        dir = last_dir;
+    } else {
+        reversal_rest.set(least_rest + round_even(random_real(40)));
+    }
+}
+
+/// It never stops or turns on the brink of a drop.
+void obj_bot::step_off_ledge() {
+    if (dir == last_dir || last_dir == Side::none) return;
+    const double step = sign(last_dir) * stride();
+    if (!place_free(x + 4 * step, y + 1) || place_free(x - step, y + 1)) return;
+    x += step;
+    dir = last_dir;
+    trace("LIVING ON EDGE");
+}
+
+void obj_bot::walk() {
+    blocked_side = Side::none;
+    if (dir == Side::none) return;
+    const double step = sign(dir) * stride();
+    if (can_walk(step) && (dir == Side::right || x > edge_strip)) {
+        x += step;
+    } else {
+        blocked_side = std::exchange(dir, Side::none);
+    }
+}
+
+// Jumping
+
+void obj_bot::start_jump() {
+    if (!place_free(x, y + 1) && place_free(x, y - 16)) {
+        if (dir == Side::none || place_free(x, y - 8)) {
+            set_vspeed(-jump_speed);
+        } else {
+            scr_debug_text(*this, "NOCANDO");
+        }
+    }
+    jump = canjump = false;
+    jump_rest.set(least_rest);
+}
+
+void obj_bot::allow_jump() {
+    canjump = !place_free(x, y + 1);
+    if (!canjump) jump_rest.set(scaled_frames(8));
+}
+
+/// A pad is free for a bot that is on its way to help, or that nobody sees.
+void obj_bot::use_pad(obj_jumper& pad) {
+    const auto* player = find<obj_player>();
+    const bool for_free = (player && player->down()) || !visible;
+    if (for_free && standing() && jump && !pad.activated && !pad.raised()) pad.switch_on_for_bot();
+    if (search_for_player) {
+        scr_define_path();
+        if (path_leads_down()) return;
+    }
+    if (!pad.raised()) return;
+    jump_speed = pad.powerr;
+    jump = true;
+}
+
+}  // namespace vyx

@@ -1,0 +1,229 @@
+#include "game/allies/handgun2.hpp"
+
+#include "assets/sounds.hpp"
+#include "assets/sprites.hpp"
+#include "engine/engine.hpp"
+#include "game/allies/ally_shots.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/globals.hpp"
+#include "game/core/profile.hpp"
+#include "game/core/rank.hpp"
+#include "game/core/sound.hpp"
+#include "game/player/local_player.hpp"
+#include "game/rounds/death_screen.hpp"
+#include "game/rounds/level_counter.hpp"
+#include "game/rounds/zombie.hpp"
+#include "game/weapons/casings.hpp"
+#include "game/weapons/damage.hpp"
+#include "game/weapons/flame.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr double aim_dead_zone = 0.2;
+constexpr double aim_at_rest = 0.02;
+constexpr double aim_snap = 10;  ///< Degrees.
+
+constexpr double katana_speed = 0.9;
+constexpr int flames_per_step = 3;
+constexpr double flame_speed = 10;
+constexpr double rocket_loading_speed = 0.4;
+constexpr double dom_damage = 100;
+
+constexpr double first_contact_damage = 0.5;
+
+// For each frame of contact, at 30 frames a second.
+constexpr double running_saw_damage = 0.05;
+constexpr double saw_damage = 0.5;
+constexpr double steroids_damage = 0.3;
+constexpr double m32_damage = 1;
+
+constexpr int kill_xp = 3;
+constexpr int kill_money = 5;
+
+/// Only the first of the two perk slots counts for player 2.
+bool has_perk(Perk perk) {
+    return global().perk_selected == perk;
+}
+
+Weapon start_weapon() {
+    if (in_challenge()) return Weapon::shotgun;
+    return has_perk(Perk::xpl_bullets) ? Weapon::deagle : Weapon::pistol;
+}
+
+Side pushed_side(double push) {
+    return std::abs(push) > aim_dead_zone ? side_of(push) : Side::none;
+}
+
+}  // namespace
+
+void obj_handgun2::on_create() {
+    PlayerGun::on_create();
+    start_with(start_weapon());
+    grenades = has_perk(Perk::more_is_better) ? 4 : 2;
+    reload_check.set(2);
+    on_collision(&obj_handgun2::cut);
+}
+
+// Aim and trigger
+
+void obj_handgun2::scr_p2_shoot() {
+    if (death_screen_up()) return;
+    const int pad = player2_pad();
+    const Vec2 push{pad_axis(pad, PadAxis::right_x), pad_axis(pad, PadAxis::right_y)};
+    if (std::max(std::abs(push.x), std::abs(push.y)) > aim_dead_zone)
+        turn_toward(direction_between({}, push));
+    limit_aim_to_facing();
+
+    if (pad_fire_held(pad)) {
+        if (visible) canshoot = idle() && !animation_parked();
+    } else if (const Side walking = pushed_side(pad_axis(pad, PadAxis::left_x)); walking != Side::none) {
+        player()->face(walking);
+        if (std::abs(push.x) < aim_at_rest) image_angle = walking == Side::left ? 180 : 0;
+    }
+    player()->face(pushed_side(push.x));
+}
+
+/// Half of the way in each step, the short way round.
+void obj_handgun2::turn_toward(double angle) {
+    const double off = turn_between(angle, image_angle);
+    image_angle = std::abs(off) < aim_snap ? angle : wrap_degrees(image_angle - off / 2);
+}
+
+// A step
+
+void obj_handgun2::on_step() {
+    hold_animation(global().ask_question);
+    scr_gun_ico(*this);
+    scr_ammo_roof(*this);
+    refresh_counts();
+    eject_spent_shells();
+    work_pump();
+    // A gain in speed in each frame, so it is scaled twice.
+    if (!idle()) image_speed += scr_delta_ext(scr_delta_ext(handling_bonus(player())));
+    limit_heavy_aim();
+    read_pad_buttons(player2_pad());
+
+    shooty = pad_fire_held(player2_pad()) && !global().ask_question && holder_can_fire() && !throwing();
+    if (shooty) pull_trigger();
+    if (!global().ask_question) run_chainsaw();
+}
+
+void obj_handgun2::work_pump() {
+    if (!take_pump_click()) return;
+    eject(weapon.upgraded() ? Casing::explosive : Casing::shotgun);
+    scr_sound_play(snd_shotgun_reload);
+}
+
+// Firing
+
+void obj_handgun2::pull_trigger() {
+    if (!katana_out()) {
+        if (canshoot) fire();
+    } else if (image_index == 0) {
+        swing_katana(scr_delta_ext(katana_speed));
+    }
+}
+
+void obj_handgun2::fire() {
+    canshoot = weapon.base() == Weapon::flamer;
+    if (weapon == Weapon::chainsaw) {
+        bul[weapon] = 1;
+        start_sawing();
+    }
+    if (bul[weapon] == 0) return;
+
+    const Shot shot = player2_shot(weapon);
+    release(shot);
+    sound_shot(shot);
+    recoil(shot);
+    spend_rounds(shot);
+    if (shot.speed == 0) return;
+    image_index = shot.first_frame;
+    image_speed = scr_delta_ext(shot.speed + (weapon.base() == Weapon::rifle ? rifle_speed : 0));
+}
+
+void obj_handgun2::release(const Shot& shot) {
+    if (shot.projectile != Projectile::flame) {
+        launch(shot);
+        return;
+    }
+    for (int i = 0; i < flames_per_step; ++i) spray_flame(flame_speed).shooter = Shooter::other;
+}
+
+void obj_handgun2::sound_shot(const Shot& shot) const {
+    const bool jet_roars = shot.projectile == Projectile::flame && sound_playing(shot.sound);
+    if (shot.sound != SoundId::none && !jet_roars) scr_sound_play(shot.sound);
+    if (shot.projectile == Projectile::blade_and_pellets) scr_sound_play(snd_shotgun);
+}
+
+void obj_handgun2::recoil(const Shot& shot) const {
+    const Weapon base = weapon.base();
+    const bool builds_up = base == Weapon::aug || base == Weapon::p90 || base == Weapon::ggg_gannon;
+    player()->shake_angle = image_angle;
+    if (shot.shake != 0) player()->shake = shot.shake + (builds_up ? player()->shake : 0);
+}
+
+void obj_handgun2::unleash_dom() const {
+    if (auto* counter = find<obj_level_counter>()) counter->flash_white = 1;
+    player()->shake = 15;
+    damage_all_zombies(weapon.upgraded() ? 2 * dom_damage : dom_damage);
+}
+
+// Reloading
+
+/// Unlike a reload that is asked for, this one gains nothing from the weapon's customisation.
+void obj_handgun2::reload_if_empty() {
+    reload_check.set(5);
+    if (bul[weapon] > 0 || clip[weapon] == 0 || katana_out() || throwing()) return;
+    if (sprite_index == spr_rpg_empty) image_speed = rocket_loading_speed;
+
+    const Reload& row = info().reload;
+    if (!idle() || animation_parked() || image_index != 0 || row.sprite == SpriteId::none) return;
+    if (row.sound != SoundId::none && !sound_playing(row.sound)) scr_sound_play(row.sound);
+    sprite_index = row.sprite;
+    image_speed = scr_delta_ext(row.speed);
+    reload = row.shell_by_shell;
+}
+
+void obj_handgun2::on_animation_end() {
+    if (!global().ask_question) {
+        if (sprite_index == spr_dom) unleash_dom();
+        complete_animation();
+    }
+    if (is_shell_by_shell_reload(sprite_index)) {
+        image_speed = scr_delta_ext(customised_reload_speed(weapon.base()));
+    } else {
+        stop_animation();
+    }
+}
+
+// Cutting
+
+void obj_handgun2::cut(obj_zombie& zombie) {
+    if (!cut_reaches(zombie)) return;
+    if (show_cut(zombie)) {
+        const double bonus = zombie.is_walking_header() ? global().temp_grip : damage_bonus_against(zombie);
+        zombie.hp -= first_contact_damage + bonus;
+    }
+    if (weapon == Weapon::chainsaw) bloody = true;
+    zombie.hp -= contact_damage();
+    if (above(zombie.hp, 0) || !zombie.claim_kill()) return;
+
+    count_kill();
+    player()->purse() += kill_money;
+    if (in_challenge()) return;
+    global().rank_xp += kill_xp;
+    store_rank();
+}
+
+/// The chainsaw and the M32 lend their weight to the katana that is drawn in their place.
+double obj_handgun2::contact_damage() const {
+    double damage = has_perk(Perk::steroids) ? steroids_damage : 0;
+    if (sawing()) damage += running_saw_damage;
+    if (weapon == Weapon::chainsaw) damage += saw_damage;
+    if (weapon == Weapon::m32) damage += m32_damage;
+    return scr_delta_ext(damage) + player()->skills.melee_fighter / 30;
+}
+
+}  // namespace vyx
