@@ -4,6 +4,7 @@
 
 #include "engine/system/shared.hpp"
 #include "game/multiplayer/roster.hpp"
+#include "game/weapons/bullet.hpp"
 
 namespace vyx {
 
@@ -15,6 +16,10 @@ struct BulletMemories {
 };
 
 }  // namespace
+
+bool is_worth_remembering(double sent_damage) {
+    return sent_damage != device_damage;
+}
 
 BulletMemory& announced_bullets(int owner) {
     return shared<BulletMemories>().announced.at(owner);

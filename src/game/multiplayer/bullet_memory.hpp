@@ -21,6 +21,9 @@ struct BulletMemory {
     int repeats = 0;  ///< Flags sent since.
 };
 
+/// Whether a record with this damage, as it travels, goes into the memory. Both ends must agree.
+bool is_worth_remembering(double sent_damage);
+
 /// What this machine last announced for the player in that roster slot.
 BulletMemory& announced_bullets(int owner);
 

@@ -209,17 +209,9 @@ void obj_zombie::rest_after_theft(double frames) {
     biting.set(frames);
 }
 
-void obj_zombie::slow_doctor() {
-    if (speedi > 2) speedi *= 0.98;
-}
-
 void obj_zombie::recover_from_bite() {
     canattack = true;
     release_player();
-}
-
-void obj_zombie::release_player() {
-    if (auto* player = find<obj_player>()) player->being_attacked = false;
 }
 
 // Wounds

@@ -50,9 +50,6 @@ public:
     /// A doctor has robbed someone: player 1 is safe from bites for that many frames. It does not stop.
     void rest_after_theft(double frames);
 
-    /// A doctor slows a little with every touch of a player.
-    void slow_doctor();
-
     /// Starts the fall that turns it into a crawler.
     void lose_legs();
 
@@ -100,9 +97,6 @@ protected:
 
     /// Moves it to a spawn point if it is stuck where it started, or far from player 1.
     void move_if_stranded();
-
-    /// Lets player 1 be bitten again.
-    static void release_player();
 
     /// Settles on whatever it has fallen into.
     void land();

@@ -76,6 +76,14 @@ void ZombieBody::shake_ground(double amount) {
     }
 }
 
+void ZombieBody::slow_doctor() {
+    if (speedi > 2) speedi *= 0.98;
+}
+
+void ZombieBody::release_player() {
+    if (auto* player = find<obj_player>()) player->being_attacked = false;
+}
+
 void ZombieBody::emit_fire(int particles) const {
     if (!global().effects || !visible || in_flames == 0) return;
     const auto scatter = [](double plus, double minus) {

@@ -57,6 +57,9 @@ public:
     /// In the fall that leaves it a crawler.
     bool is_splitting() const;
 
+    /// A doctor slows a little with every touch of a player.
+    void slow_doctor();
+
     /// Throws off the head from `at`, takes the headless look and sets `headless`.
     void lose_head(Vec2 at);
 
@@ -101,6 +104,9 @@ protected:
 
     /// The tank's footfalls: once for each, a shake and a puff of dust.
     void stomp();
+
+    /// Lets player 1 be bitten again.
+    static void release_player();
 
     /// Jolts player 1's view up and down.
     static void shake_ground(double amount);

@@ -117,7 +117,7 @@ void obj_bullet::announce_shot() {
         record.pierce = own_hp = std::min(own_hp, largest_sent_count);
         record.bounce = bounce_hp = std::min(bounce_hp, largest_sent_count);
         message.properties = properties_of(record);
-        if (!about(damage, device_damage)) memory.last = record;
+        if (is_worth_remembering(message.properties->damage)) memory.last = record;
         memory.repeats = 0;
     }
     announce(message);

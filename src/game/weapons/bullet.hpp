@@ -14,6 +14,9 @@ class ZombieBody;
 class obj_ghost_zombie;
 class obj_zombie;
 
+/// What the bullet of a turret, a robot or shrapnel takes from a zombie.
+inline constexpr double device_damage = 3;
+
 /// The flight of a bullet, real or a look-alike: it bounces off walls and doors, and ends at player-only
 /// blocks and at the room's edges.
 class BulletBody : public Entity, public ShotOwner {
@@ -83,8 +86,6 @@ public:
     double travel_distance = 0;  ///< Its age in thirtieths of a second, on which falloff depends.
 
 private:
-    static constexpr double device_damage = 3;
-
     void on_create() override;
     void on_step() override;
     void on_draw() override;

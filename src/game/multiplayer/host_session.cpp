@@ -1,0 +1,259 @@
+#include "game/multiplayer/host_session.hpp"
+
+#include <utility>
+
+#include "engine/engine.hpp"
+#include "game/core/dialog.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/multiplayer/chat.hpp"
+#include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/lobby.hpp"
+#include "game/multiplayer/roster_records.hpp"
+#include "game/player/player.hpp"
+#include "wire/names.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr double relay_patience = 90;
+constexpr double most_relay_retries = 5;
+constexpr double roster_period = 10;
+constexpr double advertising_period = 120;
+constexpr int last_round_to_join = 30;
+constexpr double snapshot_period = 30;
+constexpr double gear_period = 75;
+
+wire::PlayerGun gun_record(const obj_ghost_player& ghost) {
+    return {.slot = ghost.my_id,
+            .angle = ghost.gun_angle,
+            .sprite = {ghost.gun_sprite},
+            .image_speed = ghost.gun_image_speed};
+}
+
+wire::PlayerStatus status_record(const obj_ghost_player& ghost) {
+    const RosterEntry& player = roster()[ghost.my_id];
+    return {.slot = ghost.my_id,
+            .health = ghost.hp,
+            .paused = ghost.talking,
+            .money = player.money,
+            .kills = player.kills};
+}
+
+}  // namespace
+
+void obj_mp_server::on_create() {
+    LinkedSession::on_create();
+    global().mp_id = host_slot;
+    snapshot.set(15);
+    roster_timer.set(roster_period);
+    advertising.set(scaled_frames(advertising_period));
+    warn_of_bad_connections();
+}
+
+void obj_mp_server::run() {
+    guests.count_silence();
+    drop_silent_joiners();
+    if (!exists<obj_player>()) return;
+    watch_for_gear_changes();
+    send(positions(false));  // Even without a record it is the joiners' sign of life.
+}
+
+void obj_mp_server::say_goodbye() {
+    send(wire::ServerDestroyed{});
+}
+
+// --- The links ---
+
+void obj_mp_server::host_on_lan(const SessionTarget& game, Socket listening) {
+    target = game;
+    target.name = "(LAN) " + game.name;
+    listener = std::move(listening);
+    check_connection = false;
+    broadcasting.set(10);
+}
+
+void obj_mp_server::host_through_relay(const SessionTarget& game) {
+    target = game;
+    dialling.set(1);
+}
+
+void obj_mp_server::send(wire::MessageRef message) {
+    if (online()) {
+        network().send(link.id(), packet_of(message));
+    } else {
+        guests.send_to_all(packet_of(message));
+    }
+}
+
+void obj_mp_server::on_network(const NetEvent& event) {
+    if (!exists<obj_mp_lobby>()) return;
+    if (link && event.socket == link.id()) hear_relay_link(event);
+    if (listener && event.listener == listener.id()) hear_lan_guest(event);
+}
+
+void obj_mp_server::hear_relay_link(const NetEvent& event) {
+    if (event.kind == NetEvent::Kind::connect_failed)
+        scr_show_message("Error - can not connect to server!! ");
+    if (event.kind != NetEvent::Kind::data) return;
+    if (const auto packet = read(event)) dispatch(*packet);
+}
+
+void obj_mp_server::hear_lan_guest(const NetEvent& event) {
+    if (event.kind == NetEvent::Kind::accepted) return guests.add(event.socket);
+    if (event.kind == NetEvent::Kind::disconnected) return guests.remove(event.socket);
+    const auto packet = read(event);
+    if (!packet) return;
+
+    const LanGuests::Verdict verdict = guests.check(event.socket, packet->message);
+    if (verdict == LanGuests::Verdict::genuine) dispatch(*packet);
+    if (verdict == LanGuests::Verdict::name_taken) {
+        // To the newcomer alone: the name's owner would take it as being dropped.
+        const std::string& name = std::get<wire::JoinRequest>(packet->message).name;
+        network().send(event.socket, packet_of(wire::ServerFull{wire::reduced(name)}));
+    }
+}
+
+void obj_mp_server::connect_to_relay() {
+    open_link();
+    relay_wait.set(scaled_frames(relay_patience));
+}
+
+void obj_mp_server::give_relay_another_try() {
+    link.close();
+    connection_errors += scr_delta_time();
+    if (at_most(connection_errors, most_relay_retries)) return dialling.set(5);
+    check_connection = false;
+    end_with("Connection error occured.#Please, try again.");
+}
+
+void obj_mp_server::on_socket_assigned() {
+    if (!std::exchange(check_connection, false)) return;
+    relay_wait.cancel();
+    std::erase_if(target.name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
+    send(wire::RegisterGame{.socket_id = mp_socket,
+                            .session = target.name,
+                            .password = relay_password(),
+                            .name = global().rank_name,
+                            .version = std::string(mp_version)});
+    ping_relay_in(scaled_frames(5));
+    advertising.set(1);
+}
+
+// --- Finding and keeping players ---
+
+/// It stops for good once the lobby room has been left.
+void obj_mp_server::broadcast_on_lan() {
+    if (!in_room(room_mp_lobby)) return;
+    network().broadcast(net_settings().udp_port, wire::encode_discovery(target.name));
+    broadcasting.set(room().speed);
+}
+
+void obj_mp_server::advertise_free_slot() {
+    advertising.set(scaled_frames(advertising_period));
+    const auto* lobby = find<obj_mp_lobby>();
+    const bool waiting = lobby && lobby->phase == LobbyPhase::waiting_room;
+    const bool open_game = !in_room(room_mp_lobby) && global().level <= last_round_to_join;
+    if ((waiting || open_game) && free_joiner_slot()) send(wire::FreeSlotNotice{target.name});
+}
+
+void obj_mp_server::reset_after_game() {
+    advertising.set(250 * scr_delta_time());
+}
+
+void obj_mp_server::keep_pushing_roster() {
+    roster_timer.set(roster_period);
+    if (in_lobby_rooms()) push_roster();
+}
+
+void obj_mp_server::push_roster() {
+    roster()[host_slot].paused = own_player_paused();
+    send(roster_push());
+}
+
+void obj_mp_server::drop_silent_joiners() {
+    for (const int slot : joiner_slots) {
+        RosterEntry& joiner = roster()[slot];
+        if (!joiner.taken() || ++joiner.counter <= scaled_frames(longest_silence)) continue;
+        send(wire::ServerFull{wire::reduced(joiner.name)});
+        scr_add_chat_message(joiner.name + " disconnected!", ChatColour::red, ChatReach::everyone);
+        guests.remove_player(joiner.name);
+        joiner.name = wire::free_slot_name;
+        joiner.counter = 0;
+    }
+}
+
+void obj_mp_server::invite_into_game() {
+    if (!in_rooms(Rooms::game)) return;
+    send(wire::GameRunning{.map = {current_map().value_or(-1) + 1}});
+    scr_create_ghost_players();
+}
+
+// --- Reports of a game ---
+
+void obj_mp_server::on_room_start() {
+    LinkedSession::on_room_start();
+    relayed = {};
+    own_changes = {};
+}
+
+wire::PlayerState obj_mp_server::positions(bool even_if_known) {
+    wire::PlayerState state;
+    const auto add = [&](int slot, const Ally& player, Side walking) {
+        SentPosition& sent = relayed[slot].position;
+        if (even_if_known || sent.outdated(player, walking))
+            state.records.emplace_back(sent.record(slot, player, walking));
+    };
+    if (const auto* player = find<obj_player>()) add(host_slot, *player, player->mp_dir);
+    for (const int slot : joiner_slots) {
+        if (const auto* ghost = ghost_player(slot)) add(slot, *ghost, ghost->dir);
+    }
+    return state;
+}
+
+void obj_mp_server::watch_for_gear_changes() {
+    if (own_changes.changed(*find<obj_player>())) share_gear_in(1);
+    for (const obj_ghost_player& ghost : each<obj_ghost_player>()) {
+        double& sent_speed = relayed[ghost.my_id].last_sent_image_speed;
+        if (std::exchange(sent_speed, ghost.image_speed) != ghost.image_speed) share_gear_in(1);
+    }
+}
+
+void obj_mp_server::send_snapshot() {
+    snapshot.set(scaled_frames(snapshot_period));
+    if (!exists<obj_player>()) return;
+    if (update_turn == Snapshot::positions) {
+        send(positions(true));
+        update_turn = Snapshot::round;
+    } else {
+        send_round_info();
+        update_turn = Snapshot::positions;
+    }
+}
+
+void obj_mp_server::send_round_info() {
+    send(wire::RoundInfo{.round = global().level, .total_zombies = global().total_zombies});
+}
+
+void obj_mp_server::share_round_soon() {
+    update_turn = Snapshot::round;
+    snapshot.set(5);
+}
+
+void obj_mp_server::send_gear() {
+    gear_report.set(scaled_frames(gear_period));
+    const auto* player = find<obj_player>();
+    const auto own_gun = own_gun_record();
+    if (!player || !own_gun) return;
+
+    using Record = wire::PlayerRecord;
+    const bool guns = secondary_update_turn == Gear::gun;
+    wire::PlayerState state{{guns ? Record(*own_gun) : Record(own_status_record(*player))}};
+    for (const int slot : joiner_slots) {
+        if (const auto* ghost = ghost_player(slot))
+            state.records.push_back(guns ? Record(gun_record(*ghost)) : Record(status_record(*ghost)));
+    }
+    send(state);
+    secondary_update_turn = guns ? Gear::status : Gear::gun;
+}
+
+}  // namespace vyx

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+
+#include "game/multiplayer/lan_guests.hpp"
+#include "game/multiplayer/linked_session.hpp"
+#include "game/multiplayer/player_records.hpp"
+
+namespace vyx {
+
+/// The host's session: it keeps the roster, and tells every joiner of the game and of the other joiners.
+class obj_mp_server final : public LinkedSession {
+public:
+    obj_mp_server() : LinkedSession(Role::host) {}
+
+    // One of these two starts it.
+    void host_on_lan(const SessionTarget& game, Socket listening);
+    void host_through_relay(const SessionTarget& game);
+
+    void send(wire::MessageRef message) override;
+    void reset_after_game() override;
+
+    /// Sends every player's gun or status, whichever is next, in that many frames.
+    void share_gear_in(double frames) { gear_report.set(frames); }
+
+    /// A zombie has died: the joiners get the new count soon.
+    void share_round_soon();
+
+private:
+    enum class Snapshot { positions, round };
+    enum class Gear { gun, status };
+
+    /// What the joiners were last told of one player.
+    struct Relayed {
+        SentPosition position;
+        double last_sent_image_speed = 0;
+    };
+
+    // host_session.cpp: the links, the lobby's timers and the reports.
+    void on_create() override;
+    void on_room_start() override;
+    void on_network(const NetEvent& event) override;
+    void run() override;
+    void say_goodbye() override;
+    void on_socket_assigned() override;
+
+    void hear_relay_link(const NetEvent& event);
+    void hear_lan_guest(const NetEvent& event);
+    void connect_to_relay();
+    void give_relay_another_try();
+    void broadcast_on_lan();
+    void advertise_free_slot();
+    void keep_pushing_roster();
+    void push_roster();
+    void drop_silent_joiners();
+
+    wire::PlayerState positions(bool even_if_known);
+    void watch_for_gear_changes();
+    void send_snapshot();
+    void send_round_info();
+    void send_gear();
+    void invite_into_game();
+
+    // host_dispatch.cpp: what the joiners' messages do to the session.
+    void receive(const wire::Message& message) override;
+    void take(const wire::JoinRequest& request);
+    void take(const wire::ChatLine& line);
+    void take(const wire::PlayerState& state);
+    void take(const wire::SoundEvent& sound);
+    void take(const wire::ReadyToggle& toggle);
+    void take(const wire::MapVoteCast& vote);
+    void take(const wire::Heartbeat& beat);
+    void take(const wire::PlayerLeave& leave);
+    void take(const wire::WorldRequest& request);
+    void take(const auto& /*other*/) {}
+
+    /// A joiner is dropped after this many thirtieths of a second without a word.
+    static constexpr double longest_silence = 600;
+
+    Socket listener;
+    LanGuests guests;
+    double connection_errors = 0;  ///< Tries at reaching the relay.
+
+    Snapshot update_turn = Snapshot::positions;
+    Gear secondary_update_turn = Gear::gun;
+    std::array<Relayed, roster_slots.size() + 1> relayed;  ///< By roster slot.
+    ChangeWatch own_changes;
+
+    Alarm broadcasting{this, &obj_mp_server::broadcast_on_lan};
+    Alarm dialling{this, &obj_mp_server::connect_to_relay};
+    Alarm relay_wait{this, &obj_mp_server::give_relay_another_try};
+    Alarm gear_report{this, &obj_mp_server::send_gear};
+    Alarm snapshot{this, &obj_mp_server::send_snapshot};
+    Alarm inviting{this, &obj_mp_server::invite_into_game};
+    Alarm roster_timer{this, &obj_mp_server::keep_pushing_roster};
+    Alarm advertising{this, &obj_mp_server::advertise_free_slot};
+};
+
+}  // namespace vyx

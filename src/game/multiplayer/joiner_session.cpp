@@ -1,0 +1,210 @@
+#include "game/multiplayer/joiner_session.hpp"
+
+#include <utility>
+
+#include "engine/engine.hpp"
+#include "game/core/frame_time.hpp"
+#include "game/core/globals.hpp"
+#include "game/multiplayer/lobby.hpp"
+#include "game/multiplayer/roster_records.hpp"
+#include "game/player/player.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr double heartbeat_period = 60;
+constexpr double retry_period = 5;
+constexpr int most_failed_heartbeats = 30;
+
+// The first time-out falls after a second of silence, and each takes a second longer than the last.
+constexpr double first_timeout = 30;
+constexpr double timeouts_until_play_stops = 2;
+constexpr double timeouts_until_reconnect = 3;
+constexpr double timeouts_until_end = 6;
+
+constexpr double position_period = 45;
+constexpr double gear_period = 3;
+constexpr int looks_between_gun_records = 15;
+constexpr double unreported_turn = 90;
+
+}  // namespace
+
+void obj_mp_client::join(const SessionTarget& game) {
+    target = game;
+    position_report.set(30);
+    ping_relay_in(30);
+    dial();
+}
+
+void obj_mp_client::run() {
+    if (!ending() && !dialling) watch_silence();
+    const auto* player = find<obj_player>();
+    if (!player) return;
+    if (reported.changes.changed(*player)) share_gear_in(1);
+    follow_zombie_count();
+    if (reported.position.outdated(*player, player->mp_dir)) send_position(*player);
+}
+
+void obj_mp_client::say_goodbye() {
+    if (global().mp_id > host_slot) send(wire::PlayerLeave{global().mp_id});
+}
+
+// --- The link ---
+
+void obj_mp_client::send(wire::MessageRef message) {
+    network().send(link.id(), packet_of(message));
+}
+
+void obj_mp_client::dial() {
+    if (ending()) return;
+    dialling = true;
+    open_link();
+}
+
+void obj_mp_client::on_network(const NetEvent& event) {
+    if (!link || event.socket != link.id()) return;
+    if (event.kind == NetEvent::Kind::connected) on_connected();
+    if (event.kind == NetEvent::Kind::connect_failed) on_connect_failed();
+    if (event.kind == NetEvent::Kind::data) hear_host(event);
+}
+
+/// A LAN host is asked at once, so that a full game can say so.
+void obj_mp_client::on_connected() {
+    dialling = false;
+    if (!std::exchange(was_connected, true)) warn_of_bad_connections();
+    if (!online()) check_connection = false;
+    info_sent = false;
+    heartbeat.set(scaled_frames(retry_period));
+    asking.set(1);
+}
+
+void obj_mp_client::on_connect_failed() {
+    dialling = false;
+    if (ending()) return;
+    if (auto* lobby = find<obj_mp_lobby>()) lobby->phase = LobbyPhase::game_list;
+    if (!in_room(room_mp_lobby)) go_to_room(room_mp_lobby);
+    end_with("Error - can not connect to server!!");
+}
+
+void obj_mp_client::on_socket_assigned() {
+    send(wire::JoinGame{.socket_id = mp_socket,
+                        .session = target.name,
+                        .password = relay_password(),
+                        .name = global().rank_name});
+    check_connection = false;
+}
+
+void obj_mp_client::hear_host(const NetEvent& event) {
+    const auto packet = read(event);
+    const Route* route = packet ? dispatch(*packet) : nullptr;
+    if (route && in_rooms(route->sign_of_life)) note_sign_of_life();
+}
+
+void obj_mp_client::note_sign_of_life() {
+    server_timeout = 0;
+    connection_errors = 0;
+    check_connection = false;
+}
+
+void obj_mp_client::watch_silence() {
+    if (++server_timeout < scaled_frames(first_timeout * (1 + connection_errors))) return;
+    server_timeout = 0;
+    connection_errors += scaled_frames(1);
+    if (check_connection) {
+        link.close();
+        redialling.set(15);
+    }
+    if (above(connection_errors, timeouts_until_reconnect)) check_connection = true;
+    if (above(connection_errors, timeouts_until_end)) end_with("Lost connection to host..#(Error: CS41)");
+}
+
+bool obj_mp_client::reconnecting() const {
+    return above(connection_errors, timeouts_until_play_stops);
+}
+
+void obj_mp_client::ask_to_join() {
+    if (in_room(room_mp_lobby)) asking.set(scaled_frames(retry_period));
+    if (info_sent || check_connection || !in_lobby_rooms()) return;
+    send(join_request());
+    info_sent = true;
+    info_sent_counter = 0;
+}
+
+void obj_mp_client::reset_after_game() {
+    info_sent = false;
+    asking.set(35);
+}
+
+void obj_mp_client::beat() {
+    heartbeat.set(scaled_frames(heartbeat_period));
+    if (ending() || check_connection) return;
+    if (network().send(link.id(), packet_of(wire::Heartbeat{global().rank_name, own_player_paused()}))) {
+        disconnect_errors = 0;
+        return;
+    }
+    heartbeat.set(scaled_frames(retry_period));
+    if (++disconnect_errors == most_failed_heartbeats) end_with("Lost connection to server..#(Error: CA0)");
+}
+
+// --- Reports of a game ---
+
+void obj_mp_client::on_room_start() {
+    LinkedSession::on_room_start();
+    reported = {};
+    total_zombies = 0;
+}
+
+/// The count on the HUD runs up as it does on the host.
+void obj_mp_client::follow_zombie_count() const {
+    global().total_zombies = std::min(global().total_zombies + 1, total_zombies);
+}
+
+void obj_mp_client::report_position() {
+    if (!roster()[global().mp_id].taken()) return end_with("Lost connection to host..#(Error: CA2)");
+    position_report.set(scaled_frames(position_period));
+    if (const auto* player = find<obj_player>()) send_position(*player);
+}
+
+void obj_mp_client::send_position(const obj_player& player) {
+    send(wire::PlayerState{{reported.position.record(global().mp_id, player, player.mp_dir)}});
+}
+
+/// One record at a time, and the status comes first.
+void obj_mp_client::report_gear() {
+    gear_report.set(scaled_frames(gear_period));
+    const auto* player = find<obj_player>();
+    if (!player) return;
+    ++reported.secondary_send_counter;
+    const auto gun = own_gun_record();
+    const bool gun_due = gun && take_gun_news(*gun);
+    if (take_status_news(*player)) {
+        send(wire::PlayerState{{own_status_record(*player)}});
+    } else if (gun_due) {
+        send(wire::PlayerState{{*gun}});
+    } else {
+        return;
+    }
+    reported.secondary_send_counter = 0;
+}
+
+bool obj_mp_client::take_gun_news(const wire::PlayerGun& gun) {
+    const bool due = reported.secondary_send_counter >= looks_between_gun_records ||
+                     gun.sprite != reported.last_send_sprite ||
+                     turn_between(gun.angle, reported.last_send_angle) > unreported_turn;
+    if (due) {
+        reported.last_send_sprite = gun.sprite;
+        reported.last_send_angle = gun.angle;
+    }
+    return due;
+}
+
+bool obj_mp_client::take_status_news(const obj_player& player) {
+    const bool paused = own_player_paused();
+    const bool due = reported.secondary_send_counter > looks_between_gun_records ||
+                     player.hp != reported.last_send_hp || paused != reported.last_send_paused;
+    reported.last_send_hp = player.hp;
+    reported.last_send_paused = paused;
+    return due;
+}
+
+}  // namespace vyx

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+
+#include "game/multiplayer/linked_session.hpp"
+#include "game/multiplayer/player_records.hpp"
+
+namespace vyx {
+
+/// A joiner's session: it asks to be let in, tells the host of player 1, and watches the host's silence.
+class obj_mp_client final : public LinkedSession {
+public:
+    obj_mp_client() : LinkedSession(Role::joiner) {}
+
+    /// Starts it.
+    void join(const SessionTarget& game);
+
+    void send(wire::MessageRef message) override;
+    bool reconnecting() const override;
+    void reset_after_game() override;
+
+    /// Looks for news of player 1's gun and status in that many frames.
+    void share_gear_in(double frames) { gear_report.set(frames); }
+
+private:
+    /// What the host was last told of player 1 in this game.
+    struct Reported {
+        SentPosition position;
+        ChangeWatch changes;
+        std::optional<int> last_send_hp;
+        bool last_send_paused = false;
+        int last_send_sprite = 0;
+        double last_send_angle = 0;
+        int secondary_send_counter = 0;  ///< Looks for news since the last gun or status record.
+    };
+
+    // joiner_session.cpp: the link and the reports.
+    void on_room_start() override;
+    void on_network(const NetEvent& event) override;
+    void run() override;
+    void say_goodbye() override;
+    void on_socket_assigned() override;
+
+    void dial();
+    void on_connected();
+    void on_connect_failed();
+    void hear_host(const NetEvent& event);
+    void note_sign_of_life();
+    void watch_silence();
+    void ask_to_join();
+    void beat();
+
+    void follow_zombie_count() const;
+    void report_position();
+    void send_position(const obj_player& player);
+    void report_gear();
+    bool take_gun_news(const wire::PlayerGun& gun);
+    bool take_status_news(const obj_player& player);
+
+    // joiner_dispatch.cpp: what the host's messages do to the session.
+    void receive(const wire::Message& message) override;
+    void take(const wire::FreeSlotNotice& notice);
+    void take(const wire::Roster& push);
+    void take(const wire::ServerDestroyed& notice);
+    void take(const wire::ServerFull& notice);
+    void take(const wire::WrongVersion& notice);
+    void take(const wire::ClientTimeout& notice);
+    void take(const wire::ChatLine& line);
+    void take(const wire::RoundInfo& info);
+    void take(const wire::MapStart& start);
+    void take(const wire::EndCountdown& countdown);
+    void take(const wire::GameRunning& game);
+    void take(const auto& /*other*/) {}
+    void insist_on_joining();
+
+    bool dialling = false;  ///< The link is neither up nor refused yet.
+    bool was_connected = false;
+    int server_timeout = 0;        ///< Steps since the host was heard, or since the last time-out.
+    double connection_errors = 0;  ///< Time-outs in a row, each counting more at a higher frame rate.
+    int disconnect_errors = 0;     ///< Heartbeats in a row that could not be sent.
+    bool info_sent = false;        ///< The join request is out.
+    int info_sent_counter = 0;     ///< Rosters since then that have not listed us.
+    int total_zombies = 0;         ///< As the host last counted them.
+    Reported reported;
+
+    Alarm heartbeat{this, &obj_mp_client::beat};
+    Alarm gear_report{this, &obj_mp_client::report_gear};
+    Alarm position_report{this, &obj_mp_client::report_position};
+    Alarm asking{this, &obj_mp_client::ask_to_join};
+    Alarm redialling{this, &obj_mp_client::dial};
+};
+
+}  // namespace vyx

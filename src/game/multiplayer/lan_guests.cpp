@@ -1,0 +1,68 @@
+#include "game/multiplayer/lan_guests.hpp"
+
+#include <algorithm>
+
+#include "game/core/frame_time.hpp"
+#include "game/multiplayer/roster_records.hpp"
+
+namespace vyx {
+namespace {
+
+/// More than two heartbeats.
+constexpr double silent_after = 150;
+
+std::string_view name_given_in(const wire::Message& message) {
+    if (const auto* request = std::get_if<wire::JoinRequest>(&message)) return request->name;
+    if (const auto* beat = std::get_if<wire::Heartbeat>(&message)) return beat->name;
+    return {};
+}
+
+}  // namespace
+
+LanGuests::Guest* LanGuests::guest_at(SocketId socket) {
+    const auto guest = std::ranges::find(guests, socket, &Guest::socket);
+    return guest == guests.end() ? nullptr : &*guest;
+}
+
+void LanGuests::remove(SocketId socket) {
+    if (!guest_at(socket)) return;
+    network().close(socket);
+    std::erase_if(guests, [socket](const Guest& guest) { return guest.socket == socket; });
+}
+
+void LanGuests::remove_player(std::string_view name) {
+    const auto guest = std::ranges::find(guests, name, &Guest::name);
+    if (guest != guests.end()) remove(guest->socket);
+}
+
+bool LanGuests::free_name(std::string_view name) {
+    const auto holder = std::ranges::find(guests, name, &Guest::name);
+    if (holder != guests.end() && holder->silence < scaled_frames(silent_after)) return false;
+    remove_player(name);
+    return true;
+}
+
+LanGuests::Verdict LanGuests::check(SocketId socket, const wire::Message& message) {
+    const std::string_view name = name_given_in(message);
+    if (!guest_at(socket) || name == wire::free_slot_name) return Verdict::forged;
+
+    if (!name.empty() && guest_at(socket)->name.empty()) {
+        if (!free_name(name))
+            return std::holds_alternative<wire::JoinRequest>(message) ? Verdict::name_taken : Verdict::forged;
+        guest_at(socket)->name = name;
+    }
+    Guest& guest = *guest_at(socket);
+    guest.silence = 0;
+    const wire::Identity sender{.slot = joiner_slot_of(guest.name).value_or(0), .name = guest.name};
+    return wire::acts_only_for(sender, message) ? Verdict::genuine : Verdict::forged;
+}
+
+void LanGuests::count_silence() {
+    for (Guest& guest : guests) ++guest.silence;
+}
+
+void LanGuests::send_to_all(const wire::Bytes& packet) const {
+    for (const Guest& guest : guests) network().send(guest.socket, packet);
+}
+
+}  // namespace vyx

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/network.hpp"
+#include "wire/packet.hpp"
+
+namespace vyx {
+
+/// The connections of a LAN host, and which player is behind each.
+class LanGuests {
+public:
+    /// One more than there are joiners, so that the next player can be told that the game is full.
+    static constexpr int most_connections = wire::slot_count;
+
+    enum class Verdict {
+        genuine,
+        forged,      ///< It acts for another player.
+        name_taken,  ///< It asks to join under the name of a player who is still there.
+    };
+
+    void add(SocketId socket) { guests.push_back({.socket = socket}); }
+
+    /// Forgets a connection, and closes it once what is queued has been sent.
+    void remove(SocketId socket);
+    void remove_player(std::string_view name);
+
+    /// Judges a message by who has sent it. A connection's first join request or heartbeat names its player.
+    Verdict check(SocketId socket, const wire::Message& message);
+
+    /// Lets a frame pass.
+    void count_silence();
+
+    void send_to_all(const wire::Bytes& packet) const;
+
+private:
+    struct Guest {
+        SocketId socket = SocketId::none;
+        std::string name;  ///< Empty until it has given one.
+        int silence = 0;   ///< Frames since its last packet.
+    };
+
+    Guest* guest_at(SocketId socket);
+
+    /// Takes the name away from a connection that has gone silent. False if it is still in use.
+    bool free_name(std::string_view name);
+
+    std::vector<Guest> guests;
+};
+
+}  // namespace vyx

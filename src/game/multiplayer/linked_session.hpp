@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/network.hpp"
+#include "game/multiplayer/net_session.hpp"
+#include "game/multiplayer/receivers.hpp"
+
+namespace vyx {
+
+/// What the host's and a joiner's sessions share: the packet frame, the dealings with the relay, and the end.
+class LinkedSession : public Session {
+public:
+    /// It has to say goodbye before the lobby notices the main menu.
+    static constexpr bool steps_early = true;
+
+    /// Whether it waits for the relay or the host to let it in.
+    bool connecting() const { return check_connection; }
+
+    virtual void reset_after_game() = 0;
+
+protected:
+    using Session::Session;
+
+    void on_create() override { persistent = true; }
+    void on_step() final;
+    void on_room_start() override;
+    void on_destroy() override;
+
+    /// A step of a session that has a lobby and is not over.
+    virtual void run() = 0;
+
+    /// The main menu has been reached: tells the peers.
+    virtual void say_goodbye() = 0;
+
+    /// The relay has given this connection `mp_socket`.
+    virtual void on_socket_assigned() = 0;
+
+    /// Acts on a message that has passed every test, after its route has.
+    virtual void receive(const wire::Message& message) = 0;
+
+    bool online() const { return target.transport == Transport::relay; }
+
+    /// Drops the present link, if any, and connects to the target's address.
+    void open_link();
+
+    wire::Bytes packet_of(wire::MessageRef message) const;
+
+    /// Empty if the bytes are no packet of this game that is meant for this machine.
+    std::optional<wire::Packet> read(const NetEvent& event) const;
+
+    /// Hands a packet to its receivers. Null if nothing in this room acts on it.
+    const Route* dispatch(const wire::Packet& packet);
+
+    /// The password as the relay is told it.
+    std::string relay_password() const;
+
+    void ping_relay_in(double frames) { pinging.set(frames); }
+
+    /// Shows the message, and ends the session once it has been read. Only the first reason is shown.
+    void end_with(std::string_view message);
+    bool ending() const { return farewell.has_value(); }
+
+    static bool is_own_name(std::string_view name);
+    static void warn_of_bad_connections();
+
+    SessionTarget target;
+    Socket link;  ///< To the relay, or from a joiner to a LAN host.
+    int mp_socket = 0;
+    bool check_connection = true;  ///< Not let in yet, or no longer.
+
+private:
+    void hear_relay(const wire::Message& message);
+    void ping_relay();
+    void time_ping();
+    void take_ping_answer();
+
+    std::optional<std::string> farewell;
+
+    bool count_ping = false;  ///< A ping is on its way.
+    int ping = 0;             ///< For how many frames.
+    int ping_errors = 0;      ///< Pings since the last answer.
+
+    Alarm pinging{this, &LinkedSession::ping_relay};
+    Alarm lag_warning_rest{this};
+};
+
+}  // namespace vyx
