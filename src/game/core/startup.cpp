@@ -54,6 +54,7 @@ double read_gain(std::string_view key) {
 
 void read_options(Globals& g) {
     g.vibration = scr_ini_read_int("settings", "vibration", 1) != 0;
+    g.ags_enabled = scr_ini_read_int("settings", "ags", 1) != 0;
     g.shake_enabled = scr_ini_read_int("settings", "screenshake", 1) != 0;
     g.sfx_gain = read_gain("sfx_gain");
     g.music_gain = read_gain("music_gain");

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/input/input.hpp"
 #include "engine/scene/entity.hpp"
+#include "game/multiplayer/lobby/pad_focus.hpp"
+#include "game/multiplayer/lobby/page.hpp"
 
 namespace vyx {
-
-enum class LobbyPhase { game_list = 1, waiting_room = 2, map_vote = 3 };
 
 /// The buttons of the bar that stands in for the pause menu.
 enum class PauseBarButton { chat = 1, resume = 2, disconnect = 3 };
 
-/// Exists for as long as the player is in multiplayer: in the lobby, in the player room and through games.
+/// Exists for as long as the player is in multiplayer: in the lobby, in the player room and through games. It
+/// keeps one page, that of its phase, and hands it the player's clicks.
 class obj_mp_lobby final : public Entity {
 public:
     LobbyPhase phase = LobbyPhase::game_list;  ///< Stays at the vote while a game runs.
@@ -30,11 +32,43 @@ public:
     void start_end_countdown();
 
     /// `end_timer` has just fallen: the host tells the joiners.
-    void relay_end_countdown();
+    void relay_end_countdown() const;
 
     /// The fade is over: clears ready flags, votes and kills, and goes back to the waiting room.
     void return_from_game();
+
+private:
+    static constexpr int frames_deaf_after_dialog = 5;
+
+    void on_create() override;
+    void on_destroy() override;
+    void on_room_start() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw() override;
+
+    void open_page();
+    void enter_game();
+    void reset_after_game();
+    void read_lobby_input();
+    void read_game_input();
+    void draw_session_overlays();
+
+    Handle<LobbyPage> page;
+    PadFocus focus;
+    Key chat_key = Key::none;
+    bool chat_key_armed = false;                   ///< It went down while no dialog or chat line was open.
+    int pause_counter = frames_deaf_after_dialog;  ///< Frames for which clicks are still ignored.
+    double lobby_white_alpha = 0;                  ///< The flash that opens the waiting room and the vote.
+    bool back_from_game = false;
+
+    Alarm resetting{this, &obj_mp_lobby::reset_after_game};
 };
+
+inline constexpr std::string_view disconnect_question = "Are you sure you want to disconnect?";
+
+/// Moves the lobby on; its page follows before the frame is drawn.
+void enter_lobby_phase(LobbyPhase phase);
 
 /// The table of players, kills and money that is shown over a game.
 void scr_draw_player_stats();
