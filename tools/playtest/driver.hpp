@@ -90,6 +90,8 @@ public:
     void start(RoomId map, GameMode mode = GameMode::carnage, int bots = 0);
     /// Connects a pad and switches to gamepad mode, as its Start button does in a menu.
     void use_gamepad(int slot = 0);
+    /// Counts as logged in to the cloud, without an account.
+    void go_online();
     /// Ends the wave; the round that then begins has this number.
     void skip_to_round(int number);
     /// Puts a weapon, with ammunition, into player 1's hands.

@@ -46,6 +46,7 @@ public:
             {"click", &Command::click},
             {"goto", &Command::go_to},
             {"start", &Command::start},
+            {"online", &Command::online},
             {"gamepad", &Command::gamepad},
             {"round", &Command::round},
             {"money", &Command::money},
@@ -161,7 +162,8 @@ private:
 
     void go_to() { driver_.go_to(named_room()); }
     void gamepad() { driver_.use_gamepad(line_.whole(0, pad_slots - 1)); }
-    void round() { driver_.skip_to_round(line_.whole()); }
+    void online() { driver_.go_online(); }
+    void round() { line_.done() ? print_round() : driver_.skip_to_round(line_.whole()); }
     void invulnerable() { driver_.set_invulnerable(line_.on_or_off()); }
     void autopilot() { driver_.set_pilot(line_.on_or_off() ? make_autopilot() : nullptr); }
     void monkey() { driver_.set_pilot(line_.on_or_off() ? make_monkey(driver_.options.seed) : nullptr); }
@@ -215,6 +217,11 @@ private:
     void map_picture() {
         const RoomId map = named_room();
         save_picture(picture_of_map(driver_, map), line_.word());
+    }
+
+    void print_round() {
+        driver_.game();
+        print(std::to_string(global().level));
     }
 
     void texts() {

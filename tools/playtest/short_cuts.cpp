@@ -41,6 +41,11 @@ void Driver::use_gamepad(int slot) {
     global().controller = slot;
 }
 
+void Driver::go_online() {
+    finish_startup();
+    global().network_on = global().online_status = true;
+}
+
 void Driver::skip_to_round(int number) {
     game();
     destroy_all<obj_zombie>();

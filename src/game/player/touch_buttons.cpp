@@ -12,6 +12,7 @@
 #include "game/player/play_keys.hpp"
 #include "game/player/player.hpp"
 #include "game/player/touch_controls.hpp"
+#include "game/rounds/level_counter.hpp"
 #include "game/world/inventory.hpp"
 
 namespace vyx {
@@ -19,6 +20,11 @@ namespace {
 
 constexpr double button_reach = 20;
 constexpr int ring_frame = 3;
+
+/// Multiplayer's pause bar and its chat line lie where the counters do.
+bool counters_covered() {
+    return in_multiplayer() && (pause_requested() || chat_box_open());
+}
 
 }  // namespace
 
@@ -74,7 +80,7 @@ void obj_virtual_throw_grenade::on_draw() {
     const PenScope lettering({.font = font0});
     if (global().platform == Platform::touch) {
         draw_button(stock_of(*player->gun()));
-    } else if (current_view() == 0) {
+    } else if (current_view() == 0 && !counters_covered()) {
         draw_counter(stock_of(*player->gun()));
     }
 }

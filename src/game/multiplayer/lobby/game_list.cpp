@@ -3,7 +3,6 @@
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
 #include "game/online/web_service.hpp"
-#include "wire/form.hpp"
 #include "wire/messages.hpp"
 #include "wire/names.hpp"
 
@@ -11,9 +10,7 @@ namespace vyx {
 
 namespace {
 
-RequestId ask_server_list(const wire::Form& query) {
-    return http().get(service_url("VYX_ingame/serverlist.php?" + wire::encode_form(query)));
-}
+constexpr std::string_view server_list = "VYX_ingame/serverlist.php";
 
 }  // namespace
 
@@ -26,7 +23,7 @@ bool ListedGame::admits(std::string_view typed) const {
 }
 
 RequestId request_game_list() {
-    return ask_server_list({{"act", "show"}, {"page", "1"}, {"version", std::string(mp_version)}});
+    return service_get(server_list, {{"act", "show"}, {"page", "1"}, {"version", std::string(mp_version)}});
 }
 
 std::vector<ListedGame> games_in(const HttpReply& reply) {
@@ -45,12 +42,12 @@ std::vector<ListedGame> games_in(const HttpReply& reply) {
 }
 
 RequestId request_relay_address() {
-    return ask_server_list({{"act", "show_server"}});
+    return service_get(server_list, {{"act", "show_server"}});
 }
 
 std::string relay_address_in(const HttpReply& reply) {
     const std::string address = replace_all(scr_cloud_encrypt(reply.body), "|", "");
-    return address == "NO_SERVERS" || address == "NULL" ? "" : address;
+    return address == "NO_SERVERS" || address == refused ? "" : address;
 }
 
 }  // namespace vyx
