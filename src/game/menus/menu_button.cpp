@@ -144,8 +144,7 @@ void obj_menu_button::on_step() {
 
 void obj_menu_button::ask_questions() {
     if (end_ask && scr_show_question("Are you sure?", end_ask) == Answer::first) quit_game();
-    if (disconnect_ask &&
-        scr_show_question(disconnect_question, disconnect_ask) == Answer::first)
+    if (disconnect_ask && scr_show_question(disconnect_question, disconnect_ask) == Answer::first)
         go_to_room(room_main_menu);
 }
 

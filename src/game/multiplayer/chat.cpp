@@ -107,7 +107,8 @@ void obj_lobby_message::draw_line() const {
     const PenScope lettering({.alpha = alpha, .font = mainosfont});
     const Vec2 at = in_room(room_mp_lobby) ? position() : view().origin() + Vec2{x - text_width(text), y};
     scr_text_outline_small(at.x, at.y, text, Colour::black, text_color);
-    if (name_length > 0) scr_text_outline_small(at.x, at.y, text.substr(0, name_length), Colour::black, name_color);
+    if (name_length > 0)
+        scr_text_outline_small(at.x, at.y, text.substr(0, name_length), Colour::black, name_color);
 }
 
 void scr_add_chat_message(std::string_view text, ChatColour colour, ChatReach reach) {
@@ -116,7 +117,8 @@ void scr_add_chat_message(std::string_view text, ChatColour colour, ChatReach re
 }
 
 void say_in_chat(std::string_view words, ChatColour colour) {
-    scr_add_chat_message(fmt::format("{}{} {}", global().rank_name, name_mark, words), colour, ChatReach::everyone);
+    scr_add_chat_message(fmt::format("{}{} {}", global().rank_name, name_mark, words), colour,
+                         ChatReach::everyone);
 }
 
 void scr_chat_message_draw() {

@@ -26,7 +26,8 @@ namespace {
 /// The keys that pick weapons and the arrows cannot open the chat.
 Key usable_chat_key() {
     const Key key = bound_key(Action::chat);
-    const bool reserved = (key >= key_for('1') && key <= key_for('3')) || (key >= Key::left && key <= Key::down);
+    const bool reserved =
+        (key >= key_for('1') && key <= key_for('3')) || (key >= Key::left && key <= Key::down);
     return reserved ? Key::none : key;
 }
 

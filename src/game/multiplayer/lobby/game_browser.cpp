@@ -37,7 +37,8 @@ std::string password_from(std::string_view typed) {
 std::string_view online_obstacle(std::string_view relay_address) {
     if (!global().network_on) return "Please, check your internet connection#and try again!";
     if (!global().online_status) return login_needed;
-    if (relay_address.empty()) return "No available servers found.#(Servers might be full)#Please try again later.";
+    if (relay_address.empty())
+        return "No available servers found.#(Servers might be full)#Please try again later.";
     return {};
 }
 
@@ -95,7 +96,8 @@ void GameBrowser::on_http(const HttpReply& reply) {
 void GameBrowser::on_network(const NetEvent& event) {
     if (event.kind != NetEvent::Kind::datagram || event.socket != broadcast_server.id()) return;
     const auto name = wire::decode_discovery(event.bytes);
-    if (!name || games.size() >= most_games || std::ranges::count(games, event.address, &ListedGame::address) > 0)
+    if (!name || games.size() >= most_games ||
+        std::ranges::count(games, event.address, &ListedGame::address) > 0)
         return;
     games.push_back({*name, wire::no_password, event.address, Transport::lan});
 }
@@ -148,11 +150,13 @@ void GameBrowser::ask_questions() {
     };
     switch (question) {
         case Question::server_name:
-            if (answered(scr_get_string("Enter your server name #(this is what other people will see on the lobby)", "", ask)))
+            if (answered(scr_get_string(
+                    "Enter your server name #(this is what other people will see on the lobby)", "", ask)))
                 server_name = server_name_from(global().string_val);
             break;
         case Question::host_password:
-            if (answered(get_password("(Leave this as blank if you don't want to use password)#Enter password:", "", ask)))
+            if (answered(get_password(
+                    "(Leave this as blank if you don't want to use password)#Enter password:", "", ask)))
                 host_password = password_from(global().string_val);
             break;
         case Question::join_password:

@@ -65,7 +65,7 @@ private:
     void draw_search_text();
 
     int first_shown = 0;
-    Socket broadcast_server;  ///< Hears the LAN hosts.
+    Socket broadcast_server;    ///< Hears the LAN hosts.
     bool list_is_next = false;  ///< The two requests take turns.
     RequestId online_servers = RequestId::none;
     RequestId alive_servers = RequestId::none;

@@ -109,7 +109,8 @@ void GameBrowser::draw_games() const {
         const Vec2 at = game_row(row);
         draw_sprite(spr_lobby_game_plate, 0, at.x, at.y);
         if (game.locked())
-            draw_sprite(spr_menu_buttons, button_image::lock, at.x + 190, at.y - 1, {.xscale = 0.8, .yscale = 0.8});
+            draw_sprite(spr_menu_buttons, button_image::lock, at.x + 190, at.y - 1,
+                        {.xscale = 0.8, .yscale = 0.8});
         scr_text_outline_small(at.x + 8, at.y, fitted(game.name, game.locked() ? 172 : 190));
     }
 }
@@ -118,7 +119,8 @@ void GameBrowser::draw_scroll_arrows() const {
     for (const int step : {-1, 1}) {
         const Vec2 at = scroll_arrow(step).centre();
         if (can_scroll(step))
-            draw_sprite(spr_small_menu_buttons, small_button::scroll, at.x, at.y, {.yscale = 2, .angle = 180.0 - 90 * step});
+            draw_sprite(spr_small_menu_buttons, small_button::scroll, at.x, at.y,
+                        {.yscale = 2, .angle = 180.0 - 90 * step});
     }
 }
 

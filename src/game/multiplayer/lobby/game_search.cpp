@@ -81,7 +81,8 @@ void obj_active_game_search::on_step() {
         "Would you like to go to the multiplayer lobby?#(You can set AGS off from lobby)";
     if (banner_clicked()) ask_for_lobby = true;
     fade();
-    if (ask_for_lobby && scr_show_question(question, ask_for_lobby) == Answer::first) go_to_room(room_mp_lobby);
+    if (ask_for_lobby && scr_show_question(question, ask_for_lobby) == Answer::first)
+        go_to_room(room_mp_lobby);
 }
 
 void obj_active_game_search::on_draw() {

@@ -73,7 +73,8 @@ int winning_map() {
 
 void MapVote::on_step() {
     if (!in_room(room_mp_lobby) || !anyone_voted()) return;
-    if (countdown.left == 0 && is_host() && !std::exchange(multiplayer_has_started, true)) scr_multiplayer_start();
+    if (countdown.left == 0 && is_host() && !std::exchange(multiplayer_has_started, true))
+        scr_multiplayer_start();
     countdown.step();
 }
 

@@ -24,8 +24,10 @@ void draw_roster_figure(const RosterEntry& player, Vec2 plate) {
     constexpr double scale = 0.64;
     const Vec2 at = plate + Vec2{18, -3};
     const Outfit outfit{player.hair, player.torso, player.pants, sleeves_of(player.torso)};
-    draw_standing_figure({.at = at, .body = spr_player_stand, .xscale = scale, .yscale = scale, .outfit = outfit});
-    draw_gun({.sprite = weapon_info(player.weapon.base()).sprite, .at = at, .yscale = scale}, outfit.sleeves, scale);
+    draw_standing_figure(
+        {.at = at, .body = spr_player_stand, .xscale = scale, .yscale = scale, .outfit = outfit});
+    draw_gun({.sprite = weapon_info(player.weapon.base()).sprite, .at = at, .yscale = scale}, outfit.sleeves,
+             scale);
 }
 
 void scr_draw_player_stats() {

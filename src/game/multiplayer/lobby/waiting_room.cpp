@@ -106,17 +106,20 @@ void WaitingRoom::draw(std::optional<LobbyColumn> /*focused*/) {
 void WaitingRoom::draw_player(int slot) const {
     const RosterEntry& player = roster()[slot];
     const Vec2 at = roster_row(slot);
-    draw_sprite(spr_lobby_player_plate, slot == global().mp_id ? plate_frame::own : plate_frame::other, at.x, at.y);
+    draw_sprite(spr_lobby_player_plate, slot == global().mp_id ? plate_frame::own : plate_frame::other, at.x,
+                at.y);
     draw_sprite(spr_settings_thick, player.ready, plate_box(spr_lobby_player_plate, at).right - 20, at.y);
     draw_roster_figure(player, at);
     if (player.paused) {
-        draw_sprite(spr_talking, 0, at.x + 22, at.y - 6,
-                    {.xscale = -0.7, .yscale = 0.7 - chat_bubble_scale, .alpha = 0.8 - chat_bubble_scale / 3});
+        draw_sprite(
+            spr_talking, 0, at.x + 22, at.y - 6,
+            {.xscale = -0.7, .yscale = 0.7 - chat_bubble_scale, .alpha = 0.8 - chat_bubble_scale / 3});
     }
 
     const std::string caption = fmt::format("{} | LVL: {}", player.name, player.level);
     if (std::ranges::count(developer_names, player.name) > 0)
-        scr_text_outline_small(at.x + plate_text_inset, at.y, caption + " (DEV)", Colour::black, Colour::yellow);
+        scr_text_outline_small(at.x + plate_text_inset, at.y, caption + " (DEV)", Colour::black,
+                               Colour::yellow);
     scr_text_outline_small(at.x + plate_text_inset, at.y, caption);
 }
 
