@@ -35,4 +35,9 @@ bool is_safe_file_name(std::string_view name) {
            std::ranges::none_of(name, is_barred_from_file_names);
 }
 
+bool is_map_name(std::string_view name) {
+    return is_safe_file_name(name) && name.size() <= max_map_name_length &&
+           std::ranges::all_of(name, [](char c) { return c == ' ' || is_letter_or_digit(c); });
+}
+
 }  // namespace vyx::wire

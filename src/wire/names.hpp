@@ -19,4 +19,9 @@ bool same_name(std::string_view a, std::string_view b);
 /// leave its folder, name the folder itself, hide, or outgrow a file name once a suffix is added.
 bool is_safe_file_name(std::string_view name);
 
+inline constexpr int max_map_name_length = 20;
+
+/// Whether a custom map may be called that: letters, digits and spaces, and safe in a file name.
+bool is_map_name(std::string_view name);
+
 }  // namespace vyx::wire

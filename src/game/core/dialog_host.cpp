@@ -7,6 +7,7 @@
 #include "assets/fonts.hpp"
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "engine/gfx/magnification.hpp"
 #include "game/core/depths.hpp"
 #include "game/core/dialog.hpp"
 #include "game/core/frame_time.hpp"
@@ -34,6 +35,16 @@ constexpr int resume = 8;
 constexpr int restart = 9;
 constexpr int quit = 10;
 }  // namespace button_frame
+
+/// A dialog keeps its size on the screen in a view that shows more than usual, as the editor's does.
+double magnification() {
+    return std::max(view().width / View().width, 1.0);
+}
+
+/// The pointer's place in a dialog that has this centre.
+Vec2 mouse_from(Vec2 centre) {
+    return (mouse() - centre) * (1 / magnification());
+}
 
 bool on_gamepad() {
     return global().platform == Platform::gamepad;
@@ -65,7 +76,7 @@ Answer choose_with_pad(int button_count, const PadLine& line, bool rearms_while_
 
 /// -1 or 1 for a click on the amount box's minus or plus.
 int clicked_amount_step(Vec2 centre) {
-    const Vec2 at = mouse() - centre;
+    const Vec2 at = mouse_from(centre);
     const bool on_a_sign = at.y > -8 && at.y < 18 && std::abs(at.x) > 40 && std::abs(at.x) < 70;
     return mouse_released() && on_a_sign ? sign(at.x) : 0;
 }
@@ -117,7 +128,7 @@ Vec2 obj_HUD_message::centre() const {
 }
 
 bool obj_HUD_message::under_mouse(const Button& button) const {
-    const Vec2 offset = mouse() - centre() - button.offset;
+    const Vec2 offset = mouse_from(centre()) - button.offset;
     return std::abs(offset.x) < button_reach.x && std::abs(offset.y) < button_reach.y;
 }
 
@@ -199,6 +210,7 @@ void obj_HUD_message::on_draw() {
 }
 
 void obj_HUD_message::draw_dialog() {
+    const Magnification to_usual_size(magnification());
     const bool text_entry = kind == DialogKind::text_entry;
     const Vec2 middle = centre();
     if (!text_entry || !message_string.empty()) draw_sprite(sprite_index, 0, middle.x, middle.y);

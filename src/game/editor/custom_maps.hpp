@@ -1,16 +1,64 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/gfx/sprites.hpp"
 #include "engine/scene/entity.hpp"
 
 namespace vyx {
 
 /// The tabs above the carousel that switch between built-in and custom maps.
-class obj_select_map_settings final : public Entity {};
+class obj_select_map_settings final : public Entity {
+    enum class Page { original, custom };
+
+    void on_create() override;
+    void on_input() override;
+    void on_step() override;
+    void on_draw() override;
+
+    void turn_to(Page wanted);
+    void turn_over() { turn_to(page == Page::original ? Page::custom : Page::original); }
+    void fade();
+    void fill_carousel();
+    void read_pad();
+    void draw_tab(Page tab, std::string_view caption) const;
+
+    std::vector<std::string> level_list;
+    std::vector<LoadedSprite> icons;  ///< By map; empty where it has none that can be read.
+    Page page = Page::original;       ///< The chosen tab.
+    Page cur_page = Page::original;   ///< The one whose maps are on show.
+    bool turn_page = false;           ///< The change is fading out.
+    double page_turn_alpha = 1;
+    bool has_focus = false;  ///< The pad's focus is here, not on the carousel.
+    bool tatti_can = false;  ///< The stick has been back at its centre.
+
+    Alarm pad_turn{this, &obj_select_map_settings::turn_over};
+};
 
 /// Builds a custom map in `room_editor_play`, and then removes itself.
-class obj_editor_play final : public Entity {};
+class obj_editor_play final : public Entity {
+    void on_create() override { building.set(1); }
+    void on_step() override;
+    void build();
+
+    bool refused = false;  ///< The map cannot be played, and the player is reading why.
+
+    Alarm building{this, &obj_editor_play::build};
+};
+
+/// Stands in the main menu, and fetches the maps that the player has subscribed to in the Workshop.
+class obj_steam_workshop final : public Entity {
+public:
+    void import_in(double frames) { importing.set(frames); }
+
+private:
+    void on_create() override;
+    void import_items();
+
+    Alarm importing{this, &obj_steam_workshop::import_items};
+};
 
 /// Makes the exported map of that name the one that `room_editor_play` builds. False if the name is unsafe or
 /// the copy fails.

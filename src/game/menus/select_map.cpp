@@ -65,10 +65,11 @@ void obj_select_map::show_builtin_maps() {
     mapname = map_names.front();
 }
 
-void obj_select_map::show_custom_maps(SpriteId sheet, int count) {
-    sprite_index = sheet;
+void obj_select_map::show_custom_maps(std::vector<SpriteId> pictures) {
+    custom_pictures = std::move(pictures);
+    sprite_index = spr_custom_map_frame;
     image_index = 0;
-    maps_number = count - 1;
+    maps_number = std::ssize(custom_pictures) - 1;
 }
 
 void obj_select_map::show_arrows(bool shown) {
@@ -198,7 +199,8 @@ void obj_select_map::on_draw() {
 
 void obj_select_map::draw_entry(int offset, Vec2 at, double scale, Colour tint, double opacity) const {
     if (maps_number < 0) return;
-    draw_sprite(sprite_index, entry_beside(offset) + (shows_custom_maps() ? 1 : 0), at.x, at.y,
+    const int entry = entry_beside(offset);
+    draw_sprite(shows_custom_maps() ? custom_pictures[entry] : sprite_index, entry, at.x, at.y,
                 {.xscale = scale, .yscale = scale, .tint = tint, .alpha = opacity});
 }
 

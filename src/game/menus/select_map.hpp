@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/entity.hpp"
 #include "game/menus/fades.hpp"
@@ -18,14 +19,13 @@ inline constexpr std::array<std::string_view, 6> map_names{
 class obj_select_map final : public Entity {
 public:
     int maps_number = 5;          ///< The last entry.
-    std::string mapname;          ///< Of the entry on show. Whoever sets a custom sheet keeps it up to date.
+    std::string mapname;          ///< Of the entry on show. Whoever shows custom maps keeps it up to date.
     bool can_use_gamepad = true;  ///< The pad's focus is here.
 
     /// Shows the built-in maps, from the first.
     void show_builtin_maps();
-    /// Shows `count` custom maps. Frame 0 of `sheet` is their border, and frame k + 1 the picture of entry k.
-    /// The frames are 202 by 151, with the origin in the middle.
-    void show_custom_maps(SpriteId sheet, int count);
+    /// Shows custom maps, by their pictures: 202 by 151, with the origin in the middle.
+    void show_custom_maps(std::vector<SpriteId> pictures);
     /// Shows or hides the two arrows.
     void show_arrows(bool shown);
 
@@ -74,6 +74,7 @@ private:
     double alpha_back = 0;   ///< Of the enlarged picture behind everything.
     double cur_x = 0;        ///< How far the pictures have been pulled to the right.
     std::optional<Drag> drag;
+    std::vector<SpriteId> custom_pictures;
 
     Alarm turning_back{this, &obj_select_map::turn_back};
     Alarm turning_on{this, &obj_select_map::turn_on};

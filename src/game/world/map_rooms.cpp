@@ -23,8 +23,6 @@ constexpr std::array<SoundId, builtin_maps.size()> map_themes{
     snd_hospital_theme, snd_music2, snd_music3, snd_arise_theme, snd_area_theme, snd_homerun_theme};
 constexpr int music_priority = 70;
 
-constexpr std::array decoration_sheets{spr_deco_hospital, spr_deco_red_snow, spr_deco_mall,
-                                       spr_deco_arise,    spr_deco_general,  spr_deco_area};
 constexpr char empty_cell = '.';
 
 /// The map's own light, which tints its back walls and its decorations.
@@ -95,7 +93,7 @@ void build_grid(const Directive& line) {
 }
 
 Tile decoration_named(const Directive& line, std::string_view name) {
-    for (const SpriteId sheet : decoration_sheets) {
+    for (const SpriteId sheet : decoration_sheets()) {
         const auto& names = sprite_info(sheet).frame_names;
         if (const auto found = names.find(name); found != names.end())
             return {.sprite = sheet, .frame = found->second, .depth = depths::decoration};
@@ -118,7 +116,15 @@ void decorate(const Directive& line) {
     }
 }
 
-void start_music(SoundId theme) {
+void enter_map(SoundId theme) {
+    start_map_music(theme);
+    create<obj_manual_background>();
+    view().visible = true;
+}
+
+}  // namespace
+
+void start_map_music(SoundId theme) {
     stop_all_sounds();
     Globals& game = global();
     game.map_music = game.music_playing = in_challenge() ? snd_challenge : theme;
@@ -127,13 +133,11 @@ void start_music(SoundId theme) {
     if (music_switched_on()) play_sound(game.map_music, {.priority = music_priority, .loop = true});
 }
 
-void enter_map(SoundId theme) {
-    start_music(theme);
-    create<obj_manual_background>();
-    view().visible = true;
+std::span<const SpriteId> decoration_sheets() {
+    static constexpr std::array sheets{spr_deco_hospital, spr_deco_red_snow, spr_deco_mall,
+                                       spr_deco_arise,    spr_deco_general,  spr_deco_area};
+    return sheets;
 }
-
-}  // namespace
 
 void set_up_map_rooms(GameDefinition& game) {
     game.directives["light"] = read_light;

@@ -18,7 +18,7 @@ constexpr std::int64_t max_listed_maps = 90;  // Sixteen categories at most: the
 
 /// The name that a map is kept under, or an empty one. Outer spaces go, as they would not survive the list.
 std::string_view checked_name(std::string_view name) {
-    if (!wire::is_safe_file_name(name) || !is_word(name, 1, 20, " ")) return "";
+    if (!wire::is_map_name(name)) return "";
     name.remove_prefix(name.find_first_not_of(' '));
     return name.substr(0, name.find_last_not_of(' ') + 1);
 }

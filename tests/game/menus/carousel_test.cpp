@@ -27,7 +27,7 @@ protected:
     }
 
     void pick_custom_map(std::string_view name) {
-        carousel().show_custom_maps(spr_menu_buttons, 1);
+        carousel().show_custom_maps({spr_no_image_level});
         carousel().mapname = name;
         press_at(middle);
     }

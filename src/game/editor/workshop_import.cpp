@@ -1,0 +1,72 @@
+#include "engine/engine.hpp"
+#include "game/core/dialog.hpp"
+#include "game/editor/custom_maps.hpp"
+#include "game/editor/workshop_item.hpp"
+#include "wire/names.hpp"
+
+namespace vyx {
+namespace {
+
+enum class Outcome {
+    try_again,  ///< Its files have yet to arrive, or could not be stored.
+    useless,
+    refreshed,
+    added,
+};
+
+bool import_picture(WorkshopItem item, const std::string& name, std::string_view ending) {
+    const auto png = steam().read_item_file(item, name + std::string(ending));
+    return !png || !decode_map_picture(*png) || files().save(map_path(name, ending), *png);
+}
+
+Outcome import_item(WorkshopItem item) {
+    using namespace workshop_item;
+    const auto label_text = steam().read_item_file(item, name_file);
+    if (!label_text) return Outcome::try_again;
+    IniFile label;
+    label.parse(*label_text);
+    const std::string name = label.text(name_section, name_key);
+    if (!wire::is_map_name(name)) return Outcome::useless;
+
+    const auto map = steam().read_item_file(item, name + std::string(map_ending));
+    if (!map) return Outcome::try_again;
+    if (!looks_like_map(*map)) return Outcome::useless;
+
+    // An editable map of that name may be the player's own work.
+    const bool known = map_has(name, map_part::editable);
+    const bool stored =
+        files().save(map_path(name, map_part::playable), *map) &&
+        std::ranges::all_of(pictures, [&](auto ending) { return import_picture(item, name, ending); }) &&
+        (known || files().save(map_path(name, map_part::editable), *map));
+    if (!stored) return Outcome::try_again;
+    list_map(name);
+    return known ? Outcome::refreshed : Outcome::added;
+}
+
+}  // namespace
+
+void obj_steam_workshop::on_create() {
+    device().is_ios_or_android() ? destroy() : import_in(15);
+}
+
+void obj_steam_workshop::import_items() {
+    if (!global().steam_api) return;
+    int updated_maps = 0;
+    int new_maps = 0;
+    for (int index = 0; const WorkshopItem item : steam().subscribed_items()) {
+        ini("workshop.txt")
+            .set("subs", std::to_string(index++), std::to_string(static_cast<std::uint64_t>(item)));
+        const Outcome outcome = import_item(item);
+        if (outcome != Outcome::try_again) steam().unsubscribe(item);
+        new_maps += outcome == Outcome::added;
+        updated_maps += outcome == Outcome::added || outcome == Outcome::refreshed;
+    }
+    if (new_maps > 0 && !global().ask_question)
+        scr_show_message(fmt::format("Steam updated {} levels for you!", updated_maps));
+}
+
+void start_workshop_import() {
+    if (auto* importer = find<obj_steam_workshop>()) importer->import_in(10);
+}
+
+}  // namespace vyx
