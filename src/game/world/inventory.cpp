@@ -187,6 +187,7 @@ void obj_inventory::on_draw() {
     const PenScope scope({.alpha = expand_size / 64, .font = font_menu, .valign = VAlign::middle});
     fill_rectangle(view().box(), Colour::black, 0.3);
     draw_frame();
+    draw_splash();
     draw_slots();
     draw_arrows();
 }
@@ -239,7 +240,10 @@ void obj_inventory::draw_slots() const {
     }
     pen().halign = HAlign::centre;
     scr_text_outline_small(cx, cy - wing * half_height(), "INVENTORY");
+}
 
+void obj_inventory::draw_splash() const {
+    const auto [cx, cy] = centre();
     const double splash_alpha = pen().alpha / 4;
     const PenScope hard_edged({.blend = Blend::replace, .alpha_test = 64});
     draw_sprite(spr_menu_buttons, splash_frame, cx + expand_size / 2, cy - half_height() + 17,

@@ -28,6 +28,7 @@ private:
 
     void resize();
     void draw_frame() const;
+    void draw_splash() const;
     void draw_slots() const;
     void draw_arrows();
 

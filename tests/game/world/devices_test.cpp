@@ -1,3 +1,5 @@
+#include "assets/sprites.hpp"
+#include "game/core/dialog.hpp"
 #include "game/multiplayer/ghost_devices.hpp"
 #include "game/multiplayer/item_slots.hpp"
 #include "game/multiplayer/roster.hpp"
@@ -109,6 +111,7 @@ TEST_F(Devices, ThePadWalksTheSlotsAndTurnsThePage) {
     use_gamepad();
     start_arena();
     step(30);
+    close_dialog();  // The pad's help.
     set_stock(Item::security_bot, 1);
     tap(0, PadButton::back);
     step(12);
@@ -118,6 +121,21 @@ TEST_F(Devices, ThePadWalksTheSlotsAndTurnsThePage) {
     ASSERT_TRUE(exists<obj_robot>());
     EXPECT_FALSE(find<obj_robot>()->plasma);
     EXPECT_EQ(stock(Item::security_bot), 0);
+}
+
+TEST_F(Devices, AFingerOpensThePanelAndTakesAnItem) {
+    quit();
+    options.system = SystemType::android;
+    start_arena();
+    step(30);
+    set_stock(Item::health_pack, 1);
+    find<obj_player>()->hp = 3;
+    click(drawn(spr_inventory_button).at(0).position);
+    step(12);
+    click_panel(right_wing);
+    click_panel({58, 0});
+    EXPECT_EQ(stock(Item::health_pack), 0);
+    EXPECT_TRUE(step_until([] { return find<obj_player>()->hp == full_hp; }, 120));
 }
 
 TEST_F(Devices, ATurretIsCarriedPlacedAndPickedUpAgainButNotInAWall) {
