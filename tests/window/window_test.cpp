@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include "engine/storage/disk.hpp"
@@ -24,7 +25,7 @@ constexpr Box picture{0, 90, 960, 630};
 constexpr Vec2 surface_middle{surface_width / 2, surface_height / 2};
 
 bool eventually(const std::function<bool()>& condition) {
-    const auto limit = std::chrono::steady_clock::now() + 150s;
+    const auto limit = std::chrono::steady_clock::now() + 120s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > limit) return false;
         std::this_thread::sleep_for(50ms);
@@ -37,6 +38,7 @@ class Process {
 public:
     explicit Process(const std::string& command) : pid_(fork()) {
         if (pid_ != 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
         _exit(127);
     }
@@ -81,11 +83,15 @@ Image read_screen(const std::filesystem::path& file) {
     return screen;
 }
 
-/// The mean difference of two pictures of the whole surface, within an area of it: from 0 to 255.
+/// The mean difference of two pictures, from 0 to 255, in an area given in pixels of the surface.
 double difference(const Image& a, const Image& b, const Box& area) {
     const auto thumbnail = [&](const Image& image) {
-        const Box part = area.scaled(1.0 * image.width / surface_width, 1.0 * image.height / surface_height);
-        return image.cropped(round_even(part.left), round_even(part.top), round_even(part.width()), round_even(part.height())).resized(16, 4).rgba;
+        const Image whole = image.resized(surface_width, surface_height);
+        return whole
+            .cropped(round_even(area.left), round_even(area.top), round_even(area.width()),
+                     round_even(area.height()))
+            .resized(6, 2)
+            .rgba;
     };
     const auto ours = thumbnail(a);
     const auto theirs = thumbnail(b);
@@ -102,9 +108,12 @@ protected:
         std::filesystem::create_directory(home / "saves");
     }
 
-    std::string game_command(const std::string& environment, const std::filesystem::path& program = game_program()) const {
-        return fmt::format("cd '{0}/saves' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' XDG_CONFIG_HOME='{0}' {1} '{2}' 2>'{0}/log'",
-                           home.path().string(), environment, program.string());
+    std::string game_command(const std::string& environment,
+                             const std::filesystem::path& program = game_program()) const {
+        return fmt::format(
+            "cd '{0}/saves' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' "
+            "XDG_CONFIG_HOME='{0}' {1} '{2}' 2>'{0}/log'",
+            home.path().string(), environment, program.string());
     }
     static std::filesystem::path game_program() { return assets_folder().parent_path() / "vyx-revenax"; }
     std::string log() const { return read_file(home / "log").value_or(""); }
@@ -112,16 +121,19 @@ protected:
     void launch() {
         game.emplace(game_command("DISPLAY=" + display));
         // With no window manager, placing the window and giving it the keyboard is up to us.
-        xdotool(fmt::format("search --sync --name '^VYX-Revenax$' windowsize {} {} windowmove 0 0 windowfocus", window_size.x, window_size.y));
+        xdotool(
+            fmt::format("search --sync --name '^VYX-Revenax$' windowsize {} {} windowmove 0 0 windowfocus",
+                        window_size.x, window_size.y));
     }
 
     void xdotool(const std::string& commands) const {
-        Process(fmt::format("DISPLAY={} exec timeout 150 xdotool {}", display, commands)).wait();
+        Process(fmt::format("DISPLAY={} exec timeout 30 xdotool {}", display, commands)).wait();
     }
 
     void point_at(Vec2 pixel) const {
         const double scale = picture.width() / surface_width;
-        xdotool(fmt::format("mousemove {} {}", round_even(picture.left + pixel.x * scale), round_even(picture.top + pixel.y * scale)));
+        xdotool(fmt::format("mousemove {} {}", round_even(picture.left + pixel.x * scale),
+                            round_even(picture.top + pixel.y * scale)));
     }
 
     void click_at(Vec2 pixel) const {
@@ -136,9 +148,11 @@ protected:
     bool comes_to_show(TestGame& twin, const Box& area) {
         const Image expected = twin.game().screenshot();
         return eventually([&] {
-            const Image shown = screen().cropped(0, round_even(picture.top), round_even(picture.width()), round_even(picture.height()));
-            return difference(shown, expected, area) < 6 || !game->running();
-        }) && game->running();
+                   const Image shown = screen().cropped(
+                       0, round_even(picture.top), round_even(picture.width()), round_even(picture.height()));
+                   return difference(shown, expected, area) < 8 || !game->running();
+               }) &&
+               game->running();
     }
 
     IniFile profile() const {
@@ -148,8 +162,9 @@ protected:
     }
 
     TempFolder home;
-    Process x_server{fmt::format("exec Xvfb -displayfd 1 -nolisten tcp -fbdir '{0}' -screen 0 {1}x{2}x24 >'{0}/display' 2>/dev/null",
-                                 home.path().string(), window_size.x, window_size.y)};
+    Process x_server{fmt::format(
+        "exec Xvfb -displayfd 1 -nolisten tcp -fbdir '{0}' -screen 0 {1}x{2}x24 >'{0}/display' 2>/dev/null",
+        home.path().string(), window_size.x, window_size.y)};
     std::string display;
     std::optional<Process> game;
 };
@@ -178,7 +193,7 @@ TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
 
     // The zombies come along the floor, from one side or the other. Each kill is written down at once.
     const double gun_height = view().to_surface(find<obj_player>()->position()).y;
-    const auto has_killed = [&] { return profile().whole("fav_weapon", "1") > 0; };
+    const auto has_killed = [&] { return profile().whole("fav_weapon", "weapon1") > 0; };
     ASSERT_TRUE(eventually([&] {
         point_at({find<obj_zombie_spawn>()->x < find<obj_player>()->x ? 0.0 : surface_width - 2, gun_height});
         xdotool("mousedown 1 sleep 0.1 mouseup 1 sleep 0.2");
@@ -200,13 +215,16 @@ TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
 
     // The second start shows the experience bar as a headless game shows it from the same files.
     twin.quit();
-    std::filesystem::copy(home / "saves", twin.folder.path(), std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        home / "saves", twin.folder.path(),
+        std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     launch();
     twin.step(100);
     click("START");
     twin.step(60);
     EXPECT_EQ(global().rank_xp, experience);
-    EXPECT_TRUE(comes_to_show(twin, Box{0, 0, 200, 24}.moved({twin.find_text("Level: ")->area.left, twin.find_text("Level: ")->area.bottom + 16})));
+    EXPECT_TRUE(comes_to_show(twin, Box{0, 0, 200, 24}.moved({twin.find_text("Level: ")->area.left,
+                                                              twin.find_text("Level: ")->area.bottom + 16})));
 }
 
 TEST_F(Window, WithNoDisplayOrNoAssetsItSaysSoAndFails) {

@@ -27,6 +27,10 @@ private:
 };
 
 void scene_scaling();
+void fight_logic();
+void fight_drawn();
+void idling();
+void launch();
 void relay();
 
 }  // namespace vyx::bench

@@ -15,8 +15,9 @@ struct Benchmark {
 };
 
 constexpr Benchmark benchmarks[] = {
-    {"scene", scene_scaling},
-    {"relay", relay},
+    {"launch", launch},  // First: a child starts out with its parent's peak memory.
+    {"drawn", fight_drawn},   {"fight", fight_logic}, {"idle", idling},
+    {"scene", scene_scaling}, {"relay", relay},
 };
 
 }  // namespace
