@@ -178,6 +178,13 @@ TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
         click_at(area.centre());
         twin.click(label);
     };
+    const auto press_dialog_button = [&](Vec2 from_middle) {
+        twin.step(30);
+        const Vec2 button = view().centre() + from_middle;
+        ASSERT_TRUE(comes_to_show(twin, Box{-60, -16, 60, 16}.moved(view().to_surface(button))));
+        click_at(view().to_surface(button));
+        twin.click(button);
+    };
     launch();
     twin.step(100);
     click("START");
@@ -202,12 +209,9 @@ TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
 
     xdotool("key Escape");
     twin.tap(Key::escape);
-    twin.step(30);
-    const Vec2 quit_button = view().to_surface(view().centre() + Vec2{0, 45});
-    ASSERT_TRUE(comes_to_show(twin, Box{-70, -20, 70, 20}.moved(quit_button)));
-    click_at(quit_button);
-    twin.click(view().centre() + Vec2{0, 45});
+    press_dialog_button({0, 45});  // Quit
     click("QUIT");
+    press_dialog_button({-60, 45});  // Yes
     ASSERT_TRUE(eventually([&] { return !game->running(); }));
     EXPECT_EQ(game->wait(), 0) << log();
     const int experience = profile().whole("rank", "XP");

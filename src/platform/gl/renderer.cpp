@@ -4,17 +4,16 @@
 #include <cstddef>
 
 #include <epoxy/gl.h>
-#include <fmt/core.h>
 
 #include "engine/math/numbers.hpp"
 #include "engine/scene/room.hpp"
-#include "engine/storage/disk.hpp"
 
 namespace vyx {
 namespace {
 
 constexpr int indices_per_quad = 6;
-constexpr std::uint64_t frames_until_page_is_dropped = 120;
+constexpr std::uint64_t idle_frames_of_page = 3600;
+constexpr std::uint64_t idle_frames_of_large_page = 120;
 
 // Every target holds its top row first, like an Image; only `show` turns the picture over.
 constexpr const char* vertex_source = R"(
@@ -110,9 +109,9 @@ Renderer::Renderer(const Catalog& catalog)
       surface_(std::make_shared<Texture>(surface_width, surface_height)),
       white_(std::make_shared<Texture>(1, 1, -1, Image{1, 1, {255, 255, 255, 255}})) {
     for (const PageInfo& page : catalog.pages) {
-        auto bytes = read_file(catalog.folder / page.file);
-        if (!bytes) throw AssetError(fmt::format("{} cannot be read", (catalog.folder / page.file).string()));
-        page_files_.push_back(std::move(*bytes));
+        const auto path = catalog.folder / page.file;
+        if (page_files_.emplace_back(path).bytes().empty())
+            throw AssetError(path.string() + " cannot be read");
     }
     set_up_vertices();
 }
@@ -189,24 +188,31 @@ void Renderer::aim_at(const TextureRef& target) {
 Renderer::Picture& Renderer::picture_of(const TextureRef& texture) {
     Picture& picture = pictures_[texture.get()];
     if (picture.source.expired()) {
-        const auto page = texture->page >= 0 ? decode_png(page_files_[texture->page]) : Image{};
-        if (!page) throw AssetError(fmt::format("{} is damaged", catalog_.pages[texture->page].file));
-        const Image& pixels = texture->page >= 0 ? *page : texture->pixels;
-        picture = {texture, make_texture(texture->width, texture->height,
-                                         std::ssize(pixels.rgba) == 4L * texture->width * texture->height
-                                             ? pixels.rgba.data()
-                                             : nullptr,
-                                         texture == white_ ? GL_NEAREST : GL_LINEAR)};
+        const Image page = texture->page >= 0 ? decode_page(texture->page) : Image{};
+        const auto& rgba = (texture->page >= 0 ? page : texture->pixels).rgba;
+        picture = {texture,
+                   make_texture(texture->width, texture->height, rgba.empty() ? nullptr : rgba.data(),
+                                texture == white_ ? GL_NEAREST : GL_LINEAR)};
     }
     picture.last_used = frame_;
     return picture;
 }
 
+Image Renderer::decode_page(int page) const {
+    const PageInfo& info = catalog_.pages[page];
+    auto image = decode_png(page_files_[page].bytes());
+    page_files_[page].rest();
+    if (!image || image->width != info.width || image->height != info.height)
+        throw AssetError(info.file + " is damaged");
+    return std::move(*image);
+}
+
 void Renderer::forget_unused() {
     std::erase_if(pictures_, [this](const auto& entry) {
         const TextureRef texture = entry.second.source.lock();
-        return !texture || (texture->page >= 0 && catalog_.pages[texture->page].on_demand &&
-                            frame_ - entry.second.last_used > frames_until_page_is_dropped);
+        if (!texture || texture->page < 0) return !texture;
+        return frame_ - entry.second.last_used >
+               (catalog_.pages[texture->page].on_demand ? idle_frames_of_large_page : idle_frames_of_page);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/assets/catalog.hpp"
 #include "engine/gfx/draw_list.hpp"
+#include "platform/system/mapped_file.hpp"
 
 namespace vyx {
 
@@ -66,11 +67,12 @@ private:
     void draw(const Batch& batch);
     void aim_at(const TextureRef& target);
     Picture& picture_of(const TextureRef& texture);
+    Image decode_page(int page) const;
     void forget_unused();
 
     const Catalog& catalog_;
-    /// Every page stays in memory as its PNG, and is decoded when first drawn.
-    std::vector<std::string> page_files_;
+    /// A page is decoded when it is first drawn, and dropped when it has long been out of use.
+    std::vector<MappedFile> page_files_;
     GlName plain_program_;
     GlName testing_program_;  ///< A shader that can discard is slower, so only the alpha test uses it.
     GlName vertex_array_;

@@ -11,8 +11,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include "engine/storage/disk.hpp"
 #include "platform/sound/vorbis_stream.hpp"
+#include "platform/system/mapped_file.hpp"
 
 namespace vyx {
 namespace {
@@ -57,7 +57,7 @@ struct SoundBank {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, &alcCloseDevice};
     std::unique_ptr<ALCcontext, ContextCloser> context;
     std::map<SoundId, Buffer> effects;
-    std::map<SoundId, std::string> music;
+    std::map<SoundId, MappedFile> music;
 };
 
 /// Null with no sound device.
@@ -78,12 +78,12 @@ std::unique_ptr<SoundBank> load_bank(const Catalog& catalog, Speaker::Kind kind)
 
     for (std::size_t number = 0; number < catalog.sounds.size(); ++number) {
         const SoundInfo& sound = catalog.sounds[number];
-        auto bytes = read_file(catalog.folder / sound.file);
-        if (!bytes) continue;
+        if (sound.name.empty()) continue;
+        MappedFile file(catalog.folder / sound.file);
         if (sound.streamed) {
-            bank->music[static_cast<SoundId>(number)] = std::move(*bytes);
+            bank->music.emplace(static_cast<SoundId>(number), std::move(file));
         } else {
-            VorbisStream stream(*bytes);
+            VorbisStream stream(file.bytes());
             fill(bank->effects[static_cast<SoundId>(number)], stream, std::string::npos, false);
         }
     }
@@ -104,7 +104,7 @@ public:
         alSourcef(source_, AL_PITCH, static_cast<float>(order.pitch));
         set_level(order.level);
         if (const auto music = bank.music.find(order.sound); music != bank.music.end()) {
-            stream_ = std::make_unique<Stream>(music->second);
+            stream_ = std::make_unique<Stream>(music->second.bytes());
             stream_->idle.assign(stream_->buffers.begin(), stream_->buffers.end());
             feed();
         } else if (const auto effect = bank.effects.find(order.sound); effect != bank.effects.end()) {
