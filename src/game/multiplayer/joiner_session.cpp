@@ -24,7 +24,7 @@ constexpr double timeouts_until_end = 6;
 
 constexpr double position_period = 45;
 constexpr double gear_period = 3;
-constexpr int looks_between_gun_records = 15;
+constexpr int looks_between_records = 15;
 constexpr double unreported_turn = 90;
 
 }  // namespace
@@ -188,7 +188,7 @@ void obj_mp_client::report_gear() {
 }
 
 bool obj_mp_client::take_gun_news(const wire::PlayerGun& gun) {
-    const bool due = reported.secondary_send_counter >= looks_between_gun_records ||
+    const bool due = reported.secondary_send_counter >= looks_between_records ||
                      gun.sprite != reported.last_send_sprite ||
                      turn_between(gun.angle, reported.last_send_angle) > unreported_turn;
     if (due) {
@@ -200,10 +200,13 @@ bool obj_mp_client::take_gun_news(const wire::PlayerGun& gun) {
 
 bool obj_mp_client::take_status_news(const obj_player& player) {
     const bool paused = own_player_paused();
-    const bool due = reported.secondary_send_counter > looks_between_gun_records ||
-                     player.hp != reported.last_send_hp || paused != reported.last_send_paused;
-    reported.last_send_hp = player.hp;
-    reported.last_send_paused = paused;
+    const bool due = ++reported.status_age > looks_between_records || player.hp != reported.last_send_hp ||
+                     paused != reported.last_send_paused;
+    if (due) {
+        reported.status_age = 0;
+        reported.last_send_hp = player.hp;
+        reported.last_send_paused = paused;
+    }
     return due;
 }
 

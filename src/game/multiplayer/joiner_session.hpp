@@ -32,6 +32,7 @@ private:
         int last_send_sprite = 0;
         double last_send_angle = 0;
         int secondary_send_counter = 0;  ///< Looks for news since the last gun or status record.
+        int status_age = 0;              ///< The same since the last status, which alone carries the money.
     };
 
     // joiner_session.cpp: the link and the reports.

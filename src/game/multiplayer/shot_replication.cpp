@@ -13,6 +13,7 @@
 namespace vyx {
 namespace {
 
+constexpr double coordinate_step = 12;
 constexpr double flame_speed = 13;
 constexpr double joiners_dom_damage = 500;
 
@@ -87,6 +88,8 @@ void take(const wire::MeatShot& message) {
 void take(const wire::BlastShot& message) {
     if (is_host()) {
         auto& explosive = fire<obj_grenade2>(message.shot);
+        // A mine lies so low that its place may have been rounded into the floor, which would smother it.
+        if (solid_at(explosive.position())) explosive.y -= coordinate_step;
         explosive.visible = false;
         explosive.detonate();
     } else {

@@ -1,0 +1,217 @@
+#include "game/core/dialog.hpp"
+#include "game/core/unlocks.hpp"
+#include "game/multiplayer/announce.hpp"
+#include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/lobby.hpp"
+#include "party.hpp"
+#include "server/relay/relay.hpp"
+
+namespace vyx {
+namespace {
+
+class Sessions : public Party {
+protected:
+    /// The message stays until it is closed; then it is gone for good, and the session with it.
+    void expect_ends_with(Peer& peer, std::string_view message, RoomId then, int limit = 600) {
+        ASSERT_TRUE(until_shown(peer, message, limit)) << testing::PrintToString(peer.texts());
+        step(40);
+        EXPECT_TRUE(peer.shows(message));
+        close_dialog();
+        step(3);
+        EXPECT_FALSE(peer.shows(message));
+        EXPECT_FALSE(exists<Session>());
+        EXPECT_TRUE(in_room(then));
+    }
+
+    static wire::JoinRequest request_of(std::string name) {
+        return {.name = std::move(name), .version = std::string(mp_version)};
+    }
+};
+
+TEST_F(Sessions, JoinersGetSlotsAndEveryoneLearnsTheirLooks) {
+    open_game();
+    Peer& guest = boot("Ann");
+    guest.store("clothing", "hair", 3);
+    global().pants_color = Colour::navy;
+    global().perk_selected = Perk::steroids;
+    set_skill_level(Skill::melee_fighter, 9);
+    send_in(guest);
+    ASSERT_TRUE(until(guest, [] { return global().mp_id == 2; }));
+    Peer& namesake = join("Hana");
+    ASSERT_TRUE(until(namesake, [] { return global().mp_id == 3; }));
+
+    EXPECT_EQ(namesake.slot(2).hair, 3);
+    EXPECT_EQ(namesake.slot(2).pants, Colour::navy);
+    EXPECT_EQ(host->slot(2).perk, Perk::steroids);
+    EXPECT_EQ(host->slot(2).melee, 9);
+    start_map();
+    EXPECT_TRUE(until_everywhere([] { return count_of<obj_ghost_player>() == 2; }, 1));
+}
+
+TEST_F(Sessions, AFullGameSaysSoAndKeepsItsPlayers) {
+    gather();
+    Peer& last = join("Cy");
+    ASSERT_TRUE(until(last, [] { return global().mp_id == 4; }));
+    expect_ends_with(join("Dee"), "Server was full..", room_mp_lobby);
+    EXPECT_FALSE(last.sees(dialog_open));
+    EXPECT_EQ(host->slot(4).name, "Cy");
+}
+
+TEST_F(Sessions, ALeaversSlotIsSoonFreeAndANewcomerInheritsNothing) {
+    arena.frames_per_second = 60;
+    play();
+    host->slot(2).kills = 7;
+    host->slot(2).vote = 3;
+    host->slot(2).ready = true;
+    ann->go_to(room_main_menu);
+    ASSERT_TRUE(until(
+        *bob, [] { return !ghost_player(2); }, 60));
+    EXPECT_EQ(host->count<obj_ghost_player>(), 1);
+
+    join("Cy");
+    ASSERT_TRUE(until(*host, [] { return roster()[2].name == "Cy"; }));
+    EXPECT_EQ(host->slot(2).kills, 0);
+    EXPECT_EQ(host->slot(2).vote, 0);
+    EXPECT_FALSE(host->slot(2).ready);
+}
+
+TEST_F(Sessions, ASilentJoinerIsDroppedAndToldWhenItWakes) {
+    play();
+    ann->frozen = true;
+    step(530);
+    EXPECT_TRUE(host->slot(2).taken());
+    EXPECT_TRUE(until(
+        *bob, [] { return !ghost_player(2); }, 90));
+    ann->frozen = false;
+    expect_ends_with(*ann, "(Error: CN138)", room_main_menu);
+}
+
+TEST_F(Sessions, TheJoinersAreToldWhenTheHostLeaves) {
+    play();
+    host->go_to(room_main_menu);
+    expect_ends_with(*ann, "Host ended the game", room_main_menu);
+    EXPECT_TRUE(bob->shows("Host ended the game"));
+    EXPECT_FALSE(host->sees(in_multiplayer));
+}
+
+TEST_F(Sessions, AHostThatComesBackHearsItsJoinersAgain) {
+    play();
+    // Past the time-out that stops the heartbeats; and then past the one that rebuilds the link.
+    for (const int silence : {11 * 30, 17 * 30}) {
+        host->frozen = true;
+        step(silence);
+        EXPECT_TRUE(ann->sees(host_is_lost));
+        host->frozen = false;
+        step(200);
+        EXPECT_FALSE(ann->sees(host_is_lost));
+        EXPECT_FALSE(ann->sees(session_connecting));
+        EXPECT_LT(host->slot(2).counter, 60);
+    }
+}
+
+TEST_F(Sessions, AHostThatStaysSilentIsGivenUp) {
+    play();
+    host->frozen = true;
+    step(27 * 30);
+    EXPECT_FALSE(ann->sees(dialog_open));
+    expect_ends_with(*ann, "(Error: CS41)", room_main_menu, 90);
+}
+
+TEST_F(Sessions, AHostThatIsGoneFailsTheHeartbeats) {
+    play();
+    host->quit();
+    host->frozen = true;
+    expect_ends_with(*ann, "(Error: CA0)", room_main_menu);
+}
+
+TEST_F(Sessions, EachFailureToStartIsShownUntilItIsRead) {
+    expect_ends_with(join("Ann"), "Error - can not connect to server!!", room_mp_lobby);
+
+    open_game();
+    Peer& rival = boot("Bob");
+    EXPECT_FALSE(start_hosting(target));
+    expect_ends_with(rival, "Cannot create server", room_mp_lobby);
+}
+
+TEST_F(Sessions, ALanHostBroadcastsItsWholeName) {
+    target.name = "ÄäÖöÅåÄäÖöÅåÄäÖöÅåÄä";
+    open_game();
+    const Socket ear = network().receive_broadcasts(net.udp_port);
+    struct Listener : Entity {
+        std::optional<std::string> heard;
+        void on_network(const NetEvent& event) override { heard = wire::decode_discovery(event.bytes); }
+    };
+    const auto& listener = create<Listener>();
+    ASSERT_TRUE(until([&] { return listener.heard.has_value(); }));
+    EXPECT_EQ(listener.heard, "(LAN) " + target.name);
+}
+
+TEST_F(Sessions, ALanGuestCanActOnlyForItself) {
+    gather();
+    const Socket intruder = raw_connection();
+    send_raw(intruder, wire::PeerDropped{"Hana"}, std::string(wire::relay_tag));
+    send_raw(intruder, request_of("Ann"));
+    send_raw(intruder, wire::ReadyToggle{2, true});
+    send_raw(intruder, request_of("NULL"));
+    send_raw(intruder, wire::JoinRequest{.name = "Eve", .version = "0.73"});
+    EXPECT_FALSE(host->slot(4).taken());
+
+    send_raw(intruder, request_of("Eve"));
+    send_raw(intruder, wire::MapVoteCast{3, 5});
+    send_raw(intruder, wire::MapVoteCast{4, 6});
+    send_raw(intruder, wire::MapVoteCast{4, 2}, "Another game");
+    send_raw(intruder, wire::PlayerLeave{3});
+    step(40);
+    EXPECT_FALSE(host->slot(2).ready);
+    EXPECT_EQ(host->slot(3).name, "Bob");
+    EXPECT_EQ(host->slot(3).vote, 0);
+    EXPECT_EQ(host->slot(4).vote, 6);
+    EXPECT_TRUE(until_everywhere([] { return !dialog_open(); }, 0));
+}
+
+TEST_F(Sessions, ASlotMovesToANewConnectionOnceTheOldOneIsSilent) {
+    gather();
+    expect_ends_with(join("Ann"), "Server was full..", room_mp_lobby);
+    ann->frozen = true;
+    step(160);
+    Peer& returned = join("Ann");
+    ASSERT_TRUE(until(returned, [] { return global().mp_id == 2; }));
+    step(10);
+    returned.game();
+    announce(wire::ReadyToggle{2, true});
+    EXPECT_TRUE(until(*bob, [] { return roster()[2].ready; }));
+}
+
+TEST_F(Sessions, TheRelayChecksThePasswordAndCarriesAGame) {
+    start_relay();
+    target.password = "s3cret!";
+    play();
+    EXPECT_TRUE(until_everywhere([] { return count_of<obj_ghost_player>() == 2; }, 1));
+
+    target.password = "guess";
+    expect_ends_with(join("Eve"), "Wrong password!", room_mp_lobby);
+    host->go_to(room_main_menu);
+    expect_ends_with(*bob, "Host ended the game", room_main_menu);
+}
+
+TEST_F(Sessions, AHostGivesUpARelayThatStopsAnswering) {
+    start_relay();
+    open_game();
+    step(700);
+    EXPECT_FALSE(host->sees(dialog_open));
+    relay.reset();
+    expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
+}
+
+TEST_F(Sessions, AHostGivesUpARelayThatNeverLetsItIn) {
+    target.transport = Transport::relay;
+    host = &boot("Hana");
+    const Socket mute_relay = network().listen(net.tcp_port, 8);
+    start_hosting(target);
+    step(5 * 95);
+    EXPECT_TRUE(host->sees(session_connecting));
+    expect_ends_with(*host, "Connection error occured.", room_mp_lobby, 120);
+}
+
+}  // namespace
+}  // namespace vyx
