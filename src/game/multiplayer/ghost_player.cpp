@@ -264,14 +264,14 @@ GunPose obj_ghost_player::gun_pose() const {
 void obj_ghost_player::on_draw() {
     bob();
     if (standing() && !reviving) {
-        draw_on_feet();
+        scr_ghost_draw();
     } else {
         show_pose(false);
     }
     if (talking) draw_talking_bubble();
 }
 
-void obj_ghost_player::draw_on_feet() const {
+void obj_ghost_player::scr_ghost_draw() const {
     const Figure look = figure();
     const SpriteId gun = plain_look(gun_sprite);
     scr_draw_player_shadows(look);

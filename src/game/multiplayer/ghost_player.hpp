@@ -49,7 +49,8 @@ private:
     void swing();
     void lie_dying();
 
-    void draw_on_feet() const;
+    /// On its feet, with its gun.
+    void scr_ghost_draw() const;
     void draw_talking_bubble();
 
     void follow_roster();

@@ -49,7 +49,7 @@ void obj_mp_server::take(const wire::JoinRequest& request) {
     take_join_request(joiner, request);
     if (!own_slot) scr_add_chat_message(joiner.name + " connected!", ChatColour::green, ChatReach::everyone);
     if (in_lobby_rooms()) return;
-    push_roster();
+    scr_update_player_list();
     inviting.set(1);
 }
 

@@ -162,10 +162,10 @@ void obj_mp_server::reset_after_game() {
 
 void obj_mp_server::keep_pushing_roster() {
     roster_timer.set(roster_period);
-    if (in_lobby_rooms()) push_roster();
+    if (in_lobby_rooms()) scr_update_player_list();
 }
 
-void obj_mp_server::push_roster() {
+void obj_mp_server::scr_update_player_list() {
     roster()[host_slot].paused = own_player_paused();
     send(roster_push());
 }

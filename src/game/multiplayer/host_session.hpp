@@ -51,7 +51,8 @@ private:
     void broadcast_on_lan();
     void advertise_free_slot();
     void keep_pushing_roster();
-    void push_roster();
+    /// Pushes the roster to the joiners.
+    void scr_update_player_list();
     void drop_silent_joiners();
 
     wire::PlayerState positions(bool even_if_known);

@@ -44,7 +44,7 @@ void take(const wire::PlayerStatus& record) {
 
 }  // namespace
 
-void receive_players(const wire::Message& message) {
+void scr_receive_players(const wire::Message& message) {
     for (const wire::PlayerRecord& record : std::get<wire::PlayerState>(message).records)
         std::visit([](const auto& part) { take(part); }, record);
 }

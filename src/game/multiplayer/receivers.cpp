@@ -18,7 +18,7 @@ constexpr Route routes[] = {
     {player_add,     all,   all,    all},
     {keep_alive,     none,  all},
     {add_message,    all,   all,    game},
-    {player_state,   game,  game,   game,  receive_players},
+    {player_state,   game,  game,   game,  scr_receive_players},
     {shot_fired,     game,  game,   game,  receive_shot},
     {zombie_state,   none,  game,   game,  receive_zombies},
     {door_open,      game,  game,   none,  receive_level_news},

@@ -27,7 +27,7 @@ bool in_rooms(Rooms rooms);
 // The world's receivers. Each ignores what this machine's own player did, and the messages of the others.
 
 /// Moves the ghost players, and notes money and kills in the roster.
-void receive_players(const wire::Message& message);
+void scr_receive_players(const wire::Message& message);
 
 /// The host replays a joiner's shot for real; a joiner shows a look-alike.
 void receive_shot(const wire::Message& message);

@@ -85,12 +85,13 @@ void Party::gather() {
     ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
 }
 
-void Party::start_map() {
+void Party::start_map(int number) {
+    const RoomId map = builtin_maps.at(number - 1);
     for (Peer& peer : peers) peer.sees(find<obj_mp_lobby>)->phase = LobbyPhase::map_vote;
     host->game();
-    fade_into_map(map_test);
-    announce(wire::MapStart{{1}});
-    ASSERT_TRUE(until_everywhere([] { return in_room(map_test); }));
+    fade_into_map(map);
+    announce(wire::MapStart{{number}});
+    ASSERT_TRUE(until_everywhere([map] { return in_room(map); }));
     for (Peer& peer : peers) peer.set_invulnerable(true);
     step(2 * arena.frames_per_second);
 }

@@ -61,7 +61,7 @@ protected:
 
     /// The same, and they all enter the arena. Nobody can be hurt there.
     void play();
-    void start_map();
+    void start_map(int number = 1);
 
     void step(int frames = 1);
     bool until(const std::function<bool()>& condition, int limit = 600);

@@ -132,6 +132,7 @@ TEST_F(Replication, EveryWeaponOfAJoinerHurtsOnTheHost) {
     host->globals().level = 1;
     place(*ann, 1000);
     for (const Weapon weapon : all_weapons) {
+        if (weapon == Weapon::blade_shotgun) continue;  // Only allies can fire it.
         const Vec2 spot{weapon == Weapon::chainsaw ? 1030.0 : 1090.0, standing_y};
         const Handle<obj_zombie> zombie = dummy(spot, 1000);
         ann->give(weapon);
@@ -227,8 +228,9 @@ TEST_F(Replication, GhostZombiesFollowTheHostsAndDieWithThem) {
     EXPECT_EQ(bob->count<obj_headshotdead_zombie>(), zombies);
     EXPECT_EQ(bob->count<obj_money>(), 2 * zombies);
     EXPECT_TRUE(until([&] {
-host->sees(destroy_all<obj_zombie>);
-return bob->globals().level > round; }));
+        if (host->globals().level == round) destroy_all<obj_zombie>();
+        return bob->globals().level > round;
+    }));
 }
 
 TEST_F(Replication, AGhostZombieBitesLosesItsHeadAndBursts) {
@@ -360,8 +362,7 @@ TEST_F(Replication, AJoinersDevicesAreSeenByAllAndHurtOnTheHost) {
 
     for (const double x : {900, 1600}) {
         const Handle<obj_zombie> zombie = dummy({x, standing_y}, 1000);
-        EXPECT_TRUE(until(*host, [&] { return zombie->hp < 1000; }))
-            << x;
+        EXPECT_TRUE(until(*host, [&] { return zombie->hp < 1000; })) << x;
     }
     EXPECT_TRUE(until(
         *bob, [] { return !exists<obj_ghost_landmine>(); }, 10));
