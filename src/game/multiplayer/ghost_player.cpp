@@ -33,7 +33,7 @@ constexpr double firing_pace = 3.5;
 constexpr double longest_slide = 64;  ///< From further away than this it jumps to its player's place.
 constexpr double widest_turn = 240;   ///< A greater change of aim has passed through 0.
 constexpr double shop_blocking_reach = 50;
-constexpr double name_tag_height = 52;
+constexpr double name_tag_height = 68;  ///< Clear of the talking bubble.
 
 /// A joiner may share the host's name, but not another joiner's.
 bool has_ghost(int slot) {
