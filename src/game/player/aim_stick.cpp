@@ -13,6 +13,7 @@ namespace {
 
 constexpr double aim_dead_zone = 0.3;
 constexpr double pause_corner = 42;
+constexpr double finger_slack = 10;  ///< A finger this near the stick is not clear of it.
 
 /// Blades need no re-arming.
 bool ready_to_fire(const PlayerGun& gun) {
@@ -20,9 +21,7 @@ bool ready_to_fire(const PlayerGun& gun) {
 }
 
 bool trigger_held() {
-    if (global().platform != Platform::gamepad) return mouse_held();
-    return pad_held(player1_pad(), PadButton::right_shoulder) ||
-           pad_held(player1_pad(), PadButton::right_trigger);
+    return global().platform == Platform::gamepad ? pad_fire_held(player1_pad()) : mouse_held();
 }
 
 void aim_by_mouse(LocalPlayer& player, PlayerGun& gun) {
@@ -36,8 +35,7 @@ Side walking_side(int pad) {
     return push < -aim_dead_zone || pad_held(pad, PadButton::left) ? Side::left : Side::none;
 }
 
-/// The right stick aims. While it is not pushed sideways and nothing is fired, the player looks where he
-/// walks.
+/// The right stick aims. While it is not pushed sideways and nothing is fired, the walk turns the player.
 void aim_by_pad(LocalPlayer& player, PlayerGun& gun) {
     const int pad = player1_pad();
     const Vec2 push{pad_axis(pad, PadAxis::right_x), pad_axis(pad, PadAxis::right_y)};
@@ -82,13 +80,14 @@ void obj_virtual_tatti::on_step() {
     if (!gun || (global().platform != Platform::touch && !powershell)) return;
 
     find_finger();
-    if (finger) aim = distance_to(finger_place()) <= 10;
+    if (finger) aim = distance_to(finger_place()) <= finger_slack;
     if (!accepts_play_input()) finger.reset();
     if (finger) {
         if (round_even(finger_place().x) != round_even(x)) aim_by_finger(*player, *gun);
         return;
     }
-    if (gun->weapon == Weapon::chainsaw) gun->canshoot = false;
+    // With a pad, it is the trigger that runs the saw.
+    if (gun->weapon == Weapon::chainsaw && !powershell) gun->canshoot = false;
     release_throw(*gun);
     mouse_in_tatti = false;
     player_is_shooting = false;

@@ -9,7 +9,6 @@
 namespace vyx {
 namespace {
 
-constexpr int challenge_seconds = 240;
 constexpr double gallons_a_kill = 27.43;
 
 constexpr std::string_view victims[] = {"zombies", "undead", "flesh-eaters", "rotten ones"};

@@ -24,6 +24,8 @@ namespace {
 constexpr double stick_dead_zone = 0.2;
 constexpr double stick_jump_push = 0.8;
 constexpr double mummy_theft = 10;
+constexpr double shake_decay = 0.75;
+constexpr double camera_inertia = 9;
 
 }  // namespace
 
@@ -112,12 +114,12 @@ void LocalPlayer::hold_still() {
 // The camera
 
 void LocalPlayer::ring_out_shake(double limit) {
-    shake = -std::clamp(shake, -limit, limit) * 0.75 * std::min(scr_delta_time(), 1.0);
+    shake = -std::clamp(shake, -limit, limit) * shake_decay * std::min(scr_delta_time(), 1.0);
 }
 
 void LocalPlayer::ease_view(Vec2 nudge) const {
     View& camera = view(view_index);
-    const double inertia = round_even(scaled_frames(9));
+    const double inertia = round_even(scaled_frames(camera_inertia));
     const auto eased = [&](double from, double to) { return (from * inertia + to) / (inertia + 1); };
     const Vec2 furthest{room().width - camera.width, room().height - camera.height};
 

@@ -39,6 +39,8 @@ constexpr double slot_spacing = 32;  // Between the starting places of a multipl
 constexpr int statistics_interval = 50;
 constexpr int goal_interval = 60;
 constexpr double sniper_lead = 5;
+constexpr double hardest_shake = 6;
+constexpr double first_view_left = 180;  // The camera starts clear of the strip where zombies come in.
 
 IniFile& snapshot_file() {
     return ini("settings.ini");
@@ -77,7 +79,7 @@ void obj_player::on_create() {
     load_profile();
     if (!in_challenge()) take_accessories();
     create_touch_controls(*this);
-    view().x = std::max(view().x, 180.0);
+    view().x = std::max(view().x, first_view_left);
     read_snapshot_flag();
     if (global().platform == Platform::gamepad && !continuing.running()) show_gamepad_help();
 
@@ -209,7 +211,7 @@ void obj_player::use_accessory_charges() {
 
 void obj_player::on_end_step() {
     if (!visible && !exists<obj_ghost_player>()) return;
-    ring_out_shake(6);
+    ring_out_shake(hardest_shake);
     if (!global().shake_enabled) shake = 0;
     if (in_debug && key_held(Key::space)) return;
 
@@ -237,9 +239,10 @@ void obj_player::run_second_pistol() {
     const bool hammer_falls =
         look.gun.sprite == spr_handgun && round_even(second_pistol_frame(look.gun)) == 1;
     if (hammer_falls && std::exchange(dual_canshoot, false)) {
-        scr_gunsound(shot_of(Weapon::pistol).sound);
-        eject_casing(position(), Casing::bullet);
-        image_speed = 0.7;
+        const Shot shot = shot_of(Weapon::pistol);
+        scr_gunsound(shot.sound);
+        eject_casing(position(), shot.casing);
+        image_speed = shot.speed;
         create<obj_bullet>(position()).shooter = Shooter::local_player;
     }
     draw_second_pistol(look);

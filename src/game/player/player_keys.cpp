@@ -24,6 +24,7 @@ bool keyboard_is_taken() {
 bool cheat_typed(std::string_view word) {
     if (!typed_text().ends_with(word)) return false;
     clear_input();
+    global().cheater = true;
     scr_sound_play(snd_cheat);
     return true;
 }

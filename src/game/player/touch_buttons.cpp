@@ -20,6 +20,7 @@ namespace {
 
 constexpr double button_reach = 20;
 constexpr int ring_frame = 3;
+constexpr double death_screen_alpha = 0.15;  ///< As dark as the rest of the HUD is then.
 
 /// Multiplayer's pause bar and its chat line lie where the counters do.
 bool counters_covered() {
@@ -121,7 +122,9 @@ void obj_virtual_inventory::on_step() {
 }
 
 void obj_virtual_inventory::on_draw() {
-    if (global().platform == Platform::touch) draw_sprite(spr_inventory_button, 0, x, y);
+    if (global().platform != Platform::touch) return;
+    const auto* player = find<obj_player>();
+    draw_sprite(spr_inventory_button, 0, x, y, {.alpha = player && player->died ? death_screen_alpha : 1});
 }
 
 // The chat

@@ -15,6 +15,8 @@ class Hud;
 class PathGrid;
 class RoundKeeper;
 
+inline constexpr int challenge_seconds = 240;
+
 /// Runs a game: rounds, clocks, the pause menu and the HUD. There is one in every room that is played in.
 ///
 /// It holds the state that the rest of the game reads, and the alarms. The work is done by its three helpers:
@@ -40,13 +42,13 @@ public:
     int powerup3 = -1;  ///< Of the shield.
 
     bool double_ammo = false;
-    int overkill_fridge = 0;  ///< Free fridge buys left.
-    bool new_round = true;    ///< The round's banner is up.
-    int next_boss = 0;        ///< The round of the next tank.
-    int fatsos = 0;           ///< Fat zombies of this round alive.
-    int giga_sec = 0;         ///< Seconds left of the GGG-Gannon's kill streak.
-    int stand_still = 0;      ///< Seconds since player 1 last moved.
-    int time_left = 240;      ///< Seconds left of a CHALLENGE.
+    int overkill_fridge = 0;            ///< Free fridge buys left.
+    bool new_round = true;              ///< The round's banner is up.
+    int next_boss = 0;                  ///< The round of the next tank.
+    int fatsos = 0;                     ///< Fat zombies of this round alive.
+    int giga_sec = 0;                   ///< Seconds left of the GGG-Gannon's kill streak.
+    int stand_still = 0;                ///< Seconds since player 1 last moved.
+    int time_left = challenge_seconds;  ///< Seconds left of a CHALLENGE.
 
     double flash_white = 0;  ///< The strength of a white flash; it fades by itself, as the next two do.
     double shot_white = 0;   ///< Of a shot's or a blast's flash.

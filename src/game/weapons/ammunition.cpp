@@ -30,10 +30,14 @@ int refill_of(const PlayerGun& gun, Weapon weapon) {
 
 void refill(PlayerGun& gun) {
     const int factor = ammo_factor();
+    const bool ran_dry = gun.bul[gun.weapon] == 0;
     gun.grenades = full_grenades();
     gun.bul[Weapon::minigun] += std::exchange(gun.clip[Weapon::minigun], 0) + minigun_refill * factor;
     gun.bul[Weapon::ggg_gannon] = gannon_refill * factor;
     for (const Weapon weapon : all_weapons) gun.clip[weapon] = refill_of(gun, weapon) * factor;
+
+    // The Minigun and the GGG-Gannon have no reload that would make them ready again.
+    if (ran_dry && gun.bul[gun.weapon] > 0) gun.canshoot = true;
 }
 
 /// A slot without a name of its own keeps what it showed before.

@@ -1,10 +1,13 @@
 #include "game/player/layout_editor.hpp"
+#include "game/player/touch_buttons.hpp"
 #include "game/player/touch_controls.hpp"
 #include "game/player/use_prompt.hpp"
 #include "game/rounds/death_screen.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/meat.hpp"
+#include "game/world/jump_pad.hpp"
 #include "player_test.hpp"
+#include "support/recording_session.hpp"
 
 namespace vyx {
 namespace {
@@ -103,6 +106,33 @@ TEST_P(EveryControl, IsBittenToDeathAndThenNeitherWalksNorAims) {
     EXPECT_TRUE(drawn(spr_aim_stick).empty());
 }
 
+TEST_P(EveryControl, FightsGoesDownIsRevivedAndDiesInTheCity) {
+    start(map_city, GameMode::carnage, 1);
+    room().speed = fps;
+    if (global().ask_question) close_dialog();
+    step(2 * fps);
+
+    const Vec2 from = player().position();
+    for (int frame = 0; frame < fps / 3; ++frame) {
+        push(Side::right, true);
+        fire_up_and_left();
+        step();
+    }
+    EXPECT_GT(player().x, from.x + 25);
+    EXPECT_LT(player().y, from.y - 40);
+    EXPECT_LT(gun().bul[Weapon::pistol], 7);
+    push(Side::none, false);
+    step(fps);
+
+    player().hp = 0;
+    step(2);
+    EXPECT_FALSE(drawn(spr_player_dead).empty());
+    ASSERT_TRUE(step_until([] { return player().standing(); }, 20 * fps));
+
+    for (Ally& ally : each<Ally>()) ally.hp = 0;
+    EXPECT_TRUE(step_until(death_screen_up, 2 * fps));
+}
+
 INSTANTIATE_TEST_SUITE_P(Player, EveryControl,
                          testing::Combine(testing::Values(Platform::desktop, Platform::gamepad,
                                                           Platform::touch),
@@ -117,6 +147,15 @@ TEST_F(PlayerTest, StopsAtWallsPlayerBlocksAndTheLeftStrip) {
     player().x = 300;
     hold('A', 60);
     EXPECT_EQ(player().x, edge_strip);
+}
+
+TEST_F(PlayerTest, OnlyARunningJumpPadThrowsThePlayerUp) {
+    play();
+    auto& pad = create<obj_jumper>(player().position());
+    step(5);
+    EXPECT_EQ(player().y, Arena::player_start.y);
+    pad.switch_on_for_peer();
+    EXPECT_TRUE(step_until([] { return player().y < Arena::player_start.y - 160; }, 40));
 }
 
 TEST_F(PlayerTest, HangsInTheAirUnderADialog) {
@@ -280,6 +319,17 @@ TEST_F(PlayerTest, TouchButtonsDoTheirJobs) {
     EXPECT_EQ(gun().sprite_index, spr_handgun_reload);
     tap_view({470, 10});
     EXPECT_TRUE(pause_requested());
+}
+
+TEST_F(PlayerTest, ChatButtonStaysOnlyOnAPhoneInMultiplayer) {
+    use_phone();
+    play();
+    EXPECT_FALSE(exists<obj_virtual_chat>());
+    create<RecordingHost>();
+    play();
+    tap_view(button_place(TouchButton::chat));
+    step(2);
+    EXPECT_TRUE(entering_text());
 }
 
 /// Counts how often it is used.

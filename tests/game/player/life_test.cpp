@@ -1,4 +1,5 @@
 #include "game/core/unlocks.hpp"
+#include "game/multiplayer/chat.hpp"
 #include "game/multiplayer/ghost_player.hpp"
 #include "game/multiplayer/roster.hpp"
 #include "game/player/last_words.hpp"
@@ -157,6 +158,18 @@ TEST_F(LifeTest, TextEntryIsNeitherWipedNorACheat) {
     type("yes zenrex");
     step();
     EXPECT_EQ(find<obj_HUD_message>()->get_string_val, "yes zenrex");
+    EXPECT_EQ(global().money, money);
+}
+
+TEST_F(LifeTest, NorIsALineInTheChatBox) {
+    play();
+    create<RecordingHost>();
+    open_chat_box();
+    step(2);
+    const double money = global().money;
+    type("yes zenrex");
+    step();
+    EXPECT_TRUE(shows("yes zenrex"));
     EXPECT_EQ(global().money, money);
 }
 

@@ -1,8 +1,8 @@
+#include "game/allies/player2.hpp"
 // Grenades, flames, baits and casings.
 
-#include "game/weapons/explosives.hpp"
-
 #include "game/weapons/casings.hpp"
+#include "game/weapons/explosives.hpp"
 #include "game/weapons/flame.hpp"
 #include "game/weapons/meat.hpp"
 #include "game/world/blocks.hpp"
@@ -59,6 +59,19 @@ TEST_F(Explosives, AGrenadeHurtsThePlayerOnlyInTheOpen) {
         step(10);
         EXPECT_EQ(player().hp, c.hp);
     }
+}
+
+TEST_F(Explosives, Player2LosesOneHitPointToAnyBlast) {
+    open_with_pad();
+    connect_pad(1);
+    tap(1, PadButton::start);
+    const auto& player2 = *find<obj_player2>();
+    explode_at(player2.position());
+    step(2);
+    EXPECT_EQ(player2.hp, full_hp - 1);
+    create<obj_grenade>(player2.position()).detonate();
+    step(12);
+    EXPECT_EQ(player2.hp, full_hp - 2);
 }
 
 TEST_F(Explosives, OnesOwnGrenadeCanWinATrophy) {

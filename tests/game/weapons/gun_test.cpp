@@ -1,3 +1,5 @@
+#include "game/allies/player2.hpp"
+#include "game/core/dialog.hpp"
 #include "game/core/unlocks.hpp"
 #include "game/player/touch_controls.hpp"
 #include "game/weapons/casings.hpp"
@@ -151,6 +153,46 @@ TEST_F(Handgun, ABurstLetsOneRoundOutOfAnEmptyMagazine) {
     EXPECT_EQ(count_over<obj_bullet>(10), 2);
 }
 
+TEST_F(Handgun, ARefillWakesAGunThatHasNoReload) {
+    for (const Weapon weapon : {Weapon::minigun, Weapon::ggg_gannon}) {
+        open();
+        take(weapon);
+        gun().bul[weapon] = 1;
+        fire(20);
+        ASSERT_TRUE(gun().noammo);
+        scr_max_ammo();
+        const int refilled = gun().bul[weapon];
+        fire();
+        EXPECT_EQ(gun().bul[weapon], refilled - 1);
+    }
+}
+
+TEST_F(Handgun, APadRunsTheChainsawOnAPhoneToo) {
+    options.system = SystemType::android;
+    use_gamepad();
+    start_arena();
+    close_dialog();
+    wait_until_ready();
+    take(Weapon::chainsaw);
+    set_pad(0, PadAxis::right_x, 1);
+    const obj_zombie& zombie = dummy(40);
+    set_pad(0, PadButton::right_trigger, true);
+    step(10);
+    EXPECT_LT(zombie.hp, sturdy);
+}
+
+TEST_F(Handgun, RecoilShakesTheViewAndTheAwpLeadsIt) {
+    open();
+    step(60);
+    const double resting = view().x;
+    take(Weapon::awp);
+    step(30);
+    EXPECT_GT(view().x, resting + 5);
+    take(Weapon::ggg_gannon);
+    fire();
+    EXPECT_DOUBLE_EQ(player().shake, 2 * 1.6 * 0.75);
+}
+
 TEST_F(Handgun, HeavyWeaponsCannotPointUp) {
     open();
     take(Weapon::minigun);
@@ -272,12 +314,12 @@ TEST_F(Handgun, ARespawnLeavesThePistolReadyToFire) {
 }
 
 TEST_F(Handgun, ASecondGunsStartAmmunitionIsItsOwn) {
-    class SecondGun final : public PlayerGun {};
-    open();
+    open_with_pad();
     gun().grenades = 1;
-    auto& second = create<SecondGun>();
-    scr_start_ammo(second);
-    EXPECT_EQ(second.clip[Weapon::pistol], 56);
+    connect_pad(1);
+    tap(1, PadButton::start);
+    ASSERT_TRUE(exists<obj_player2>());
+    EXPECT_EQ(find<obj_player2>()->gun()->grenades, 2);
     EXPECT_EQ(gun().bul[Weapon::pistol], 7);
     EXPECT_EQ(gun().grenades, 1);
 }
