@@ -83,6 +83,13 @@ TEST_F(Announcement, AJoinerTellsOnlyOfItsOwnAndLeavesBlastsToTheHost) {
     EXPECT_TRUE(joiner.sent<wire::FlameShot>().empty());
 }
 
+/// Kills the look-alikes after their own step, which they then outlive until the frame's collisions.
+class LateDeath final : public Entity {
+    void on_step() override {
+        for (auto& zombie : each<obj_ghost_zombie>()) zombie.hp = 0;
+    }
+};
+
 TEST_F(Announcement, AJoinerCountsADyingLookAlikeOnce) {
     open();
     take(Weapon::shotgun);
@@ -92,7 +99,7 @@ TEST_F(Announcement, AJoinerCountsADyingLookAlikeOnce) {
     const int kills = global().kills;
     const int hits = player().hits;
     fire();
-    zombie.hp = 0;
+    create<LateDeath>();
     step();
     EXPECT_EQ(player().hits, hits + 3);
     EXPECT_EQ(global().kills, kills + 1);
