@@ -105,6 +105,10 @@ void obj_ghost_zombie::on_step() {
     if (type == ZombieKind::tank) trudge();
     if (is_jumping_head()) animate_jumping_head(15);
     image_speed = (type == ZombieKind::tank ? 0.25 : speedi / 9) * scr_delta_time();
+}
+
+/// After the collisions, so that whatever touches it as it dies can claim the kill.
+void obj_ghost_zombie::on_end_step() {
     if (hp <= 0) destroy();
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void on_end_step() override;
     void on_draw() override;
     void on_animation_end() override;
     void on_destroy() override;

@@ -2,6 +2,7 @@
 #include "assets/sprites.hpp"
 #include "game/core/ini_store.hpp"
 #include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/roster.hpp"
 #include "game/rounds/spawning.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/world/blocks.hpp"
@@ -137,7 +138,10 @@ TEST_F(Secrets, TheEasterEggTakesTwoPlayers) {
     step(360);
     EXPECT_NEAR(left.glow, 0.95, 0.06);
 
+    create<RecordingHost>();
     auto& partner = create<obj_ghost_player>(1880, 448);
+    partner.my_id = 2;
+    partner.name = roster()[2].name = "Ann";
     for (int frame = 0; frame < 360; ++frame) {
         partner.move_to({1880, 448});
         step();
