@@ -29,23 +29,25 @@ FileWriter::~FileWriter() {
     thread_.join();
 }
 
-void FileWriter::add(Job job) {
+void FileWriter::add(std::vector<Job> batch) {
     {
         const std::lock_guard lock(mutex_);
-        const auto same = std::ranges::find(waiting_, job.name, &Job::name);
-        (same == waiting_.end() ? waiting_.emplace_back() : *same) = std::move(job);
+        for (Job& job : batch) {
+            const auto same = std::ranges::find(waiting_, job.name, &Job::name);
+            (same == waiting_.end() ? waiting_.emplace_back() : *same) = std::move(job);
+        }
     }
     changed_.notify_all();
 }
 
 bool FileWriter::pending(std::string_view name) const {
     const std::lock_guard lock(mutex_);
-    return in_hand_ == name || std::ranges::find(waiting_, name, &Job::name) != waiting_.end();
+    return std::ranges::count(in_hand_, name, &Job::name) + std::ranges::count(waiting_, name, &Job::name) > 0;
 }
 
 void FileWriter::wait() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && !in_hand_; });
+    changed_.wait(lock, [this] { return waiting_.empty() && in_hand_.empty(); });
 }
 
 bool FileWriter::has_failures() const {
@@ -63,16 +65,17 @@ void FileWriter::work() {
     while (true) {
         changed_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
         if (waiting_.empty()) return;
-        const Job job = std::move(waiting_.front());
-        waiting_.pop_front();
-        in_hand_ = job.name;
+        std::swap(in_hand_, waiting_);
 
         lock.unlock();
-        const bool done = carry_out(job);
+        std::vector<std::string> failed;
+        for (const Job& job : in_hand_) {
+            if (!carry_out(job)) failed.push_back(job.name);
+        }
         lock.lock();
 
-        if (!done) failures_.push_back(job.name);
-        in_hand_.reset();
+        failures_.insert(failures_.end(), failed.begin(), failed.end());
+        in_hand_.clear();
         changed_.notify_all();
     }
 }

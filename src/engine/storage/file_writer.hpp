@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -24,9 +23,8 @@ public:
     /// Finishes the jobs first.
     ~FileWriter();
 
-    /// A job for a file that still waits its turn takes that one's place: a slow disk never builds up a
-    /// queue.
-    void add(Job job);
+    /// Batches that wait while the thread is busy are merged, so a slow disk never builds up a queue.
+    void add(std::vector<Job> batch);
     bool pending(std::string_view name) const;
     void wait();
     bool has_failures() const;
@@ -37,8 +35,8 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Job> waiting_;
-    std::optional<std::string> in_hand_;
+    std::vector<Job> waiting_;
+    std::vector<Job> in_hand_;
     std::vector<std::string> failures_;
     bool closing_ = false;
     std::thread thread_;

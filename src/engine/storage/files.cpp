@@ -21,7 +21,7 @@ IniFile& Files::ini(std::string_view path) {
     const std::string text = read(path).value_or("");
     auto& [name, file] = *inis_.try_emplace(std::string(path)).first;
     file.parse(text);
-    file.on_change = [this, &name = name] { mark_changed(name); };
+    file.on_change = [this, &name = name] { note({.path = name, .from_ini = true}); };
     return file;
 }
 
@@ -99,9 +99,13 @@ std::vector<std::string> Files::list(std::string_view folder) {
 }
 
 void Files::commit() {
-    for (const std::string& path : changed_inis_)
-        writer_->add({path, locate(path), inis_.at(path).serialise()});
-    changed_inis_.clear();
+    if (changes_.empty()) return;
+    std::vector<FileWriter::Job> batch;
+    for (Change& change : std::exchange(changes_, {})) {
+        if (change.from_ini) change.bytes = inis_.at(change.path).serialise();
+        batch.push_back({change.path, locate(change.path), std::move(change.bytes)});
+    }
+    writer_->add(std::move(batch));
 }
 
 bool Files::flush() {
@@ -121,18 +125,18 @@ std::optional<fs::path> Files::locate(std::string_view path) const {
     return folder_ / path;
 }
 
-void Files::mark_changed(const std::string& path) {
-    if (std::ranges::find(changed_inis_, path) == changed_inis_.end()) changed_inis_.push_back(path);
+void Files::note(Change change) {
+    const auto same = std::ranges::find(changes_, change.path, &Change::path);
+    (same == changes_.end() ? changes_.emplace_back() : *same) = std::move(change);
 }
 
 void Files::enqueue(std::string_view path, std::optional<std::string> bytes) {
-    commit();
     if (const auto known = inis_.find(path); known != inis_.end()) known->second.parse(bytes.value_or(""));
-    writer_->add({std::string(path), locate(path), std::move(bytes)});
+    note({.path = std::string(path), .bytes = std::move(bytes)});
 }
 
 void Files::settle(std::string_view path) {
-    if (std::ranges::find(changed_inis_, path) != changed_inis_.end() || writer_->pending(path)) flush();
+    if (std::ranges::count(changes_, path, &Change::path) > 0 || writer_->pending(path)) flush();
 }
 
 void Files::reload_ini(std::string_view path) {

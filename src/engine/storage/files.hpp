@@ -27,7 +27,7 @@ public:
     /// The reference stays good, and follows whatever else is done to the file through this class.
     IniFile& ini(std::string_view path);
 
-    /// Writes without waiting. A failure is reported through `take_failures`.
+    /// Writes at the frame's end, without waiting. A failure is reported through `take_failures`.
     void write(std::string_view path, std::string bytes);
     /// Removes without waiting.
     void discard(std::string_view path);
@@ -59,14 +59,21 @@ public:
 private:
     static constexpr std::size_t default_limit = 16 << 20;
 
-    void mark_changed(const std::string& path);
+    /// A file that has changed since the last commit.
+    struct Change {
+        std::string path;
+        bool from_ini = false;             ///< What is written is the ini file as it then stands.
+        std::optional<std::string> bytes;  ///< Else these; with none, the file is removed.
+    };
+
+    void note(Change change);
     void enqueue(std::string_view path, std::optional<std::string> bytes);
     void settle(std::string_view path);
     void reload_ini(std::string_view path);
 
     std::filesystem::path folder_;
     std::map<std::string, IniFile, std::less<>> inis_;
-    std::vector<std::string> changed_inis_;
+    std::vector<Change> changes_;  ///< In the order of each file's first change.
     std::unique_ptr<FileWriter> writer_;
 };
 
