@@ -37,9 +37,9 @@ void read_guard(std::string_view input) {
     }
 }
 
-const Target guard_target{"guard", read_guard, [] {
-    return std::vector{decode_base64(*running_game().file("player_profile.sdat")).value()};
-}};
+const Target guard_target{
+    "guard", read_guard,
+    [] { return std::vector{decode_base64(*running_game().file("player_profile.sdat")).value()}; }};
 
 /// Whatever is accepted must also load, and pack again into something that is accepted.
 void read_profile_string(std::string_view input) {
@@ -53,9 +53,9 @@ void read_profile_string(std::string_view input) {
 }
 
 const Target profile_target{"profile", read_profile_string, [] {
-    running_game();
-    return std::vector{pack_profile_string(build_profile_string())};
-}};
+                                running_game();
+                                return std::vector{pack_profile_string(build_profile_string())};
+                            }};
 
 void read_map_text(std::string_view input) {
     looks_like_map(input);
@@ -65,11 +65,15 @@ void read_map_text(std::string_view input) {
 }
 
 const Target map_target{"map", read_map_text, [] {
-    MapFile map{.themes = MapThemes{2, 3}, .description = "A cellar", .project_name = "Cellar",
-                .decorations = {{{1, 2}, {320, 64}}}, .objects = {{{1, 3}, {416, 96}, 2, 1}}};
-    for (int cell = 0; cell < 300; ++cell) map.blocks.codes[cell * 7] = cell % 3 == 0 ? 105 : 2;
-    return std::vector{serialise_map(map)};
-}};
+                            MapFile map{.themes = MapThemes{2, 3},
+                                        .description = "A cellar",
+                                        .project_name = "Cellar",
+                                        .decorations = {{{1, 2}, {320, 64}}},
+                                        .objects = {{{1, 3}, {416, 96}, 2, 1}}};
+                            for (int cell = 0; cell < 300; ++cell)
+                                map.blocks.codes[cell * 7] = cell % 3 == 0 ? 105 : 2;
+                            return std::vector{serialise_map(map)};
+                        }};
 
 }  // namespace
 }  // namespace vyx::fuzz

@@ -29,7 +29,8 @@ const Target& target_named(std::string_view option) {
 
 }  // namespace
 
-Target::Target(std::string_view target_name, void (*run_input)(std::string_view), std::vector<std::string> (*make_seeds)())
+Target::Target(std::string_view target_name, void (*run_input)(std::string_view),
+               std::vector<std::string> (*make_seeds)())
     : name(target_name), run(run_input), seeds(make_seeds) {
     targets().push_back(this);
 }
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     using namespace vyx;
     static std::vector<char*> arguments(*argv, *argv + *argc);
     fuzz::chosen = &fuzz::target_named(*argc > 1 ? arguments[1] : "");
-    if (std::any_of(arguments.begin() + 1, arguments.end(), [](const char* word) { return *word != '-'; })) return 0;
+    if (std::any_of(arguments.begin() + 1, arguments.end(), [](const char* word) { return *word != '-'; }))
+        return 0;
 
     static const TempFolder corpus;
     static std::string corpus_name = corpus.path();

@@ -26,7 +26,8 @@ void read_packet(std::string_view input) {
     wire::StreamSplitter splitter;
     splitter.feed(bytes_of(input));
     while (splitter.next()) continue;
-    if (const auto packet = wire::decode(bytes_of(input))) require(wire::decode(encoded(packet->header, packet->message)).has_value());
+    if (const auto packet = wire::decode(bytes_of(input)))
+        require(wire::decode(encoded(packet->header, packet->message)).has_value());
 }
 
 const Target packet_target{"packet", read_packet, sample_packets};
@@ -40,8 +41,8 @@ private:
     void hang_up() override { open = false; }
 };
 
-/// The input is a run of records: who sends, a length, and a packet of that length. An empty one hangs up, and a
-/// newcomer takes that peer's place.
+/// The input is a run of records: who sends, a length, and a packet of that length. An empty one hangs up,
+/// and a newcomer takes that peer's place.
 void run_relay(std::string_view input) {
     server::Switchboard switchboard({});
     std::array<QuietLink, 6> links;
@@ -64,14 +65,19 @@ void run_relay(std::string_view input) {
 
 std::vector<std::string> relay_seeds() {
     const auto record = [](char sender, const wire::Bytes& packet) {
-        return std::string{sender, static_cast<char>(packet.size())} + std::string(packet.begin(), packet.end());
+        return std::string{sender, static_cast<char>(packet.size())} +
+               std::string(packet.begin(), packet.end());
     };
     const wire::Header from_host{.from_host = true, .session = sample_header.session};
-    const std::string gathering = record(0, wire::encode(from_host, wire::RegisterGame{REGISTER})) +
-                                  record(1, wire::encode(sample_header, wire::JoinGame{JOIN}));
+    const std::string gathering =
+        record(0, wire::encode(from_host,
+                               wire::RegisterGame{.session = "Fun", .name = "Hana", .version = "0.74"})) +
+        record(1, wire::encode(sample_header, wire::JoinGame{.session = "Fun", .name = "Ann"}));
     std::vector<std::string> seeds;
-    for (const wire::Message& message : every_message(std::make_index_sequence<std::variant_size_v<wire::Message>>())) {
-        seeds.push_back(gathering + record(0, encoded(from_host, message)) + record(1, encoded(sample_header, message)));
+    for (const wire::Message& message :
+         every_message(std::make_index_sequence<std::variant_size_v<wire::Message>>())) {
+        seeds.push_back(gathering + record(0, encoded(from_host, message)) +
+                        record(1, encoded(sample_header, message)));
     }
     return seeds;
 }
@@ -82,7 +88,8 @@ const Target relay_target{"relay", run_relay, relay_seeds};
 
 std::vector<std::string> sample_packets() {
     std::vector<std::string> packets;
-    for (const wire::Message& message : every_message(std::make_index_sequence<std::variant_size_v<wire::Message>>())) {
+    for (const wire::Message& message :
+         every_message(std::make_index_sequence<std::variant_size_v<wire::Message>>())) {
         const wire::Bytes bytes = encoded(sample_header, message);
         packets.emplace_back(bytes.begin(), bytes.end());
     }

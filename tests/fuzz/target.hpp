@@ -24,7 +24,9 @@ inline void require(bool holds) {
     if (!holds) std::abort();
 }
 
-inline wire::ByteView bytes_of(std::string_view input) { return {reinterpret_cast<const std::uint8_t*>(input.data()), input.size()}; }
+inline wire::ByteView bytes_of(std::string_view input) {
+    return {reinterpret_cast<const std::uint8_t*>(input.data()), input.size()};
+}
 
 /// A packet of every message.
 std::vector<std::string> sample_packets();

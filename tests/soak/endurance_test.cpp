@@ -1,4 +1,5 @@
-// Long play, which passes if nothing crashes, hangs or upsets a sanitizer. The long form is ten hours of game time.
+// Long play, which passes if nothing crashes, hangs or upsets a sanitizer. The long form is ten hours of game
+// time.
 
 #include "game/core/dialog.hpp"
 #include "game/setup.hpp"
@@ -18,8 +19,9 @@ struct Outing {
     int frames_per_second;
 };
 
-constexpr RoomId other_rooms[] = {room_main_menu, room_game_settings, room_select_map, room_player, room_rank,     room_settings,
-                                  room_help,      room_button_layout, room_login,      room_editor, room_mp_lobby, room_credits};
+constexpr RoomId other_rooms[] = {room_main_menu, room_game_settings, room_select_map, room_player,
+                                  room_rank,      room_settings,      room_help,       room_button_layout,
+                                  room_login,     room_editor,        room_mp_lobby,   room_credits};
 
 std::vector<Outing> outings() {
     std::vector<Outing> all;
@@ -33,13 +35,17 @@ std::vector<Outing> outings() {
     return all;
 }
 
-bool is_map(RoomId room) { return std::ranges::count(builtin_maps, room) > 0; }
+bool is_map(RoomId room) {
+    return std::ranges::count(builtin_maps, room) > 0;
+}
 
 class Endurance : public testing::TestWithParam<Outing>, public TestGame {
 protected:
     /// Enough to buy, craft and carry everything.
     void prepare_rich_profile() {
-        for (const auto& [key, value] : {std::pair{"level", 45}, {"XP", 5}, {"points", 5000}, {"skillpoints", 40}}) store("rank", key, value);
+        for (const auto& [key, value] :
+             {std::pair{"level", 45}, {"XP", 5}, {"points", 5000}, {"skillpoints", 40}})
+            store("rank", key, value);
         store("phones", "total", 3);
         for (int n = 0; n <= 10; ++n) {
             store("accessories", fmt::format("item{}", n), 9);
@@ -80,7 +86,8 @@ protected:
         set_invulnerable(visit % 4 != 3);
     }
 
-    Random dice{static_cast<std::uint64_t>(GetParam().room) * 1000 + static_cast<std::uint64_t>(GetParam().hands) * 100 + GetParam().frames_per_second};
+    Random dice{static_cast<std::uint64_t>(GetParam().room) * 1000 +
+                static_cast<std::uint64_t>(GetParam().hands) * 100 + GetParam().frames_per_second};
 };
 
 TEST_P(Endurance, NothingGoesWrong) {
@@ -103,7 +110,8 @@ TEST_P(Endurance, NothingGoesWrong) {
 
 std::string name_of(const testing::TestParamInfo<Outing>& info) {
     constexpr const char* hands[] = {"keyboard", "pads", "fingers"};
-    return fmt::format("{}_{}_{}", define_game().room(info.param.room).name, hands[static_cast<int>(info.param.hands)], info.param.frames_per_second);
+    return fmt::format("{}_{}_{}", define_game().room(info.param.room).name,
+                       hands[static_cast<int>(info.param.hands)], info.param.frames_per_second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Endurance, testing::ValuesIn(outings()), name_of);

@@ -42,7 +42,8 @@ void FileWriter::add(std::vector<Job> batch) {
 
 bool FileWriter::pending(std::string_view name) const {
     const std::lock_guard lock(mutex_);
-    return std::ranges::count(in_hand_, name, &Job::name) + std::ranges::count(waiting_, name, &Job::name) > 0;
+    return std::ranges::count(in_hand_, name, &Job::name) + std::ranges::count(waiting_, name, &Job::name) >
+           0;
 }
 
 void FileWriter::wait() {

@@ -1,0 +1,88 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/core/awards.hpp"
+#include "game/editor/map_library.hpp"
+#include "game/progression/purchase.hpp"
+#include "soak/soak.hpp"
+#include "support/game_test.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr int first_balance = 1'000'000'000;
+/// Far more than all the earnings together, so that the balance tells how many purchases were paid for.
+constexpr int price = 100'000;
+constexpr int rank = 12;
+
+int purchases() {
+    return ini("data.dat").whole("fav_weapon", "weapon40");
+}
+
+void do_something_worth_keeping(Random& dice) {
+    switch (dice.whole(0, 2)) {
+        case 0:
+            buy_with_vyx_points(price,
+                                [] { ini("data.dat").set("fav_weapon", "weapon40", purchases() + 1); });
+            break;
+        case 1: award_vyx_points(1); break;
+        default:
+            MapFile map{.description = "whole"};
+            for (int& code : map.blocks.codes) code = dice.whole(0, 3);
+            if (!files().save(map_path("Cellar", map_part::editable), serialise_map(map)))
+                _exit(EXIT_FAILURE);
+    }
+}
+
+/// Plays in a process of its own, and kills that at a random moment once it is under way.
+void play_until_killed(TestGame& game, Random& dice) {
+    int under_way[2];
+    ASSERT_EQ(pipe(under_way), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        game.finish_startup();
+        close(under_way[1]);
+        for (int frame = 0; frame < 100'000; ++frame) {
+            do_something_worth_keeping(dice);
+            game.step();
+        }
+        _exit(EXIT_FAILURE);
+    }
+    close(under_way[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(under_way[0], &nothing, 1), 0);
+    close(under_way[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(dice.whole(0, 60'000)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+TEST(Kills, LeaveAWholeProfileAndNoPurchasePaidForButMissing) {
+    TestGame game;
+    game.store("rank", "name", "Hana");
+    game.store("rank", "level", rank);
+    game.store("rank", "points", first_balance);
+    Random dice(1);
+    int bought = 0;
+    for (int kills = soaking() ? 500 : 25; kills > 0; --kills) {
+        game.quit();  // Its writer thread would not come along into the child.
+        ASSERT_NO_FATAL_FAILURE(play_until_killed(game, dice));
+
+        game.finish_startup();
+        ASSERT_EQ(global().rank_name, "Hana");
+        ASSERT_EQ(global().rank_level, rank);
+        ASSERT_GE(purchases(), std::exchange(bought, purchases()));
+        ASSERT_GE(purchases(), (first_balance - global().vyx_points + price - 1) / price);
+        if (const auto map = files().read(map_path("Cellar", map_part::editable)))
+            ASSERT_EQ(serialise_map(parse_map(*map)), *map);
+    }
+    EXPECT_GT(bought, 0);
+}
+
+}  // namespace
+}  // namespace vyx
