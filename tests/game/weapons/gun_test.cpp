@@ -355,17 +355,21 @@ TEST_F(Handgun, ASwingStrikesItsFirstZombieOnceAndNeverThroughAWall) {
     EXPECT_EQ(walled_off.hp, sturdy);
 }
 
+// A dead zombie lingers for up to four frames, so the last cut falls on each of them in turn.
 TEST_F(Handgun, AMeleeKillIsPaidOnce) {
-    open({.frames_per_second = 60});
-    take(Weapon::chainsaw);
-    const Handle<obj_zombie> zombie = dummy(40, 3);
-    const int kills = global().kills;
-    const double money = global().money;
-    set_button(MouseButton::left, true);
-    ASSERT_TRUE(step_until([&] { return !zombie; }, 60));
-    EXPECT_EQ(global().kills, kills + 1);
-    EXPECT_EQ(global().money, money + 5);
-    EXPECT_EQ(gun().saw_kills, 1);
+    for (const double hp : {3.0, 3.3, 3.6, 3.9}) {
+        open({.frames_per_second = 60});
+        take(Weapon::chainsaw);
+        const Handle<obj_zombie> zombie = dummy(40, hp);
+        const int kills = global().kills;
+        const double money = global().money;
+        set_button(MouseButton::left, true);
+        ASSERT_TRUE(step_until([&] { return !zombie; }, 60));
+        set_button(MouseButton::left, false);
+        EXPECT_EQ(global().kills, kills + 1);
+        EXPECT_EQ(global().money, money + 5);
+        EXPECT_EQ(gun().saw_kills, 1);
+    }
 }
 
 TEST_F(Handgun, TheFiftyThirdKatanaKillWinsATrophy) {
