@@ -51,9 +51,7 @@ Peer& Party::boot(const std::string& name) {
     peer.start_arena(arena);
     global().rank_name = name;
     peer.go_to(room_mp_lobby);
-    if (!exists<obj_mp_lobby>()) create<obj_mp_lobby>().persistent = true;
-    roster()[1] = own_roster_entry();
-    close_dialog();
+    close_dialog();  // About not being logged in.
     return peer;
 }
 

@@ -251,6 +251,35 @@ TEST_F(Replication, AGhostZombieBitesLosesItsHeadAndBursts) {
     EXPECT_FALSE(ann->player().being_attacked);
 }
 
+TEST_F(Replication, TheDoctorRobsAJoinerAndIsGoneWithItsRound) {
+    play();
+    host->globals().level = doctor_round;
+    ann->globals().money = 1000;
+    ASSERT_TRUE(until_everywhere([] { return global().level == doctor_round; }));
+    dummy(ann->player().position(), 500);
+    EXPECT_EQ(ghost_on(*ann).my_mp_id, 10);
+    EXPECT_TRUE(until(
+        *ann, [] { return global().money == 990; }, 5));
+    ++host->globals().level;
+    EXPECT_TRUE(until(
+        *ann, [] { return !exists<obj_ghost_zombie>(); }, 90));
+}
+
+TEST_F(Replication, TheHeaderShedsItsBodyAndLeavesAnUpgrade) {
+    play();
+    host->globals().level = header_round;
+    ASSERT_TRUE(until_everywhere([] { return global().level == header_round; }));
+    obj_zombie& header = dummy({800, standing_y}, 500);
+    const obj_ghost_zombie& ghost = ghost_on(*bob);
+    ASSERT_TRUE(ghost.is_walking_header());
+    header.hp = 5;
+    EXPECT_TRUE(until([&] { return ghost.is_jumping_head(); }, 110));
+    EXPECT_EQ(bob->count<obj_headshotdead_zombie>(), 1);
+    header.hp = 0;
+    step(4);
+    EXPECT_EQ(bob->sees(find<obj_pickup_powerup>)->sprite_index, spr_upgrade_powerups);
+}
+
 TEST_F(Replication, ATankOnItsLastLegsIsStillAlive) {
     play();
     host->globals().level = 20;
