@@ -10,7 +10,7 @@
 #include "game/world/pickups.hpp"
 #include "game/world/wall_buys.hpp"
 #include "playtest/marksman.hpp"
-#include "playtest/navigator.hpp"
+#include "game/allies/navigator.hpp"
 #include "playtest/pilots.hpp"
 
 namespace vyx {

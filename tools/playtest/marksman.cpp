@@ -2,7 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/rounds/zombie_body.hpp"
-#include "playtest/navigator.hpp"
+#include "game/allies/navigator.hpp"
 
 namespace vyx {
 namespace {

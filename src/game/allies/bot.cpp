@@ -140,16 +140,8 @@ void obj_bot::play_step() {
     if (search_for_player) read_path();
     fall();
     scr_revive_player();
-    hop_up_steps();
-    shake_off_rut();
-    if (!target) target = find<obj_player>();
-    if (search_for_player) steer_along_path();
-    jump_gaps();
-    if (down()) scr_bot_dying();
-    scr_bot_movement();
-    back_off_walls();
-    x = round_even(x);
-    y = round_even(y);
+    on_detour = take_detour();
+    if (!on_detour) find_own_way();
     last_dir = dir;
 }
 

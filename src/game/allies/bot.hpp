@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/allies/detour.hpp"
 #include "game/player/ally.hpp"
 
 namespace vyx {
@@ -65,6 +66,7 @@ private:
     void try_fridge(obj_fridge& fridge);
 
     // bot_movement.cpp
+    void find_own_way();
     void hop_up_steps();
     void shake_off_rut();
     void jump_gaps();
@@ -75,6 +77,7 @@ private:
     void start_jump();
     void allow_jump();
     void back_off_walls();
+    bool rides_free() const;
     void use_pad(obj_jumper& pad);
     void bump() { set_vspeed(0); }
     double stride() const;
@@ -84,6 +87,7 @@ private:
     bool scr_define_path();
     Vec2 path_point(int index) const;
     void read_path();
+    bool take_detour();
     void steer_along_path();
     void steer_in_shaft();
     void approach_directly();
@@ -120,6 +124,8 @@ private:
     int path_pos = 1;  ///< The point that it is making for; 0 is where it stood.
     Vec2 path_now;     ///< That point, and the one after it.
     Vec2 path_next;
+    Detour detour;
+    bool on_detour = false;
     std::string_view act = "none";  ///< The last steering rule of this step, for the debug overlay.
 
     Alarm shopping{this, &obj_bot::look_for_better_gun};

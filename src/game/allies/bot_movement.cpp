@@ -23,6 +23,19 @@ double obj_bot::stride() const {
     return myspeed * scr_delta_time();
 }
 
+void obj_bot::find_own_way() {
+    hop_up_steps();
+    shake_off_rut();
+    if (!target) target = find<obj_player>();
+    if (search_for_player) steer_along_path();
+    jump_gaps();
+    if (down()) scr_bot_dying();
+    scr_bot_movement();
+    back_off_walls();
+    x = round_even(x);
+    y = round_even(y);
+}
+
 // Reflexes
 
 void obj_bot::hop_up_steps() {
@@ -120,11 +133,15 @@ void obj_bot::allow_jump() {
     if (!canjump) jump_rest.set(scaled_frames(8));
 }
 
-/// A pad is free for a bot that is on its way to help, or that nobody sees.
-void obj_bot::use_pad(obj_jumper& pad) {
+/// Pads are free for a bot that is on its way to help player 1, or that nobody sees.
+bool obj_bot::rides_free() const {
     const auto* player = find<obj_player>();
-    const bool for_free = (player && player->down()) || !visible;
-    if (for_free && standing() && jump && !pad.activated && !pad.raised()) pad.switch_on_for_bot();
+    return (player && player->down()) || !visible;
+}
+
+void obj_bot::use_pad(obj_jumper& pad) {
+    if (on_detour) return;
+    if (rides_free() && standing() && jump && !pad.activated && !pad.raised()) pad.switch_on_for_bot();
     if (search_for_player) {
         scr_define_path();
         if (path_leads_down()) return;

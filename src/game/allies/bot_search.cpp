@@ -51,6 +51,20 @@ void obj_bot::read_path() {
     }
 }
 
+/// True if the detour has moved it in this step.
+bool obj_bot::take_detour() {
+    const LocalPlayer* goal = one_to_help();
+    if (!search_for_player || !goal || down() || reviving) return false;
+    const auto move = detour.guide(*this, *goal, rides_free());
+    if (!move) return false;
+    dir = move->way;
+    walk();
+    if (move->launch_speed > 0) v_speed = -move->launch_speed;
+    jump = false;
+    act = "detour";
+    return true;
+}
+
 void obj_bot::steer_along_path() {
     if (!place_free(x, y + 1) || !place_free(x + 8, y + 1) || !place_free(x - 8, y + 1)) {
         dir = x >= path_next.x ? Side::left : Side::right;

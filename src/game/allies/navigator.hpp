@@ -18,12 +18,14 @@ class Ally;
 struct Leg {
     enum class Kind { walk, jump, pad };
 
+    static constexpr double jump_speed = 8;  ///< A player's, which a bot can match.
+
     Kind kind = Kind::walk;
     Vec2 from;
     Vec2 to;
     double cost = 0;  ///< About how many frames it takes.
 
-    /// The key to hold under way, at that place and vertical speed.
+    /// The way to walk, at that place and vertical speed.
     Side steering(double x, double v_speed) const;
 };
 
@@ -32,13 +34,13 @@ using Route = std::deque<Leg>;
 /// The side on which `goal` lies; none once it is nearer than a step.
 Side way_to(double x, double goal);
 
-/// Finds player 1's ways through the room as it stood when the navigator was made, by trying out in its head
+/// Finds a survivor's ways through the room as it stood when the navigator was made, by trying out in its head
 /// the walks and jumps from each place to stand.
 class Navigator {
 public:
     using Goal = std::function<bool(Vec2 place)>;
 
-    explicit Navigator(const Ally& player);
+    explicit Navigator(const Ally& survivor);
 
     /// The quickest way to a place that meets the goal; empty if `from` does.
     std::optional<Route> find_route(Vec2 from, const Goal& goal, bool may_use_pads);
@@ -46,7 +48,7 @@ public:
     /// Whether routes can start there.
     bool is_mapped(Vec2 place) const { return spot_at(place).has_value(); }
 
-    /// Whether the player could stand there.
+    /// Whether the survivor could stand there.
     bool has_footing(Vec2 place) const;
 
     /// Whether a bullet would get from one point to the other.
@@ -73,7 +75,7 @@ private:
     const std::vector<Link>& links_from(Spot spot);
     std::optional<Link> try_out(Leg leg, double launch_speed) const;
 
-    Box body_;  ///< About the player's origin.
+    Box body_;  ///< About the survivor's origin.
     double right_bound_;
     PathGrid solids_;
     PathGrid barriers_;  ///< The solids, and what stops only walking and bullets.

@@ -1,4 +1,4 @@
-#include "playtest/navigator.hpp"
+#include "game/allies/navigator.hpp"
 
 #include <cmath>
 #include <queue>
@@ -15,7 +15,6 @@ namespace {
 
 constexpr double cell = 16;
 constexpr double stride = 4;
-constexpr double jump_speed = 8;
 constexpr double take_off_bonus = 0.375;  ///< Gravity spares the frame of the take-off.
 constexpr int longest_leg = 120;          ///< Frames.
 
@@ -39,9 +38,9 @@ Vec2 Navigator::Spot::place() const {
     return {column * cell, row * cell};
 }
 
-Navigator::Navigator(const Ally& player)
-    : body_(player.box().moved(player.position() * -1)),
-      right_bound_(room().width - (player.starting_side == Side::right ? edge_strip : 0)),
+Navigator::Navigator(const Ally& survivor)
+    : body_(survivor.box().moved(survivor.position() * -1)),
+      right_bound_(room().width - (survivor.starting_side == Side::right ? edge_strip : 0)),
       solids_(room().width, room().height, cell) {
     solids_.block_all<obj_solid_parent>();
     solids_.block_all<obj_door>();
@@ -127,7 +126,7 @@ const std::vector<Navigator::Link>& Navigator::links_from(Spot spot) {
         }
     };
     try_both_ways(Leg::Kind::walk, 0, {16, 48});
-    try_both_ways(Leg::Kind::jump, jump_speed, {32, 64, 96});
+    try_both_ways(Leg::Kind::jump, Leg::jump_speed, {32, 64, 96});
     if (const auto* pad = in_rectangle<obj_jumper>(body_.moved(from)))
         try_both_ways(Leg::Kind::pad, pad->powerr, {32, 64, 96});
     return links;

@@ -1,0 +1,241 @@
+#include "allies_test.hpp"
+#include "assets/sounds.hpp"
+#include "assets/sprites.hpp"
+#include "game/rounds/death_screen.hpp"
+#include "game/weapons/bullet.hpp"
+#include "game/weapons/explosives.hpp"
+#include "support/recording_session.hpp"
+
+namespace vyx {
+namespace {
+
+class Player2 : public AlliesTest {
+protected:
+    static constexpr const char* marker = "place obj_bot_creator 1500 436\n";
+
+    void hold_trigger(bool down) { set_pad(pad2, PadButton::right_shoulder, down); }
+};
+
+TEST_F(Player2, JoinsInBotOnesPlaceAndSplitsTheScreenUntilBledOut) {
+    start_split_screen({.bots = 3, .more = marker});
+    EXPECT_EQ(global().controller2, pad2);
+    EXPECT_EQ(count_of<obj_bot>(), 2);
+    EXPECT_EQ(global().bots, 3);
+    EXPECT_EQ(global().alive_bots, 3);
+    EXPECT_TRUE(shows("(P2) bot1"));
+    EXPECT_FALSE(global().ask_question);
+    EXPECT_EQ(view(0).port, (Box{0, 0, 1280, 360}));
+    EXPECT_EQ(view(1).port, (Box{0, 360, 1280, 720}));
+    EXPECT_NEAR(view(1).centre().x, player2().x, 6);
+
+    destroy_all<obj_bot>();
+    global().money2 = 77;
+    player2().hp = 0;
+    step(498);
+    EXPECT_TRUE(exists<obj_player2>());
+    step(3);
+    EXPECT_EQ(count_of<PlayerGun>(), 1);
+    EXPECT_FALSE(view(1).visible);
+    EXPECT_EQ(view(0).height, 360);
+    EXPECT_EQ(view(0).port, (Box{0, 0, 1280, 720}));
+
+    tap(pad2, PadButton::start);
+    EXPECT_EQ(player2().purse(), 77);
+    tap(pad2, PadButton::start);
+    step(2);
+    EXPECT_TRUE(global().ask_question);
+}
+
+TEST_F(Player2, DoesNotJoinAMultiplayerGame) {
+    use_gamepad(0);
+    connect_pad(pad2);
+    start_arena();
+    create<RecordingHost>();
+    tap(pad2, PadButton::start);
+    EXPECT_FALSE(exists<obj_player2>());
+}
+
+TEST_F(Player2, WalksJumpsAndFiresAtOnePaceAtEitherFrameRate) {
+    for (const int rate : {30, 60}) {
+        SCOPED_TRACE(rate);
+        start_split_screen({.frames_per_second = rate});
+        const Vec2 from = player2().position();
+        set_pad(pad2, PadAxis::left_x, 1);
+        step_seconds(1);
+        EXPECT_EQ(player2().x - from.x, 120);
+        EXPECT_EQ(player2().sprite_index, spr_player_walk);
+        set_pad(pad2, PadAxis::left_x, 0);
+
+        set_pad(pad2, PadAxis::left_y, -1);
+        step_seconds(0.6);
+        set_pad(pad2, PadAxis::left_y, 0);
+        EXPECT_NEAR(from.y - player2().y, 67, 2);
+
+        for (const auto& [adrenaline, rounds] : {std::pair{0.0, 12}, {0.2, 27}}) {
+            arm_player2(Weapon::winchester, 100, 0);
+            global().adrenaline = adrenaline;
+            hold_trigger(true);
+            step_seconds(6);
+            hold_trigger(false);
+            EXPECT_NEAR(100 - gun2().bul[Weapon::winchester], rounds, 2);
+        }
+    }
+}
+
+TEST_F(Player2, AimsTheShortWayRoundAndTurnsWithEitherStick) {
+    start_split_screen();
+    gun2().image_angle = 340;
+    set_pad(pad2, PadAxis::right_x, 0.7);
+    set_pad(pad2, PadAxis::right_y, -0.7);
+    step();
+    EXPECT_NEAR(gun2().image_angle, 12.5, 0.1);
+    step(3);
+    EXPECT_NEAR(gun2().image_angle, 45, 0.1);
+
+    set_pad(pad2, PadAxis::right_x, 0);
+    set_pad(pad2, PadAxis::right_y, 0);
+    set_pad(pad2, PadAxis::left_x, -1);
+    step();
+    EXPECT_EQ(gun2().image_angle, 180);
+    EXPECT_EQ(player2().image_xscale, -1);
+    EXPECT_EQ(player1().x, here.x);
+}
+
+TEST_F(Player2, EveryWeaponFiresAndReloadsToItsFullMagazine) {
+    start_split_screen();
+    for (const Weapon weapon : all_weapons) {
+        for (const WeaponCode code : {WeaponCode{weapon}, WeaponCode{weapon, true}}) {
+            if (magazine_of(code) == 0) continue;
+            SCOPED_TRACE(code.number());
+            player2().hp = player1().hp = 1000;
+            arm_player2(code, 1, 1000);
+            hold_trigger(true);
+            step();
+            hold_trigger(false);
+            ASSERT_TRUE(step_until([&] { return gun2().bul[code] == 0; }, 5));
+            EXPECT_TRUE(step_until([&] { return gun2().bul[code] > 0 && gun2().idle(); }, 500));
+            EXPECT_EQ(gun2().bul[code], magazine_of(code));
+            EXPECT_EQ(gun2().sprite_index, weapon_info(weapon).sprite);
+        }
+    }
+}
+
+TEST_F(Player2, BulletsHitByTheGunThatFiredThem) {
+    start_split_screen();
+    const auto& zombie = dummy(player2().position() + Vec2{60, 0});
+    arm_player2(Weapon::deagle, 1, 0);
+    tap(pad2, PadButton::right_shoulder);
+    step(5);
+    EXPECT_EQ(zombie.start_hp - zombie.hp, 7);
+}
+
+TEST_F(Player2, AMeleeKillPaysOnce) {
+    start_split_screen();
+    arm_player2(Weapon::chainsaw, 0, 0);
+    auto& zombie = dummy(player2().position() + Vec2{24, 0}, 0.5);
+    const Handle<obj_zombie> victim = zombie;
+    const int kills = global().kills;
+    const int xp = global().rank_xp;
+    const double money = global().money2;
+    hold_trigger(true);
+    for (int frame = 0; frame < 5 && victim; ++frame) {
+        step();
+        zombie.hp = 0.5;  // Keeps it under the saw.
+    }
+    EXPECT_EQ(global().kills, kills + 1);
+    EXPECT_EQ(global().rank_xp, xp + 3);
+    EXPECT_EQ(global().money2, money + 5);
+}
+
+TEST_F(Player2, EitherPlayersSawRunsWhileTheOtherHoldsAGun) {
+    start_split_screen();
+    arm_player2(Weapon::chainsaw, 0, 0);
+    step(5);
+    EXPECT_TRUE(sound_playing(snd_chainsaw_nogas));
+    scr_change_weapon_slot1(gun2());
+    step(5);
+    EXPECT_FALSE(sound_playing(snd_chainsaw_nogas));
+    give(Weapon::chainsaw);
+    step(5);
+    EXPECT_TRUE(sound_playing(snd_chainsaw_nogas));
+}
+
+TEST_F(Player2, ArmingAThrowTwiceThrowsOneGrenadeAndLeavesTheGunFit) {
+    start_split_screen();
+    set_pad(pad2, PadButton::left_shoulder, true);
+    step(2);
+    tap(pad2, PadButton::left_trigger);
+    step(20);
+    set_pad(pad2, PadButton::left_shoulder, false);
+    step(20);
+    EXPECT_EQ(gun2().grenades, 1);
+    EXPECT_EQ(count_of<obj_grenade>(), 1);
+    EXPECT_EQ(gun2().sprite_index, spr_handgun);
+    tap(pad2, PadButton::right_shoulder);
+    EXPECT_EQ(gun2().bul[Weapon::pistol], 6);
+}
+
+TEST_F(Player2, TheCountOfStandingAlliesSurvivesADownedBotOneAndABlast) {
+    use_gamepad(0);
+    connect_pad(pad2);
+    start_arena({.bots = 3, .more = marker});
+    for (obj_bot& bot : each<obj_bot>()) bot.hp = bot.number == 3 ? full_hp : 0;
+    tap(pad2, PadButton::start);
+    EXPECT_EQ(global().alive_bots, 2);
+
+    tap(0, PadButton::a);
+    destroy_all<obj_bot>();
+    player2().hp = 1;
+    explode_at(player2().position());
+    step(5);
+    ASSERT_TRUE(player2().down());
+    EXPECT_EQ(global().alive_bots, 0);
+}
+
+TEST_F(Player2, IsBittenOncePerRestAndRevivedByPlayerOneOrABot) {
+    start_split_screen({.frames_per_second = 60});
+    auto& zombie = dummy(player2().position());
+    int frames = 0;
+    for (; player2().standing() && frames < patience; ++frames) {
+        zombie.move_to(player2().position());
+        step();
+    }
+    EXPECT_NEAR(frames, 9 * 20, 12);
+    zombie.destroy();
+
+    player1().move_to(player2().position());
+    step(10);
+    tap(0, PadButton::a);
+    step(36);
+    EXPECT_EQ(player2().hp, full_hp);
+    EXPECT_FALSE(player1().reviving);
+    EXPECT_EQ(global().alive_bots, 1);
+
+    player1().move_to(here);
+    create<obj_bot>(1400, here.y);
+    player2().hp = 0;
+    EXPECT_TRUE(step_until([] { return player2().standing(); }, 600));
+}
+
+TEST_F(Player2, RevivesPlayerOneAndBotsAndTheGameEndsWhenBothAreDown) {
+    start_split_screen();
+    auto& bot = create<obj_bot>(1400, here.y);
+    for (Ally* patient : std::initializer_list<Ally*>{&player1(), &bot}) {
+        patient->hp = bot.hp = 0;
+        player2().move_to(patient->position());
+        step(10);
+        tap(pad2, PadButton::a);
+        EXPECT_TRUE(player2().reviving);
+        step(38);
+        EXPECT_EQ(patient->hp, full_hp);
+        EXPECT_FALSE(player2().reviving);
+    }
+
+    player1().hp = player2().hp = bot.hp = 0;
+    EXPECT_TRUE(step_until(death_screen_up, 100));
+    step(2);
+    EXPECT_FALSE(exists<obj_player2>() || view(1).visible);
+}
+
+}  // namespace
+}  // namespace vyx
