@@ -208,7 +208,7 @@ void obj_handgun2::cut(obj_zombie& zombie) {
     }
     if (weapon == Weapon::chainsaw) bloody = true;
     zombie.hp -= contact_damage();
-    if (above(zombie.hp, 0) || !zombie.claim_kill()) return;
+    if (round_even(zombie.hp) > 0 || !zombie.claim_kill()) return;
 
     count_kill();
     player()->purse() += kill_money;

@@ -57,8 +57,8 @@ TEST_F(Bots, ShootWhatTheySeeButNeverThePlayerNorThroughADoor) {
     EXPECT_EQ(frames_until(walled_in, exists<obj_bullet>, 100), 100);
 
     hidden.x = 450;
-    frames_until(walled_in, [&] { return hidden.hp < hidden.start_hp; }, 100);
-    EXPECT_LT(hidden.hp, hidden.start_hp);
+    frames_until(walled_in, [&] { return hidden.hp < hidden.start_hp - 0.5; }, 100);
+    EXPECT_LT(hidden.hp, hidden.start_hp - 0.5);
     EXPECT_EQ(walled_in.look_dir, Side::left);
 }
 
@@ -74,11 +74,11 @@ TEST_F(Bots, LoadAndEmptyEveryGunThatTheyCanGet) {
         gun.take(weapon, 0);
         const int loading = frames_until(bot, [&] { return gun.bul[weapon] == magazine_of(weapon); });
         EXPECT_LT(loading, 400);  // The Winchester's long opening is played for its first round only.
-        EXPECT_EQ(zombie.hp, zombie.start_hp);
+        EXPECT_FALSE(exists<obj_bullet>());
 
         EXPECT_LT(frames_until(bot, [&] { return gun.bul[weapon] == 0; }), patience);
         step(10);
-        EXPECT_LT(zombie.hp, zombie.start_hp);
+        EXPECT_LT(zombie.hp, zombie.start_hp - 5);
     }
 }
 
@@ -111,13 +111,13 @@ TEST_F(Bots, GoDownAtTheTenthBiteAndBleedOutUnlessPaused) {
     request_pause();
     step(100);
     ASSERT_TRUE(alive);
-    click("Continue");
+    click("CONTINUE");
     step(40);
     EXPECT_FALSE(alive || exists<obj_bot_weapon>());
 }
 
 TEST_F(Bots, AreRevivedByThePlayerForATrophyAndByEachOther) {
-    start_arena();
+    start_arena({.more = "place obj_door 1500 448\n"});  // Or a map without doors earns a trophy too.
     auto& bot = create<obj_bot>(here);
     bot.hp = 0;
     step(10);

@@ -71,9 +71,9 @@ TEST_F(Player2, WalksJumpsAndFiresAtOnePaceAtEitherFrameRate) {
         set_pad(pad2, PadAxis::left_y, 0);
         EXPECT_NEAR(from.y - player2().y, 67, 2);
 
-        for (const auto& [adrenaline, rounds] : {std::pair{0.0, 12}, {0.2, 27}}) {
+        for (const auto& [skill, rounds] : {std::pair{0.0, 12}, {4.0, 26}}) {
             arm_player2(Weapon::winchester, 100, 0);
-            global().adrenaline = adrenaline;
+            player2().skills.gun_expert = skill;
             hold_trigger(true);
             step_seconds(6);
             hold_trigger(false);
@@ -132,7 +132,7 @@ TEST_F(Player2, BulletsHitByTheGunThatFiredThem) {
 TEST_F(Player2, AMeleeKillPaysOnce) {
     start_split_screen();
     arm_player2(Weapon::chainsaw, 0, 0);
-    auto& zombie = dummy(player2().position() + Vec2{24, 0}, 0.5);
+    auto& zombie = dummy(player2().position() + Vec2{24, 0}, 0.6);
     const Handle<obj_zombie> victim = zombie;
     const int kills = global().kills;
     const int xp = global().rank_xp;
@@ -140,7 +140,7 @@ TEST_F(Player2, AMeleeKillPaysOnce) {
     hold_trigger(true);
     for (int frame = 0; frame < 5 && victim; ++frame) {
         step();
-        zombie.hp = 0.5;  // Keeps it under the saw.
+        zombie.hp = 0.6;  // Keeps it under the saw.
     }
     EXPECT_EQ(global().kills, kills + 1);
     EXPECT_EQ(global().rank_xp, xp + 3);
