@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "game/allies/navigator.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/level_counter.hpp"
@@ -10,7 +11,6 @@
 #include "game/world/pickups.hpp"
 #include "game/world/wall_buys.hpp"
 #include "playtest/marksman.hpp"
-#include "game/allies/navigator.hpp"
 #include "playtest/pilots.hpp"
 
 namespace vyx {

@@ -1,8 +1,8 @@
 #include "playtest/marksman.hpp"
 
 #include "engine/engine.hpp"
-#include "game/rounds/zombie_body.hpp"
 #include "game/allies/navigator.hpp"
+#include "game/rounds/zombie_body.hpp"
 
 namespace vyx {
 namespace {

@@ -11,7 +11,8 @@ namespace vyx {
 namespace {
 
 constexpr double review_interval = 10;
-constexpr double least_progress = review_interval / 2;  ///< From one review to the next, in frames of walking.
+constexpr double least_progress =
+    review_interval / 2;  ///< From one review to the next, in frames of walking.
 constexpr double near_enough = 16;
 
 /// What the bots have learnt of the room. It holds until a door opens.
@@ -55,7 +56,8 @@ void Detour::review(const Ally& bot, const Ally& goal, bool pads_are_free) {
     const auto beside_goal = [&goal](Vec2 place) {
         return std::abs(place.x - goal.x) <= near_enough && std::abs(place.y - goal.y) <= near_enough;
     };
-    const Route way = navigator_for(bot).find_route(bot.position(), beside_goal, pads_are_free).value_or(Route{});
+    const Route way =
+        navigator_for(bot).find_route(bot.position(), beside_goal, pads_are_free).value_or(Route{});
     const double length = length_of(way);
     const bool lost = !route.empty() || (remaining && length > *remaining - least_progress);
     if (lost) route = way;

@@ -34,8 +34,8 @@ using Route = std::deque<Leg>;
 /// The side on which `goal` lies; none once it is nearer than a step.
 Side way_to(double x, double goal);
 
-/// Finds a survivor's ways through the room as it stood when the navigator was made, by trying out in its head
-/// the walks and jumps from each place to stand.
+/// Finds a survivor's ways through the room as it stood when the navigator was made, by trying out in its
+/// head the walks and jumps from each place to stand.
 class Navigator {
 public:
     using Goal = std::function<bool(Vec2 place)>;

@@ -93,8 +93,9 @@ void obj_inventory::on_create() {
     std::ranges::transform(slot_items, item_amount.begin(), [](Item item) { return stock(item); });
 }
 
+/// Below the player's head, unless a split screen leaves no room for that.
 Vec2 obj_inventory::centre() const {
-    return view().centre() + Vec2{0, 32};
+    return view().centre() + Vec2{0, view(1).visible ? 0.0 : 32.0};
 }
 
 void obj_inventory::on_step() {

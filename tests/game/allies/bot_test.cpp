@@ -1,10 +1,7 @@
 #include "allies_test.hpp"
-#include "assets/sprites.hpp"
-#include "game/core/trophies.hpp"
+#include "game/core/dialog.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/weapons/bullet.hpp"
-#include "game/weapons/meat.hpp"
-#include "game/world/wall_buys.hpp"
 
 namespace vyx {
 namespace {
@@ -57,15 +54,16 @@ TEST_F(Bots, ShootWhatTheySeeButNeverThePlayerNorThroughADoor) {
     EXPECT_EQ(frames_until(walled_in, exists<obj_bullet>, 100), 100);
 
     hidden.x = 450;
-    frames_until(walled_in, [&] { return hidden.hp < hidden.start_hp - 0.5; }, 100);
+    frames_until(
+        walled_in, [&] { return hidden.hp < hidden.start_hp - 0.5; }, 100);
     EXPECT_LT(hidden.hp, hidden.start_hp - 0.5);
     EXPECT_EQ(walled_in.look_dir, Side::left);
 }
 
 TEST_F(Bots, LoadAndEmptyEveryGunThatTheyCanGet) {
     using enum Weapon;
-    for (const Weapon weapon : {pistol, uzi, shotgun, rifle, ak47, spas, rpk, mp5, aug, deagle, famas, awp, thompson,
-                                winchester, lupara, murphy}) {
+    for (const Weapon weapon : {pistol, uzi, shotgun, rifle, ak47, spas, rpk, mp5, aug, deagle, famas, awp,
+                                thompson, winchester, lupara, murphy}) {
         SCOPED_TRACE(weapon_info(weapon).name);
         start_arena();
         auto& bot = create<obj_bot>(800, here.y);
@@ -108,10 +106,10 @@ TEST_F(Bots, GoDownAtTheTenthBiteAndBleedOutUnlessPaused) {
     zombie.destroy();
 
     step(980);
-    request_pause();
+    scr_show_message("Wait");
     step(100);
     ASSERT_TRUE(alive);
-    click("CONTINUE");
+    close_dialog();
     step(40);
     EXPECT_FALSE(alive || exists<obj_bot_weapon>());
 }

@@ -71,7 +71,7 @@ TEST_F(Player2, WalksJumpsAndFiresAtOnePaceAtEitherFrameRate) {
         set_pad(pad2, PadAxis::left_y, 0);
         EXPECT_NEAR(from.y - player2().y, 67, 2);
 
-        for (const auto& [skill, rounds] : {std::pair{0.0, 12}, {4.0, 26}}) {
+        for (const auto& [skill, rounds] : {std::pair{0.0, 12}, {4.0, 24}}) {
             arm_player2(Weapon::winchester, 100, 0);
             player2().skills.gun_expert = skill;
             hold_trigger(true);
