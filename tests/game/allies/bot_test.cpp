@@ -135,6 +135,18 @@ TEST_F(Bots, AreRevivedByThePlayerForATrophyAndByEachOther) {
     EXPECT_EQ(global().vyx_points, points + 8);
 }
 
+TEST_F(Bots, InAFullTeamCanBeTurnedTowardOneThatIsDown) {
+    start_arena({.bots = 3, .more = marker});
+    obj_bot& medic = *find<obj_bot>();
+    obj_bot& patient = *nearest<obj_bot>(here, &medic);
+    patient.hp = 0;
+    for (const Side side : {Side::left, Side::right}) {
+        patient.x = medic.x + 100 * sign(side);
+        medic.scr_save_bots();
+        EXPECT_EQ(medic.dir, side);
+    }
+}
+
 TEST_F(Bots, RideAPadForFreeToAPlayerWhoIsDownOnALedge) {
     std::string ledge = "place obj_jumper 968 448 power=12\n";
     for (int x = 1024; x < 1300; x += 32) ledge += fmt::format("place obj_solid {} 352\n", x);
