@@ -35,13 +35,14 @@ Colour bot_dye(Colour pants) {
     return pants == Colour::black ? rgb(1, 1, 1) : pants;
 }
 
-void draw_blocked_cells(const PathGrid& grid) {
+void draw_grid(const PathGrid& grid) {
     constexpr double cell = 32;
+    const PenScope faint({.colour = Colour::blue, .alpha = 0.4});
     const View& camera = view(current_view());
     for (double top = std::floor(camera.y / cell) * cell; top < camera.bottom(); top += cell) {
         for (double left = std::floor(camera.x / cell) * cell; left < camera.right(); left += cell) {
-            if (grid.blocked({left, top}))
-                fill_rectangle({left, top, left + cell, top + cell}, Colour::blue, 0.4);
+            outline_rectangle(left, top, left + cell, top + cell);
+            if (grid.blocked({left, top})) fill_rectangle(left, top, left + cell, top + cell);
         }
     }
 }
@@ -197,7 +198,7 @@ void obj_bot::pull_view() const {
 
 void obj_bot::draw_debug_overlay() const {
     const PenScope scope({.font = pen().font});
-    if (const PathGrid* grid = path_grid()) draw_blocked_cells(*grid);
+    if (const PathGrid* grid = path_grid()) draw_grid(*grid);
     for (std::size_t i = 1; i < mypath.size(); ++i)
         draw_line(mypath[i - 1], mypath[i], Colour::red, Colour::red);
 
