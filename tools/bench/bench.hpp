@@ -31,6 +31,7 @@ void fight_logic();
 void fight_drawn();
 void idling();
 void launch();
+void full_custom_map();
 void relay();
 
 }  // namespace vyx::bench

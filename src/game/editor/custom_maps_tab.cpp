@@ -104,8 +104,8 @@ void obj_select_map_settings::draw_tab(Page tab, std::string_view caption) const
     const bool out_of_reach = !chosen && global().platform == Platform::gamepad && !has_focus;
     fill_rectangle(bar, Colour::black, chosen ? 0.8 : 1.3 - page_turn_alpha);
     const PenScope centred({.font = font_menu, .halign = HAlign::centre, .valign = VAlign::middle});
-    scr_text_outline(bar.centre().x, bar.centre().y, caption, chosen ? Colour::green : Colour::black,
-                     out_of_reach ? Colour::grey : Colour::white);
+    scr_text_outline_small(bar.centre().x, bar.centre().y, caption, chosen ? Colour::green : Colour::black,
+                           out_of_reach ? Colour::grey : Colour::white);
 }
 
 }  // namespace vyx

@@ -135,8 +135,8 @@ void obj_editor::ask_about_leaving() {
 }
 
 void obj_editor::show_notice() {
-    // The release that has just answered one dialog would dismiss the next.
-    if (editor().notices.empty() || dialog_open() || mouse_released() || workshop_upload_on_show()) return;
+    if (editor().notices.empty() || dialog_open() || workshop_upload_on_show() || exists<MapSaver>()) return;
+    if (mouse_released()) return;  // It may have answered one dialog, and would dismiss the next.
     scr_show_message(editor().notices.front());
     editor().notices.pop_front();
 }

@@ -145,7 +145,8 @@ void obj_objects::on_draw() {
 
 void obj_objects::draw_tags() const {
     const std::string_view error = error_description();
-    if (!error.empty()) draw_tag(position(), 32, "ERROR", editor_colours::red, Colour::black, 1);
+    if (!error.empty() && below(info_alpha, 1))
+        draw_tag(position(), 32, "ERROR", editor_colours::red, Colour::black, 1);
     if (!hovered()) return;
     draw_tag(position(), 48, object_info(kind).name, editor_colours::lit_plate, Colour::white, info_alpha);
     if (!error.empty()) draw_tag(position(), 32, error, editor_colours::red, Colour::white, info_alpha);

@@ -53,7 +53,7 @@ void draw_cursor_cell() {
 }
 
 void draw_indicator_line(const Box& line) {
-    fill_rectangle(line.grown(editor().scale()), Colour::white, 0.3);
+    fill_rectangle(line.grown(editor().scale()), Colour::white, 0.55);
     fill_rectangle(line, Colour::black, 1);
 }
 
@@ -92,6 +92,7 @@ Vec2 arrow_place(Cell by) {
 
 void obj_editor_hud::on_draw() {
     if (current_view() == 1) {
+        draw_plate(view(1).box(), editor_colours::dark);
         draw_sprite(spr_editor_bar, 0, view(1).x, view(1).y);
         draw_palette();
         draw_tools();
@@ -132,7 +133,8 @@ void obj_editor_hud::draw_palette() {
     for (int offset = -items_beside; offset <= items_beside; ++offset) {
         const int item = *choice.item + offset;
         if (item < 1 || item > choice.items) continue;
-        if (offset != 0) draw_plate(Box{-30, -30, 30, 30}.moved(item_centre(offset)), editor_colours::plate);
+        if (offset != 0)
+            draw_plate(Box{-30, -30, 30, 30}.moved(item_centre(offset)), editor_colours::lit_plate);
         draw_item(item, item_centre(offset), offset == 0 ? 1 : 0.8);
     }
 }

@@ -1,0 +1,250 @@
+#include "editor_test.hpp"
+#include "game/editor/community_page.hpp"
+#include "game/online/web_service.hpp"
+#include "server/database.hpp"
+#include "server/web/web_service.hpp"
+
+namespace vyx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view one_map_list =
+    "[etusivu]<br>kategoria1=New_maps<br>[New_maps]<br>nimi1=Den<br>up1=7<br>nimi2=../evil<br>";
+
+/// A web service that answers at once, with the body given for the first key that is part of the address.
+class CannedService final : public Http {
+public:
+    std::map<std::string, std::string> bodies;
+    std::vector<std::string> asked;
+
+    RequestId get(const std::string& url) override {
+        asked.push_back(url);
+        const auto known = std::ranges::find_if(
+            bodies, [&](const auto& canned) { return url.find(canned.first) != url.npos; });
+        const bool ok = known != bodies.end();
+        replies.push_back(
+            {RequestId{static_cast<int>(asked.size())}, ok, ok ? 200 : 0, ok ? known->second : ""});
+        return replies.back().id;
+    }
+    RequestId post(const std::string& url, const std::string& /*body*/) override { return get(url); }
+    std::vector<HttpReply> poll() override { return std::exchange(replies, {}); }
+
+private:
+    std::vector<HttpReply> replies;
+};
+
+struct Service {
+    CannedService service;
+};
+
+class Sharing : public testing::Test, public Service, public MapMaker {
+protected:
+    Sharing() {
+        options.http = &service;
+        service.bodies = {{"act=main", std::string(one_map_list)},
+                          {"act=upload", "Uploaded|"},
+                          {"Den.png", png_of_size(202, 151)}};
+        open_editor();
+        edit_map(playable_map());
+        log_in();
+        service.asked.clear();
+    }
+
+    void choose_download() {
+        open_community();
+        click("Den");
+        click("Download map");
+        agree("Do you want to load Den ?");
+    }
+};
+
+TEST_F(Sharing, NeedsSteamTheNetworkAndALogin) {
+    global().online_status = false;
+    click("WORKSHOP");
+    dismiss("You need to be logged in!");
+    global().network_on = false;
+    file_button("Share map");
+    dismiss("Check your internet connection!");
+    game().steam.set_enabled(false);
+    global().steam_api = false;
+    file_button("Share map");
+    dismiss("Couldn't connect to Steam!");
+
+    log_in();
+    click("WORKSHOP");
+    agree("go to Steam's Workshop");
+    EXPECT_THAT(game().device.opened_urls, ElementsAre(HasSubstr("/workshop/browse/?appid=")));
+    EXPECT_THAT(service.asked, IsEmpty());
+}
+
+TEST_F(Sharing, RefusedOrJunkRepliesAreReportedAndWriteNothing) {
+    for (const std::string_view body : {"-1", "<html>Not here[:]"}) {
+        service.bodies["act=load"] = body;
+        choose_download();
+        dismiss(something_went_wrong);
+    }
+    EXPECT_FALSE(files().exists("levels"));
+
+    service.bodies["act=vote"] = "-1";
+    open_community();
+    EXPECT_FALSE(shows("evil"));
+    click("0 Votes");
+    dismiss("No level selected!");
+    click("Den");
+    click("7 Votes");
+    dismiss(something_went_wrong);
+    EXPECT_THAT(service.asked.back(), testing::EndsWith("act=vote&username=ann&map=Den&vote=1&pass=secret1"));
+
+    service.bodies["act=upload"] = "-1";
+    write_as("Share map", "Den");
+    dismiss(something_went_wrong);
+    wait_for("Done!");
+}
+
+TEST_F(Sharing, ADownloadAsksBeforeItTakesTheNameOfAMapOfOnesOwn) {
+    keep("Den");
+    service.bodies["act=load"] = "A<br>[:][END][:]";
+    choose_download();
+    decline(overwrite_question);
+    EXPECT_FALSE(map_has("Den", map_part::playable));
+
+    click("GROUND");
+    choose_download();
+    agree(overwrite_question);
+    dismiss("Level was downloaded succesfully!");
+    EXPECT_EQ(file("levels/Den.rtpzmap"), "A\n[END]\n");
+    EXPECT_EQ(file("levels/Den.zmap"), serialise_map(playable_map()));
+    EXPECT_THAT(listed_maps(), ElementsAre("Den"));
+}
+
+TEST_F(Sharing, AShortListIsAskedForAFewTimesAndOnlyWhileTheBrowserIsOpen) {
+    service.bodies["act=main"] = "short<br>";
+    open_community();
+    dismiss(something_went_wrong);
+    step(60);
+    EXPECT_EQ(service.asked.size(), 4U);
+
+    click("GROUND");
+    open_community();
+    click("GROUND");
+    const std::size_t asked = service.asked.size();
+    step(60);
+    EXPECT_EQ(service.asked.size(), asked);
+    EXPECT_FALSE(exists<obj_editor_community>() || dialog_open());
+}
+
+TEST_F(Sharing, AWorkshopUploadThatStallsOrFailsEndsWithAnError) {
+    write_as("Share map", "Stalls");
+    wait_for("Uploading to Steam Workshop");
+    while (game().steam.poll().empty()) continue;
+    dismiss("[TIMEOUT]#Something went wrong!");
+    EXPECT_FALSE(dialog_open());
+
+    write_as("Share map", "Fails");
+    wait_for("Updating level name..");
+    files().remove("levels/Fails.png");
+    step_until([this] { return shows("Done!") || shows(something_went_wrong); });
+    EXPECT_FALSE(shows("Done!"));
+    dismiss(something_went_wrong);
+    EXPECT_FALSE(dialog_open());
+}
+
+/// Publishes an item with these files, and subscribes to it.
+void subscribe_to(TestGame& player, const std::map<std::string, std::string>& content) {
+    LocalSteam& workshop = player.game().steam;
+    workshop.create_item();
+    std::vector<SteamEvent> answers;
+    while (answers.empty()) answers = workshop.poll();
+    const WorkshopItem item = answers.back().item;
+    const std::string folder = fmt::format("item{}/", static_cast<int>(item));
+    for (const auto& [name, bytes] : content) ASSERT_TRUE(files().save(folder + name, bytes));
+    workshop.submit_update(item, {.content_folder = folder}, "");
+    while (workshop.poll().empty()) continue;
+    workshop.subscribe(item);
+}
+
+TEST_F(Sharing, AnImportKeepsWhatItCannotReplaceAndWaitsForWhatHasNotArrived) {
+    const auto named = [](std::string_view name) { return fmt::format("[filename]\nname={}\n", name); };
+    keep("Mine");
+    keep("Late");
+    files().write("levels/Late.rtpzmap", "old");
+    subscribe_to(*this, {{"filename.txt", named("Mine")}, {"Mine.txt", "[END]"}, {"Mine.png", "junk"}});
+    subscribe_to(*this, {{"filename.txt", named("Late")}});
+    subscribe_to(*this, {{"filename.txt", named("../evil")}});
+    subscribe_to(*this, {{"filename.txt", named("New")}, {"New.txt", "[END]"}});
+    go_to(room_main_menu);
+    wait_for("Steam updated 2 levels for you!");
+
+    EXPECT_THAT(steam().subscribed_items(), ElementsAre(WorkshopItem{2}));
+    EXPECT_THAT(listed_maps(), ElementsAre("Mine", "Late", "New"));
+    EXPECT_EQ(file("levels/Mine.zmap"), serialise_map(playable_map()));
+    EXPECT_EQ(file("levels/Mine.png"), png_of_size(48, 32));
+    EXPECT_EQ(file("levels/Mine.rtpzmap"), "[END]");
+    EXPECT_EQ(file("levels/Late.rtpzmap"), "old");
+}
+
+/// Has an account at a real web service. Time runs by the clock while a reply is awaited.
+class Member : public MapMaker {
+public:
+    Member(std::string_view name, int port, const TempFolder& steam_folder) {
+        options.net.service_url = fmt::format("http://127.0.0.1:{}", port);
+        options.steam_folder = steam_folder.path();
+        open_editor();
+        log_in(name);
+        const RequestId request = service_post("VYX_ingame/cloud.php", {{"act", "register"}},
+                                               {{"name", global().rank_name}, {"pass", global().player_id}});
+        for (bool done = false; !done;) done = std::ranges::count(http().poll(), request, &HttpReply::id) > 0;
+        set_realtime(true);
+    }
+};
+
+TEST(SharingForReal, AMapReachesASecondPlayerThroughTheServerAndThroughTheWorkshop) {
+    const TempFolder outside;
+    server::Database database(outside / "server");
+    const server::WebService web(database, nullptr, "127.0.0.1", 0);
+    const std::string map = serialise_map(playable_map());
+
+    Member ann("ann", web.port(), outside);
+    edit_map(playable_map());
+    files().write("levels/My Den/notes.txt", "mine");
+    ann.write_as("Share map", "My Den");
+    ann.dismiss("[100 / 100%] Done!");
+    EXPECT_THAT(files().list("levels/My Den"), ElementsAre("notes.txt"));
+    ASSERT_TRUE(ann.step_until([&] { return database.value("SELECT name FROM maps", {}).has_value(); }));
+    const auto icon = ann.file("levels/My Den(rtp).png");
+
+    Member bob("bob", web.port(), outside);
+    bob.open_community();
+    bob.wait_for("My Den");
+    bob.click("My Den");
+    EXPECT_TRUE(bob.shows("A floor"));
+    bob.click(view().origin() + Vec2{1200, 208});
+    bob.dismiss("Vote sent succesfully!");
+    bob.click("Download map");
+    bob.agree("Do you want to load My Den ?");
+    bob.dismiss("Level was downloaded succesfully!");
+    EXPECT_EQ(bob.file("levels/My Den.rtpzmap"), map + "\n");
+    EXPECT_EQ(bob.file("levels/My Den(rtp).png"), icon);
+    bob.open_community();
+    bob.wait_for("Top rated");
+
+    bob.set_realtime(false);
+    bob.go_to(room_select_map);
+    bob.step(60);
+    bob.click("CUSTOM MAPS");
+    bob.wait_for("My Den");
+    bob.click(view().centre());
+    bob.wait_for("ROUND 1");
+
+    bob.game().steam.subscribe(WorkshopItem{1});
+    bob.go_to(room_main_menu);
+    bob.wait_for("Steam updated 1 levels for you!");
+    EXPECT_EQ(bob.file("levels/My Den.zmap"), map);
+    EXPECT_THAT(steam().subscribed_items(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vyx
