@@ -98,9 +98,9 @@ void obj_editor_community::ask_about_download() {
 }
 
 void obj_editor_community::draw_slot(const Slot& slot) const {
-    if (!entries[slot.entry].name.empty()) draw_entry(slot, icon_size);
     if (!searching() && slot.entry % maps_per_category == 0)
         draw_category_bar(kategory[slot.entry / maps_per_category], slot.centre.y);
+    if (!entries[slot.entry].name.empty()) draw_entry(slot, icon_size);
 }
 
 void obj_editor_community::draw_buttons() const {

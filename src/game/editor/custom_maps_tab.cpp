@@ -16,6 +16,7 @@ constexpr double bar_top = 14;
 constexpr double bar_bottom = 42;
 constexpr double click_bottom = 46;
 constexpr double fade_step = 0.2;
+constexpr Colour chosen_green = rgb(60, 170, 60);
 
 LoadedSprite load_icon(std::string_view name) {
     const auto image = read_map_picture(name, map_part::icon);
@@ -103,8 +104,9 @@ void obj_select_map_settings::draw_tab(Page tab, std::string_view caption) const
     const bool chosen = tab == page;
     const bool out_of_reach = !chosen && global().platform == Platform::gamepad && !has_focus;
     fill_rectangle(bar, Colour::black, chosen ? 0.8 : 1.3 - page_turn_alpha);
+    if (chosen) fill_rectangle({bar.left, bar.bottom - 2, bar.right, bar.bottom}, chosen_green, 1);
     const PenScope centred({.font = font_menu, .halign = HAlign::centre, .valign = VAlign::middle});
-    scr_text_outline_small(bar.centre().x, bar.centre().y, caption, chosen ? Colour::green : Colour::black,
+    scr_text_outline_small(bar.centre().x, bar.centre().y, caption, chosen ? chosen_green : Colour::black,
                            out_of_reach ? Colour::grey : Colour::white);
 }
 
