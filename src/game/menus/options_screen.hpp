@@ -2,56 +2,36 @@
 
 #include <optional>
 
-#include "engine/scene/entity.hpp"
 #include "game/menus/key_capture.hpp"
 #include "game/menus/option_pages.hpp"
+#include "game/menus/tabbed_screen.hpp"
 
 namespace vyx {
 
 /// The options: four tabs over a column of rows. Every change is stored at once.
-class obj_settings_room final : public Entity {
+class obj_settings_room final : public TabbedScreen {
 public:
     int option_scroll = 0;
     std::optional<KeyCapture> capture;
 
 private:
-    /// `selected_option` when no row is highlighted, and the pad's focus is on the tabs.
-    static constexpr int tab_bar = 0;
-
     void on_step() override;
     void on_draw() override;
 
-    void turn_back() { turn_by(-1); }
-    void turn_on() { turn_by(1); }
-    void run_pressed_row();
+    std::span<const std::string_view> tab_names() const override;
+    int row_count() override;
+    void run_row(int row) override;
+    void on_page_shown() override { option_scroll = 0; }
 
-    int row_count();
-    void turn_to(OptionPage chosen);
-    void turn_by(int step);
-    void fade_between_pages();
-    void press_row(int row, int direction);
-    void read_pointer();
+    OptionPage shown() const { return static_cast<OptionPage>(cur_page); }
     void read_scheme_pictures();
-    void read_pad();
-    void move_focus(int step);
+    void read_slider_keys();
 
     bool shows_scheme_pictures() const;
-    void draw_tabs() const;
     void draw_row(int number, const OptionRow& row) const;
     void draw_scheme_pictures() const;
 
-    OptionPage page = OptionPage::general;      ///< The chosen one.
-    OptionPage cur_page = OptionPage::general;  ///< The one on show.
-    bool turn_page = false;                     ///< The page on show is fading out.
-    double page_turn_alpha = 0;
-    int selected_option = 1;  ///< The highlighted row, from 1.
-    int button_pressed = 0;   ///< The row whose action runs next.
-    int nudge = 0;            ///< Which way that press moves a slider.
-    bool tatti_can = false;   ///< The stick has been back at its centre, so its next push counts.
-
-    Alarm turning_back{this, &obj_settings_room::turn_back};
-    Alarm turning_on{this, &obj_settings_room::turn_on};
-    Alarm pressing{this, &obj_settings_room::run_pressed_row};
+    int nudge = 0;  ///< Which way the latest press moves a slider.
 };
 
 }  // namespace vyx

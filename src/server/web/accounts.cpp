@@ -2,15 +2,13 @@
 
 #include "server/secrets.hpp"
 #include "wire/messages.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx::server {
 namespace {
 
 /// What the game calls a player without an account.
 constexpr std::string_view guest_name = "stranger";
-
-/// Long enough to count as a good login. Being no profile, it cannot replace the player's local one.
-constexpr std::string_view no_profile = "NO_PROFILE";
 
 bool is_password(std::string_view text) {
     return is_word(text, 4, 30);
@@ -36,10 +34,10 @@ std::string Accounts::create(const Request& request) {
 
 std::string Accounts::log_in(const Request& request) {
     if (!proves(request, request["name"])) return refusal;
-    return answer(
-        database_
-            .value("SELECT ifnull(profile, ?) FROM accounts WHERE name = ?", {no_profile, request["name"]})
-            .value());
+    return answer(database_
+                      .value("SELECT ifnull(profile, ?) FROM accounts WHERE name = ?",
+                             {wire::no_profile, request["name"]})
+                      .value());
 }
 
 std::string Accounts::save_profile(const Request& request) {
