@@ -59,6 +59,7 @@ void obj_main_menu_information::on_step() {
 
 void obj_main_menu_information::on_draw() {
     const Box box{4, y - 6, x + 196, room().height - 60};
+    fill_rectangle(box, Colour::black, 0.55);  // Keeps the backdrop's neon out of the text.
     draw_menu_box(box, 0.7);
     draw_sprite(spr_news_mast, global().network_on ? 1 : 0, box.right - 28, box.bottom - 1);
     const PenScope lettering({.font = mainosfont});
