@@ -16,6 +16,8 @@ std::string cloud_profile(std::string_view kills = "900") {
     values[1] = "340";
     values[79] = kills;
     values[80] = "77";
+    values[2] = "000";
+    values[487] = "000000";
     for (int index = 104; index < 204; ++index) values[index] = "123456";
     std::string profile;
     for (const std::string& value : values) profile += value + ',';
@@ -184,7 +186,7 @@ TEST_F(Account, BadEntriesSendNothing) {
     sign_up(*this, "Ann", "abc", "abc");
     EXPECT_TRUE(shows("Password must be from 4-30 characters!"));
     fill_in(*this, 0, "a b", "secret");
-    EXPECT_EQ(find<obj_login>()->name, "stranger");
+    EXPECT_EQ(find<obj_login>()->name, "");
     EXPECT_FALSE(shows("secret"));
     EXPECT_EQ(count("cloud.php"), 0);
 }
