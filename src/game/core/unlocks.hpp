@@ -58,6 +58,9 @@ enum class Item {
     spinner,
 };
 
+/// The most of one item that can be bought. Crafting knows no limit.
+inline constexpr int full_stock = 10;
+
 int stock(Item item);
 void set_stock(Item item, int count);
 

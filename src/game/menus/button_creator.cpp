@@ -99,12 +99,6 @@ void make_lobby_menu() {
 
 // The profile
 
-/// The rank panel's figure: ten points off for each miss to a hit.
-double rated_accuracy(const ShotRecord& record) {
-    const double shots_to_a_hit = static_cast<double>(std::max(record.shots, 1)) / std::max(record.hits, 1);
-    return std::max(100 - (shots_to_a_hit * 10 - 10), 0.0);
-}
-
 void reset_skills() {
     if (!spend_vyx_points(skill_reset_price)) return;
     scr_ini_write_real("rank", "skillpoints",

@@ -13,10 +13,14 @@ namespace vyx {
 
 namespace {
 
-constexpr double gallons_per_kill = 237.43;
 constexpr Colour gamepad_blue = rgb(0, 168, 255);
 
 }  // namespace
+
+double rated_accuracy(const ShotRecord& record) {
+    const double shots_to_a_hit = static_cast<double>(std::max(record.shots, 1)) / std::max(record.hits, 1);
+    return std::max(100 - (shots_to_a_hit * 10 - 10), 0.0);
+}
 
 ShotRecord read_shot_record() {
     ShotRecord record{scr_ini_read_int("rank", "shots", 1), scr_ini_read_int("rank", "hits", 1)};

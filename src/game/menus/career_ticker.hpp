@@ -16,6 +16,12 @@ struct ShotRecord {
 /// From the profile, which is put right if it holds more hits than shots.
 ShotRecord read_shot_record();
 
+/// The rank panel's figure: ten points off for each miss to a hit.
+double rated_accuracy(const ShotRecord& record);
+
+/// Of blood.
+inline constexpr double gallons_per_kill = 237.43;
+
 /// Types the player's lifetime figures into a corner of the menus, a line at a time.
 class obj_menu_achievements final : public Entity {
     static constexpr int figure_lines = 6;

@@ -14,8 +14,10 @@ constexpr double arrow_scale = 1.5;
 struct Layers {
     Vec2 at;
     SpriteStyle style;
+    bool dimmed = false;
 
     void paint(SpriteId sprite, double frame = 0, Colour tint = Colour::white) const {
+        if (dimmed) tint = mix(tint, Colour::black, 0.5);
         draw_sprite(sprite, frame, at.x, at.y, {style.xscale, style.yscale, style.angle, tint, style.alpha});
     }
     /// Item 0 of a sheet of clothes is none.
@@ -148,6 +150,20 @@ void draw_downed_figure(const Figure& figure) {
     lying.paint(spr_player_dead, arm);
     lying.cover_arms(spr_player_dead, 0, figure.outfit.sleeves);
     Layers{lying.at + Vec2{0, 10}, {.angle = 90}}.stain(stains_shown);
+}
+
+void draw_fashion_model(const Figure& figure, double alpha, bool dimmed) {
+    const Outfit& outfit = figure.outfit;
+    const Legs& legs = legs_of(figure);
+    const Layers lower{figure.at, {.xscale = figure.xscale, .yscale = figure.yscale, .alpha = alpha}, dimmed};
+    const Layers upper{figure.at + bob_of(figure), lower.style, dimmed};
+    upper.paint(spr_saw_back);
+    upper.cover_arms(spr_saw_back, 0, outfit.sleeves);
+    lower.paint(legs.body, body_frame(figure));
+    lower.dye(legs.pants, body_frame(figure), outfit.pants);
+    upper.dress(outfit);
+    upper.paint(spr_saw);
+    if (!dimmed) upper.cover_arms(spr_saw, 0, outfit.sleeves);
 }
 
 void draw_gun(const GunPose& gun, const Sleeves& sleeves, double xscale, double alpha) {

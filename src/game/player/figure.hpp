@@ -46,6 +46,9 @@ void draw_kneeling_figure(const Figure& figure, int hand_frame);
 
 void draw_downed_figure(const Figure& figure);
 
+/// The clothing screen's model, who holds a chainsaw. A dimmed one stands in half the light.
+void draw_fashion_model(const Figure& figure, double alpha, bool dimmed);
+
 /// A gun with the sleeves over its arms.
 void draw_gun(const GunPose& gun, const Sleeves& sleeves, double xscale = 1, double alpha = 1);
 

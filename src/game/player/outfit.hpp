@@ -30,6 +30,9 @@ Colour pants_colour(int index);
 
 /// The sleeves of a torso item, from `torso.ini`.
 Sleeves sleeves_of(int torso);
+/// Both last until the program ends.
+void set_sleeve_colour(int torso, Colour colour);
+void set_sleeve_length(int torso, SleeveLength length);
 
 /// Player 1's clothes, from the profile.
 Outfit player_outfit();

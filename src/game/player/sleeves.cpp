@@ -151,6 +151,14 @@ Sleeves sleeves_of(int torso) {
     return {colour_from_number(stored_number("color", torso)), static_cast<SleeveLength>(length)};
 }
 
+void set_sleeve_colour(int torso, Colour colour) {
+    ini(torso_file).set("color", std::to_string(torso), number_of(colour));
+}
+
+void set_sleeve_length(int torso, SleeveLength length) {
+    ini(torso_file).set("length", std::to_string(torso), static_cast<int>(length));
+}
+
 SpriteId scr_sleeves_init(SpriteId sprite, SleeveLength length) {
     if (sprite == none || length == bare) return sprite;
     // An upgraded look without a row of its own has its arms where its plain twin has them.

@@ -2,18 +2,19 @@
 
 namespace vyx {
 
-/// The tabs of the player room.
+/// The tabs of the player room, in the order of its list.
 enum class PlayerTab {
     skills,
-    trophies,
     weaponry,
     customisation,
-    workbench,
     accessories,
+    workbench,
     perks,
+    clothing,
+    trophies,
     overkill,
-    clothing
 };
+inline constexpr int player_tab_count = 9;
 
 /// Shows that tab and hides the others.
 void show_player_tab(PlayerTab tab);

@@ -10,9 +10,13 @@ namespace vyx {
 bool buy_with_vyx_points(int price, const std::function<void()>& grant) {
     if (!spend_vyx_points(price)) return false;
     grant();
+    ring_up_sale();
+    return true;
+}
+
+void ring_up_sale() {
     scr_sound_play(snd_purchase);
     scr_vibration(Haptic::knock);
-    return true;
 }
 
 }  // namespace vyx

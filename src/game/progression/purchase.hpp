@@ -9,4 +9,7 @@ namespace vyx {
 /// changes.
 bool buy_with_vyx_points(int price, const std::function<void()>& grant);
 
+/// The sound and the knock of a sale, for one that is paid in something else.
+void ring_up_sale();
+
 }  // namespace vyx
