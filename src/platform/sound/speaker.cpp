@@ -20,6 +20,8 @@ namespace {
 /// Together about a second of stereo music, so that it plays on through a room change.
 constexpr std::size_t stream_buffers = 12;
 constexpr std::size_t stream_buffer_samples = 8192;
+/// Four guns and a blast stay under full scale; the limiter is only for what is worse.
+constexpr float headroom = 0.7F;
 
 template <auto Generate, auto Delete>
 class AlName {
@@ -75,6 +77,7 @@ std::unique_ptr<SoundBank> load_bank(const Catalog& catalog, Speaker::Kind kind)
     if (!bank->context) return nullptr;
     alcMakeContextCurrent(bank->context.get());
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, headroom);
 
     for (std::size_t number = 0; number < catalog.sounds.size(); ++number) {
         const SoundInfo& sound = catalog.sounds[number];

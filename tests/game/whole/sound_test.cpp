@@ -1,0 +1,51 @@
+#include <cmath>
+#include <span>
+
+#include "playtest/pilots.hpp"
+#include "support/game_test.hpp"
+
+namespace vyx {
+namespace {
+
+constexpr std::size_t samples_per_second = 2 * 44100;
+
+double loudness(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += sample * sample;
+    return 10 * std::log10(sum / static_cast<double>(samples.size()) + 1e-12);
+}
+
+TEST_F(GameTest, AMinuteOfFightingHasMusicShotsAndVoicesAndDoesNotClip) {
+    options.record_sound = true;
+    start(map_test, GameMode::carnage, 3);
+    step(60);
+    give(Weapon::ak47);
+    skip_to_round(11);
+    set_invulnerable(true);
+    set_pilot(make_autopilot());
+    const std::size_t before = game().recording().size();
+    step(60 * room().speed);
+
+    std::vector<std::string> heard;
+    for (const SoundId sound : sounds())
+        heard.push_back(baked_catalog().sounds[static_cast<std::size_t>(sound)].name);
+    EXPECT_THAT(heard,
+                testing::IsSupersetOf({testing::StartsWith("snd_hospital_theme"),
+                                       testing::StartsWith("snd_voice_"), testing::StartsWith("snd_ak")}));
+
+    const auto minute = std::span(game().recording()).subspan(before);
+    std::vector<double> seconds;
+    for (std::size_t at = 0; at + samples_per_second <= minute.size(); at += samples_per_second) {
+        seconds.push_back(loudness(minute.subspan(at, samples_per_second)));
+    }
+    const auto [quietest, loudest] = std::ranges::minmax(seconds);
+    const auto [lowest, highest] = std::ranges::minmax(minute);
+    RecordProperty("levels", fmt::format("{:.1f} to {:.1f} dB, peak {:.3f}", quietest, loudest,
+                                         std::max(-lowest, highest)));
+    EXPECT_GT(quietest, -50);
+    EXPECT_GT(loudest, quietest + 6);
+    EXPECT_LT(std::max(-lowest, highest), 1);
+}
+
+}  // namespace
+}  // namespace vyx
