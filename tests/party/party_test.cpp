@@ -1,0 +1,270 @@
+// Real game processes play together over real sockets. They take their frames in turns of a few, so that
+// game time runs alike for all, however busy the machine is.
+//
+// VYX_PARTY_ROUNDS=5 plays more rounds, VYX_PARTY_REALTIME=1 by the clock, and VYX_PARTY_PICTURES=DIR keeps
+// screenshots.
+
+#include <cstdlib>
+#include <list>
+#include <ranges>
+
+#include <fmt/format.h>
+
+#include "party/player_process.hpp"
+#include "server/harness.hpp"
+#include "support/ports.hpp"
+
+namespace vyx {
+namespace {
+
+enum class Path { lan, relay };
+
+constexpr int frames_per_turn = 2;
+constexpr int minute = 30 * 60;  ///< In frames.
+
+class Party : public server::ServerProcess, public testing::WithParamInterface<Path> {
+protected:
+    using Condition = std::function<bool(PlayerProcess&)>;
+
+    void SetUp() override {
+        if (online()) start({"--relay", "127.0.0.1", "--relay-port", "0"});
+        tcp_port = online() ? relay_port : free_port();
+    }
+
+    static bool online() { return GetParam() == Path::relay; }
+    auto present() { return players | std::views::filter(&PlayerProcess::alive); }
+
+    // Time
+
+    void take_turn() {
+        for (PlayerProcess& player : present()) player.begin(fmt::format("step {}", frames_per_turn));
+        for (PlayerProcess& player : present()) player.finish();
+    }
+
+    void wait_until(std::string_view what, const std::function<bool()>& holds, int frames = minute) {
+        for (; !holds(); frames -= frames_per_turn) {
+            if (frames <= 0)
+                throw std::runtime_error(fmt::format("never came about: {}\n{}", what, survey()));
+            take_turn();
+        }
+    }
+
+    void wait_for_all(std::string_view what, const Condition& holds, int frames = minute) {
+        wait_until(
+            what, [&] { return std::ranges::all_of(present(), holds); }, frames);
+    }
+
+    void wait_for_text(PlayerProcess& player, std::string_view text) {
+        wait_until(text, [&] { return player.shows(text); });
+    }
+
+    void wait_until_all_show(std::string_view text) {
+        wait_for_all(text, [&](PlayerProcess& player) { return player.shows(text); });
+    }
+
+    void wait_until_all_are_in(std::string_view room, int frames = minute) {
+        wait_for_all(
+            room, [&](PlayerProcess& player) { return player.room == room; }, frames);
+    }
+
+    std::string survey() {
+        take_pictures("failure");
+        std::string report;
+        for (PlayerProcess& player : present()) {
+            report += fmt::format("{} in {}, round {}, {} doors, {} zombies: {}\n", player.name, player.room,
+                                  player.round(), player.count("obj_door"), zombies_of(player),
+                                  fmt::join(player.run("texts"), " / "));
+        }
+        return report;
+    }
+
+    void take_pictures(std::string_view moment) {
+        const char* folder = std::getenv("VYX_PARTY_PICTURES");
+        if (!folder) return;
+        for (PlayerProcess& player : present())
+            player.run(fmt::format("screenshot {}/{}-{}-{}.png", folder, online() ? "relay" : "lan", moment,
+                                   player.name));
+    }
+
+    // The lobby
+
+    PlayerProcess& enter_lobby(const std::string& name) {
+        PlayerProcess& player = players.emplace_back(name);
+        player.run(
+            fmt::format("seed {}\nports {} {}\n{}\ngoto room_main_menu\nini data.dat rank name {}\n"
+                        "ini data.dat settings fps_lock 30\nini data.dat clothing hair {}\n"
+                        "ini data.dat clothing torso {}\nrestart\n{}\ngoto room_mp_lobby\nstep 30",
+                        players.size(), tcp_port, udp_port,
+                        online() ? fmt::format("service http://127.0.0.1:{}", port) : "", name,
+                        3 * players.size(), 2 * players.size(), online() ? "online" : ""));
+        if (!online()) player.run("expect text \"You need to be logged in\"\nkey tap Backspace\nstep 8");
+        if (std::getenv("VYX_PARTY_REALTIME")) player.run("realtime on");
+        return player;
+    }
+
+    static void click(PlayerProcess& player, std::string_view text) {
+        player.run(fmt::format("click \"{}\"\nstep 2", text));
+    }
+
+    static void type(PlayerProcess& player, std::string_view text) {
+        player.run(fmt::format("type \"{}\"\nkey tap Return\nstep 6", text));
+    }
+
+    PlayerProcess& host(const std::string& name) {
+        PlayerProcess& player = enter_lobby(name);
+        if (online()) {
+            click(player, "Password: ");
+            type(player, "brains");
+            wait_for_text(player, "No available games found");
+        } else {
+            click(player, "LAN ");
+        }
+        click(player, "HOST");
+        wait_until("the game is open",
+                   [&] { return player.shows(name + " | LVL") && !player.shows("Connecting"); });
+        return player;
+    }
+
+    PlayerProcess& knock(const std::string& name, std::string_view password = "brains") {
+        PlayerProcess& player = enter_lobby(name);
+        const std::string game = players.front().name + " server";
+        wait_until("the game is picked", [&] {
+            if (player.shows(game) && !player.shows("Enter password")) click(player, game);
+            return player.shows("Enter password") || !player.shows("Select server");
+        });
+        if (online()) type(player, password);
+        return player;
+    }
+
+    PlayerProcess& join(const std::string& name) {
+        PlayerProcess& player = knock(name);
+        wait_until_all_show(name + " | LVL");
+        wait_for_text(player, players.front().name + " | LVL");
+        return player;
+    }
+
+    void start_game(std::string_view map, std::string_view room) {
+        for (PlayerProcess& player : present()) click(player, player.name + " | LVL");
+        wait_until_all_show("Level vote starts in 2..");
+        take_pictures("ready");
+        wait_until_all_show("RANDOM");
+        for (PlayerProcess& player : present()) click(player, &player == &players.front() ? "HOMERUN" : map);
+        wait_until_all_show("Game starts in 3..");
+        take_pictures("vote");
+        wait_until_all_are_in(room);
+        wait_until_all_see_each_other();
+    }
+
+    // The game
+
+    int zombies_of(PlayerProcess& player) {
+        return player.count("obj_zombie") + player.count("obj_tank") + player.count("obj_ghost_zombie");
+    }
+
+    void wait_until_all_see_each_other() {
+        const auto others = std::ranges::distance(present()) - 1;
+        wait_for_all("a ghost for each other player",
+                     [&](PlayerProcess& player) { return player.count("obj_ghost_player") == others; });
+    }
+
+    /// Round news goes out every two seconds.
+    void wait_for_agreement() {
+        PlayerProcess& first = players.front();
+        wait_for_all(
+            "agreement",
+            [&](PlayerProcess& player) {
+                return player.round() == first.round() &&
+                       player.count("obj_door") == first.count("obj_door") &&
+                       zombies_of(player) == zombies_of(first);
+            },
+            5 * 30);
+    }
+
+    void play_until_round(int number) {
+        for (PlayerProcess& player : present()) player.run("invulnerable on\nautopilot on");
+        for (int frames = 0; players.front().round() < number; frames += 60) {
+            if (frames > 30 * minute) throw std::runtime_error("the rounds stand still\n" + survey());
+            for (int turn = 0; turn < 60 / frames_per_turn; ++turn) take_turn();
+            wait_for_agreement();
+        }
+    }
+
+    std::list<PlayerProcess> players;
+    int tcp_port = 0;
+    const int udp_port = free_port();
+};
+
+TEST_P(Party, FourPlayersMeetFightAndPart) {
+    const char* wanted_rounds = std::getenv("VYX_PARTY_ROUNDS");
+    const int rounds = wanted_rounds ? std::atoi(wanted_rounds) : 2;
+
+    PlayerProcess& ann = host("Ann");
+    PlayerProcess& bob = join("Bob");
+    PlayerProcess& cyd = join("Cyd");
+    PlayerProcess& dee = join("Dee");
+    type(bob, "hospital?");
+    wait_until_all_show("Bob: hospital?");
+    type(ann, "fine by me");
+    wait_until_all_show("Ann: fine by me");
+
+    start_game("ABANDONED HOSPITAL", "map_test");
+    play_until_round(rounds + 1);
+    wait_until("a fight", [&] { return zombies_of(ann) >= 3; });
+    take_pictures("fight");
+    cyd.run("autopilot off\nkey tap T");
+    type(cyd, "cover me");
+    wait_until_all_show("Cyd: cover me");
+
+    // The first door goes on sale in round 5.
+    const int doors = ann.count("obj_door");
+    if (ann.round() < 5) ann.run("round 5");
+    bob.run("money 5000");
+    cyd.run("autopilot on");
+    wait_until(
+        "Bob buys a door", [&] { return ann.count("obj_door") < doors; }, 5 * minute);
+    wait_for_agreement();
+
+    dee.kill();
+    wait_until_all_show("Dee disconnected!");
+    wait_until_all_see_each_other();
+
+    PlayerProcess& eve = knock("Eve");
+    wait_until_all_are_in("map_test");
+    wait_until_all_see_each_other();
+    play_until_round(ann.round() + 1);
+    take_pictures("late");
+
+    for (PlayerProcess& player : present()) player.run("autopilot off\ninvulnerable off");
+    wait_until(
+        "the countdown", [&] { return ann.shows("Going back to lobby in 8"); }, 10 * minute);
+    take_pictures("end");
+    wait_until_all_are_in("room_mp_lobby");
+    wait_until_all_show(eve.name + " | LVL");
+
+    start_game("RED SNOW", "map_city");
+    ann.run("goto room_main_menu\nstep 2");
+    wait_for_all("the host's farewell", [&](PlayerProcess& player) {
+        return &player == &ann || player.shows("Host ended the game");
+    });
+    for (PlayerProcess& player : present()) player.run("key tap Backspace");
+    wait_until_all_are_in("room_main_menu");
+    wait_for_all("no lobby", [](PlayerProcess& player) { return player.count("obj_mp_lobby") == 0; });
+}
+
+TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
+    host("Ann");
+    if (!online()) {
+        for (const char* name : {"Bob", "Cyd", "Dee"}) join(name);
+    }
+    PlayerProcess& eve = knock("Eve", "guess");
+    wait_for_text(eve, online() ? "Wrong password!" : "Server was full..");
+    eve.run("key tap Backspace");
+    wait_for_text(eve, "Select server");
+    EXPECT_FALSE(players.front().shows("Eve | LVL"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Party, testing::Values(Path::lan, Path::relay),
+                         [](const auto& run) { return run.param == Path::lan ? "Lan" : "Relay"; });
+
+}  // namespace
+}  // namespace vyx
