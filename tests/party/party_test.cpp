@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 #include <list>
-#include <ranges>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -32,13 +32,28 @@ protected:
     }
 
     static bool online() { return GetParam() == Path::relay; }
-    auto present() { return players | std::views::filter(&PlayerProcess::alive); }
+    
+    std::vector<std::reference_wrapper<PlayerProcess>> present() {
+        std::vector<std::reference_wrapper<PlayerProcess>> found;
+        for (PlayerProcess& player : players) {
+            if (player.alive() && !player.away) found.emplace_back(player);
+        }
+        return found;
+    }
 
     // Time
 
     void take_turn() {
         for (PlayerProcess& player : present()) player.begin(fmt::format("step {}", frames_per_turn));
         for (PlayerProcess& player : present()) player.finish();
+    }
+
+    void pass(int frames) {
+        for (; frames > 0; frames -= frames_per_turn) take_turn();
+    }
+
+    void tell_all(std::string_view commands) {
+        for (PlayerProcess& player : present()) player.run(commands);
     }
 
     void wait_until(std::string_view what, const std::function<bool()>& holds, int frames = minute) {
@@ -125,25 +140,26 @@ protected:
         return player;
     }
 
-    PlayerProcess& knock(const std::string& name, std::string_view password = "brains") {
-        PlayerProcess& player = enter_lobby(name);
-        const std::string game = players.front().name + " server";
+    std::string game_name() const { return players.front().name + " server"; }
+
+    void knock(PlayerProcess& player, std::string_view password = "brains") {
         wait_until("the game is picked", [&] {
-            if (player.shows(game) && !player.shows("Enter password")) click(player, game);
+            if (player.shows(game_name())) click(player, game_name());
             return player.shows("Enter password") || !player.shows("Select server");
         });
         if (online()) type(player, password);
-        return player;
     }
 
     PlayerProcess& join(const std::string& name) {
-        PlayerProcess& player = knock(name);
+        PlayerProcess& player = enter_lobby(name);
+        knock(player);
         wait_until_all_show(name + " | LVL");
         wait_for_text(player, players.front().name + " | LVL");
         return player;
     }
 
     void start_game(std::string_view map, std::string_view room) {
+        pass(10);
         for (PlayerProcess& player : present()) click(player, player.name + " | LVL");
         wait_until_all_show("Level vote starts in 2..");
         take_pictures("ready");
@@ -162,7 +178,7 @@ protected:
     }
 
     void wait_until_all_see_each_other() {
-        const auto others = std::ranges::distance(present()) - 1;
+        const auto others = std::ssize(present()) - 1;
         wait_for_all("a ghost for each other player",
                      [&](PlayerProcess& player) { return player.count("obj_ghost_player") == others; });
     }
@@ -181,12 +197,74 @@ protected:
     }
 
     void play_until_round(int number) {
-        for (PlayerProcess& player : present()) player.run("invulnerable on\nautopilot on");
+        tell_all("invulnerable on\nautopilot on");
         for (int frames = 0; players.front().round() < number; frames += 60) {
             if (frames > 30 * minute) throw std::runtime_error("the rounds stand still\n" + survey());
-            for (int turn = 0; turn < 60 / frames_per_turn; ++turn) take_turn();
+            pass(60);
             wait_for_agreement();
         }
+    }
+
+    void chat(PlayerProcess& player, std::string_view words) {
+        if (player.room.starts_with("map_")) player.run("autopilot off\nkey tap T");
+        type(player, words);
+        wait_until_all_show(fmt::format("{}: {}", player.name, words));
+    }
+
+    void set_up_turret(PlayerProcess& owner) {
+        owner.run("autopilot off\nini data.dat accessories item3 1\nkey tap I\nstep 12\n"
+                  "mouse 524 300\nstep 1\nbutton tap left\nstep 10\nkey tap E");
+        wait_for_all("the turret", [&](PlayerProcess& player) {
+            return player.count(&player == &owner ? "obj_turret" : "obj_ghost_turret") == 1;
+        });
+    }
+
+    void revive(PlayerProcess& victim, PlayerProcess& medic, PlayerProcess& witness) {
+        constexpr std::string_view offer = "Click to revive";
+        tell_all("autopilot off");
+        victim.run("invulnerable off");
+        wait_until("a player is down", [&] {
+            std::istringstream line(victim.run("entities obj_player").at(0));
+            std::string type, x, y;
+            line >> type >> x >> y;
+            for (PlayerProcess* helper : {&medic, &witness}) helper->run(fmt::format("move obj_player {} {}", x, y));
+            return medic.shows(offer) && witness.shows(offer);
+        }, 5 * minute);
+        take_pictures("down");
+        medic.run("key tap E");
+        wait_until("the revive", [&] { return !witness.shows(offer); }, 3 * 30);
+        victim.run("invulnerable on");
+    }
+
+    /// The first door goes on sale in round 5.
+    void buy_door(PlayerProcess& buyer) {
+        PlayerProcess& first = players.front();
+        const int doors = first.count("obj_door");
+        if (first.round() < 5) first.run("round 5");
+        buyer.run("money 5000");
+        tell_all("autopilot on");
+        wait_until("a door opens", [&] { return first.count("obj_door") < doors; }, 5 * minute);
+        wait_for_agreement();
+    }
+
+    void fall_and_return() {
+        tell_all("autopilot off\ninvulnerable off");
+        wait_until("the countdown", [&] { return players.front().shows("Going back to lobby in 8"); }, 10 * minute);
+        take_pictures("end");
+        wait_until_all_are_in("room_mp_lobby");
+        wait_until_all_show(players.back().name + " | LVL");
+    }
+
+    void leave_as_host() {
+        players.front().run("key tap Escape\nmouse 1024 656\nstep 1\nbutton tap left\nstep 5\n"
+                            "mouse 520 450\nstep 1\nbutton tap left\nstep 2\nexpect room room_main_menu");
+        for (PlayerProcess& joiner : present()) {
+            if (&joiner == &players.front()) continue;
+            wait_for_text(joiner, "Host ended the game");
+            joiner.run("key tap Backspace");
+        }
+        wait_until_all_are_in("room_main_menu");
+        wait_for_all("no lobby", [](PlayerProcess& player) { return player.count("obj_mp_lobby") == 0; });
     }
 
     std::list<PlayerProcess> players;
@@ -195,60 +273,44 @@ protected:
 };
 
 TEST_P(Party, FourPlayersMeetFightAndPart) {
-    const char* wanted_rounds = std::getenv("VYX_PARTY_ROUNDS");
-    const int rounds = wanted_rounds ? std::atoi(wanted_rounds) : 2;
+    const char* rounds = std::getenv("VYX_PARTY_ROUNDS");
 
     PlayerProcess& ann = host("Ann");
     PlayerProcess& bob = join("Bob");
     PlayerProcess& cyd = join("Cyd");
     PlayerProcess& dee = join("Dee");
-    type(bob, "hospital?");
-    wait_until_all_show("Bob: hospital?");
-    type(ann, "fine by me");
-    wait_until_all_show("Ann: fine by me");
+    chat(bob, "hospital?");
+    chat(ann, "fine by me");
+
+    // A LAN host calls out from its lobby only, so the latecomer looks now, and waits in the player room.
+    PlayerProcess& eve = enter_lobby("Eve");
+    if (!online()) wait_for_text(eve, game_name());
+    eve.run("goto room_player");
+    eve.away = true;
 
     start_game("ABANDONED HOSPITAL", "map_test");
-    play_until_round(rounds + 1);
-    wait_until("a fight", [&] { return zombies_of(ann) >= 3; });
+    play_until_round((rounds ? std::atoi(rounds) : 2) + 1);
     take_pictures("fight");
-    cyd.run("autopilot off\nkey tap T");
-    type(cyd, "cover me");
-    wait_until_all_show("Cyd: cover me");
-
-    // The first door goes on sale in round 5.
-    const int doors = ann.count("obj_door");
-    if (ann.round() < 5) ann.run("round 5");
-    bob.run("money 5000");
-    cyd.run("autopilot on");
-    wait_until(
-        "Bob buys a door", [&] { return ann.count("obj_door") < doors; }, 5 * minute);
-    wait_for_agreement();
+    chat(cyd, "cover me");
+    revive(cyd, bob, dee);
+    set_up_turret(bob);
+    buy_door(bob);
 
     dee.kill();
     wait_until_all_show("Dee disconnected!");
     wait_until_all_see_each_other();
 
-    PlayerProcess& eve = knock("Eve");
+    eve.away = false;
+    eve.run("goto room_mp_lobby\nstep 6");
+    knock(eve);
     wait_until_all_are_in("map_test");
     wait_until_all_see_each_other();
     play_until_round(ann.round() + 1);
     take_pictures("late");
 
-    for (PlayerProcess& player : present()) player.run("autopilot off\ninvulnerable off");
-    wait_until(
-        "the countdown", [&] { return ann.shows("Going back to lobby in 8"); }, 10 * minute);
-    take_pictures("end");
-    wait_until_all_are_in("room_mp_lobby");
-    wait_until_all_show(eve.name + " | LVL");
-
+    fall_and_return();
     start_game("RED SNOW", "map_city");
-    ann.run("goto room_main_menu\nstep 2");
-    wait_for_all("the host's farewell", [&](PlayerProcess& player) {
-        return &player == &ann || player.shows("Host ended the game");
-    });
-    for (PlayerProcess& player : present()) player.run("key tap Backspace");
-    wait_until_all_are_in("room_main_menu");
-    wait_for_all("no lobby", [](PlayerProcess& player) { return player.count("obj_mp_lobby") == 0; });
+    leave_as_host();
 }
 
 TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
@@ -256,7 +318,8 @@ TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
     if (!online()) {
         for (const char* name : {"Bob", "Cyd", "Dee"}) join(name);
     }
-    PlayerProcess& eve = knock("Eve", "guess");
+    PlayerProcess& eve = enter_lobby("Eve");
+    knock(eve, "guess");
     wait_for_text(eve, online() ? "Wrong password!" : "Server was full..");
     eve.run("key tap Backspace");
     wait_for_text(eve, "Select server");

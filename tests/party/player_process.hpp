@@ -36,6 +36,7 @@ public:
 
     const std::string name;
     std::string room;  ///< As the last command left it.
+    bool away = false;  ///< It takes no part for now.
 
 private:
     TempFolder folder_;

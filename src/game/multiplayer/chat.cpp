@@ -11,6 +11,7 @@
 #include "game/multiplayer/announce.hpp"
 #include "game/multiplayer/lobby.hpp"
 #include "game/player/player.hpp"
+#include "game/rounds/level_counter.hpp"
 #include "game/world/pickups.hpp"
 
 namespace vyx {
@@ -39,6 +40,7 @@ namespace {
 constexpr std::string_view name_mark = wire::chat_name_mark;
 constexpr std::array line_colours{Colour::white, Colour::lime, Colour::red, Colour::orange};
 constexpr Colour name_color = Colour::aqua;
+constexpr double line_height = 16;
 
 /// The part of a text that goes on its first line: all of it, or up to a space, or 30 characters.
 std::string_view first_line(std::string_view text) {
@@ -57,6 +59,11 @@ void share_green_key(std::string_view text, ChatColour colour) {
     if (!exists<obj_key>()) return;
     destroy_all<obj_key>();
     if (auto* player = find<obj_player>()) player->green_key = true;
+}
+
+/// On a desktop the lowest line stands where the pause bar comes up.
+double lift() {
+    return global().platform == Platform::desktop && pause_requested() ? line_height : 0;
 }
 
 void show_lines(std::string text, ChatColour colour) {
@@ -90,7 +97,6 @@ void obj_lobby_message::write(std::string_view line, Colour colour) {
 }
 
 void obj_lobby_message::move_up() {
-    constexpr double line_height = 16;
     constexpr double top = 64;
     yy -= line_height;
     if (yy < top) destroy();
@@ -105,7 +111,7 @@ void obj_lobby_message::on_step() {
 
 void obj_lobby_message::draw_line() const {
     const PenScope lettering({.alpha = alpha, .font = mainosfont});
-    const Vec2 at = in_room(room_mp_lobby) ? position() : view().origin() + Vec2{x - text_width(text), y};
+    const Vec2 at = in_room(room_mp_lobby) ? position() : view().origin() + Vec2{x - text_width(text), y - lift()};
     scr_text_outline_small(at.x, at.y, text, Colour::black, text_color);
     if (name_length > 0)
         scr_text_outline_small(at.x, at.y, text.substr(0, name_length), Colour::black, name_color);

@@ -38,6 +38,12 @@ void clear_ready_flags_and_votes() {
     }
 }
 
+/// A session's last words take the place of any other dialog.
+bool notice_open() {
+    const auto* dialog = find<obj_HUD_message>();
+    return dialog && dialog->kind == DialogKind::notice;
+}
+
 void forget_allies() {
     global().bots = 0;
     global().alive_bots = 0;
@@ -91,6 +97,7 @@ void obj_mp_lobby::on_step() {
     if (in_room(room_main_menu)) return destroy();
 
     step_sound_relay();
+    if (notice_open()) disconnect_ask = false;
     if (disconnect_ask && scr_show_question(disconnect_question, disconnect_ask) == Answer::first)
         go_to_room(room_main_menu);
     pause_counter = global().ask_question ? frames_deaf_after_dialog : std::max(pause_counter - 1, 0);

@@ -112,7 +112,7 @@ void WaitingRoom::draw_player(int slot) const {
     draw_roster_figure(player, at);
     if (player.paused) {
         draw_sprite(
-            spr_talking, 0, at.x + 22, at.y - 6,
+            spr_talking, 0, at.x + 23, at.y + 11,
             {.xscale = -0.7, .yscale = 0.7 - chat_bubble_scale, .alpha = 0.8 - chat_bubble_scale / 3});
     }
 
