@@ -1,12 +1,9 @@
 // Real game processes play together over real sockets. They take their frames in turns of a few, so that
 // game time runs alike for all, however busy the machine is.
-//
-// VYX_PARTY_ROUNDS=5 plays more rounds, VYX_PARTY_REALTIME=1 by the clock, and VYX_PARTY_PICTURES=DIR keeps
-// screenshots.
+// docs/playtest.md has the switches.
 
 #include <cstdlib>
 #include <list>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -32,7 +29,7 @@ protected:
     }
 
     static bool online() { return GetParam() == Path::relay; }
-    
+
     std::vector<std::reference_wrapper<PlayerProcess>> present() {
         std::vector<std::reference_wrapper<PlayerProcess>> found;
         for (PlayerProcess& player : players) {
@@ -212,27 +209,25 @@ protected:
     }
 
     void set_up_turret(PlayerProcess& owner) {
-        owner.run("autopilot off\nini data.dat accessories item3 1\nkey tap I\nstep 12\n"
-                  "mouse 524 300\nstep 1\nbutton tap left\nstep 10\nkey tap E");
+        owner.run(
+            "autopilot off\nini data.dat accessories item3 1\nkey tap I\nstep 12\n"
+            "mouse 524 300\nstep 1\nbutton tap left\nstep 10\nkey tap E");
         wait_for_all("the turret", [&](PlayerProcess& player) {
             return player.count(&player == &owner ? "obj_turret" : "obj_ghost_turret") == 1;
         });
     }
 
-    void revive(PlayerProcess& victim, PlayerProcess& medic, PlayerProcess& witness) {
-        constexpr std::string_view offer = "Click to revive";
-        tell_all("autopilot off");
+    /// Everyone stands on one spot, so that the zombies find the one who can be hurt.
+    void revive(PlayerProcess& victim, PlayerProcess& medic, PlayerProcess& witness, std::string_view spot) {
+        constexpr std::string_view offer = "E- to revive";
+        tell_all(fmt::format("autopilot off\nmove obj_player {}", spot));
         victim.run("invulnerable off");
-        wait_until("a player is down", [&] {
-            std::istringstream line(victim.run("entities obj_player").at(0));
-            std::string type, x, y;
-            line >> type >> x >> y;
-            for (PlayerProcess* helper : {&medic, &witness}) helper->run(fmt::format("move obj_player {} {}", x, y));
-            return medic.shows(offer) && witness.shows(offer);
-        }, 5 * minute);
+        wait_until(
+            "a player is down", [&] { return medic.shows(offer) && witness.shows(offer); }, 2 * minute);
         take_pictures("down");
         medic.run("key tap E");
-        wait_until("the revive", [&] { return !witness.shows(offer); }, 3 * 30);
+        wait_until(
+            "the revive", [&] { return !witness.shows(offer); }, 3 * 30);
         victim.run("invulnerable on");
     }
 
@@ -243,21 +238,24 @@ protected:
         if (first.round() < 5) first.run("round 5");
         buyer.run("money 5000");
         tell_all("autopilot on");
-        wait_until("a door opens", [&] { return first.count("obj_door") < doors; }, 5 * minute);
+        wait_until(
+            "a door opens", [&] { return first.count("obj_door") < doors; }, 5 * minute);
         wait_for_agreement();
     }
 
     void fall_and_return() {
         tell_all("autopilot off\ninvulnerable off");
-        wait_until("the countdown", [&] { return players.front().shows("Going back to lobby in 8"); }, 10 * minute);
+        wait_until(
+            "the countdown", [&] { return players.front().shows("Going back to lobby in 8"); }, 10 * minute);
         take_pictures("end");
         wait_until_all_are_in("room_mp_lobby");
         wait_until_all_show(players.back().name + " | LVL");
     }
 
     void leave_as_host() {
-        players.front().run("key tap Escape\nmouse 1024 656\nstep 1\nbutton tap left\nstep 5\n"
-                            "mouse 520 450\nstep 1\nbutton tap left\nstep 2\nexpect room room_main_menu");
+        players.front().run(
+            "key tap Escape\nmouse 1024 656\nstep 1\nbutton tap left\nstep 5\n"
+            "mouse 520 450\nstep 1\nbutton tap left\nstep 2\nexpect room room_main_menu");
         for (PlayerProcess& joiner : present()) {
             if (&joiner == &players.front()) continue;
             wait_for_text(joiner, "Host ended the game");
@@ -289,10 +287,11 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
     eve.away = true;
 
     start_game("ABANDONED HOSPITAL", "map_test");
+    const std::string start_spot = ann.place_of("obj_player");
     play_until_round((rounds ? std::atoi(rounds) : 2) + 1);
     take_pictures("fight");
     chat(cyd, "cover me");
-    revive(cyd, bob, dee);
+    revive(cyd, bob, dee, start_spot);
     set_up_turret(bob);
     buy_door(bob);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -73,6 +74,13 @@ bool PlayerProcess::shows(std::string_view text) {
 
 int PlayerProcess::count(std::string_view type) {
     return std::ssize(run(fmt::format("entities {}", type)));
+}
+
+std::string PlayerProcess::place_of(std::string_view type) {
+    std::istringstream line(run(fmt::format("entities {}", type)).at(0));
+    std::string listed_type, x, y;
+    line >> listed_type >> x >> y;
+    return x + ' ' + y;
 }
 
 int PlayerProcess::round() {

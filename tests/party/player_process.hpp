@@ -28,6 +28,8 @@ public:
 
     bool shows(std::string_view text);
     int count(std::string_view type);
+    /// "X Y" of the oldest entity of a type.
+    std::string place_of(std::string_view type);
     int round();
 
     /// Ends it as a power cut would.
@@ -35,7 +37,7 @@ public:
     bool alive() const { return pid_ != 0; }
 
     const std::string name;
-    std::string room;  ///< As the last command left it.
+    std::string room;   ///< As the last command left it.
     bool away = false;  ///< It takes no part for now.
 
 private:

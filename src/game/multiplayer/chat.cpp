@@ -111,7 +111,8 @@ void obj_lobby_message::on_step() {
 
 void obj_lobby_message::draw_line() const {
     const PenScope lettering({.alpha = alpha, .font = mainosfont});
-    const Vec2 at = in_room(room_mp_lobby) ? position() : view().origin() + Vec2{x - text_width(text), y - lift()};
+    const Vec2 at =
+        in_room(room_mp_lobby) ? position() : view().origin() + Vec2{x - text_width(text), y - lift()};
     scr_text_outline_small(at.x, at.y, text, Colour::black, text_color);
     if (name_length > 0)
         scr_text_outline_small(at.x, at.y, text.substr(0, name_length), Colour::black, name_color);

@@ -52,7 +52,7 @@ void GameBrowser::on_create() {
 }
 
 void GameBrowser::on_step() {
-    first_shown = std::clamp<int>(std::ssize(games) - games_shown, 0, first_shown);
+    serverlist_spot = std::clamp<int>(std::ssize(games) - games_shown, 0, serverlist_spot);
     ask_questions();
 }
 
@@ -103,11 +103,11 @@ void GameBrowser::on_network(const NetEvent& event) {
 }
 
 bool GameBrowser::can_scroll(int step) const {
-    return step < 0 ? first_shown > 0 : first_shown + games_shown < std::ssize(games);
+    return step < 0 ? serverlist_spot > 0 : serverlist_spot + games_shown < std::ssize(games);
 }
 
 void GameBrowser::scroll(int step) {
-    if (can_scroll(step)) first_shown += step;
+    if (can_scroll(step)) serverlist_spot += step;
 }
 
 // Choices
@@ -117,7 +117,7 @@ void GameBrowser::choose(LobbyItem item) {
     if (item.column == LobbyColumn::settings) {
         change(static_cast<Setting>(item.row));
     } else {
-        pick(games.at(first_shown + item.row));
+        pick(games.at(serverlist_spot + item.row));
     }
 }
 

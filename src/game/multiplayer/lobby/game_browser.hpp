@@ -64,7 +64,7 @@ private:
     void draw_scroll_arrows() const;
     void draw_search_text();
 
-    int first_shown = 0;
+    int serverlist_spot = 0;    ///< The first game shown, from 0.
     Socket broadcast_server;    ///< Hears the LAN hosts.
     bool list_is_next = false;  ///< The two requests take turns.
     RequestId online_servers = RequestId::none;

@@ -41,7 +41,7 @@ std::string fitted(std::string_view name, double width) {
 
 int GameBrowser::rows(LobbyColumn column) const {
     if (column == LobbyColumn::settings) return static_cast<int>(Setting::count);
-    return std::clamp<int>(std::ssize(games) - first_shown, 0, games_shown);
+    return std::clamp<int>(std::ssize(games) - serverlist_spot, 0, games_shown);
 }
 
 Box GameBrowser::plate_of(LobbyItem item) const {
@@ -105,7 +105,7 @@ void GameBrowser::draw_settings() const {
 
 void GameBrowser::draw_games() const {
     for (int row = 0; row < rows(LobbyColumn::list); ++row) {
-        const ListedGame& game = games[first_shown + row];
+        const ListedGame& game = games[serverlist_spot + row];
         const Vec2 at = game_row(row);
         draw_sprite(spr_lobby_game_plate, 0, at.x, at.y);
         if (game.locked())

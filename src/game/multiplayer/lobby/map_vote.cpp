@@ -73,9 +73,9 @@ int winning_map() {
 
 void MapVote::on_step() {
     if (!in_room(room_mp_lobby) || !anyone_voted()) return;
-    if (countdown.left == 0 && is_host() && !std::exchange(multiplayer_has_started, true))
+    if (start_timer.left == 0 && is_host() && !std::exchange(multiplayer_has_started, true))
         scr_multiplayer_start();
-    countdown.step();
+    start_timer.step();
 }
 
 int MapVote::rows(LobbyColumn column) const {
@@ -115,7 +115,7 @@ void MapVote::draw(std::optional<LobbyColumn> /*focused*/) {
     }
     if (anyone_voted()) {
         scr_text_outline_small(lobby_origin.x + plate_text_inset, room().height - 17,
-                               fmt::format("Game starts in {}..", countdown.left));
+                               fmt::format("Game starts in {}..", start_timer.left));
     }
 }
 

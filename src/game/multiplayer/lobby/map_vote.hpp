@@ -24,7 +24,7 @@ public:
 private:
     void on_step() override;
 
-    LobbyCountdown countdown{.left = 5};
+    LobbyCountdown start_timer{.left = 5};
     bool multiplayer_has_started = false;
 };
 

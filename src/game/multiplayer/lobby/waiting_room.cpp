@@ -47,11 +47,11 @@ bool enough_are_ready() {
 void WaitingRoom::on_step() {
     chat_bubble_scale = below(chat_bubble_scale, 0.2) ? chat_bubble_scale + 0.01 : 0;
     if (!enough_are_ready()) {
-        countdown = full_countdown;
+        phase_second = full_countdown;
         return;
     }
-    countdown.step();
-    if (countdown.left > 0) return;
+    phase_second.step();
+    if (phase_second.left > 0) return;
     scr_sound_play(snd_shotgun);
     enter_lobby_phase(LobbyPhase::map_vote);
 }
@@ -99,7 +99,7 @@ void WaitingRoom::draw(std::optional<LobbyColumn> /*focused*/) {
     }
     if (enough_are_ready()) {
         scr_text_outline_small(lobby_origin.x + plate_text_inset, room().height - 50,
-                               fmt::format("Level vote starts in {}..", countdown.left));
+                               fmt::format("Level vote starts in {}..", phase_second.left));
     }
 }
 

@@ -26,7 +26,7 @@ private:
     void draw_player(int slot) const;
 
     bool im_ready = false;
-    LobbyCountdown countdown = full_countdown;
+    LobbyCountdown phase_second = full_countdown;
     double chat_bubble_scale = 0;  ///< How far the speech bubbles are squashed.
 };
 
