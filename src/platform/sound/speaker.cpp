@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t stream_buffers = 12;
 constexpr std::size_t stream_buffer_samples = 8192;
 /// Four guns and a blast stay under full scale; the limiter is only for what is worse.
-constexpr float headroom = 0.7F;
+constexpr float headroom = 0.6F;
 
 template <auto Generate, auto Delete>
 class AlName {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <span>
 
+#include "game/weapons/weapon_table.hpp"
 #include "playtest/pilots.hpp"
 #include "support/game_test.hpp"
 
@@ -26,12 +27,12 @@ TEST_F(GameTest, AMinuteOfFightingHasMusicShotsAndVoicesAndDoesNotClip) {
     const std::size_t before = game().recording().size();
     step(60 * room().speed);
 
-    std::vector<std::string> heard;
-    for (const SoundId sound : sounds())
-        heard.push_back(baked_catalog().sounds[static_cast<std::size_t>(sound)].name);
-    EXPECT_THAT(heard,
-                testing::IsSupersetOf({testing::StartsWith("snd_hospital_theme"),
-                                       testing::StartsWith("snd_voice_"), testing::StartsWith("snd_ak")}));
+    const std::vector<SoundId> heard = sounds();
+    const auto is_voice = [](SoundId sound) {
+        return baked_catalog().sounds[static_cast<std::size_t>(sound)].name.starts_with("snd_voice_");
+    };
+    EXPECT_THAT(heard, testing::IsSupersetOf({global().map_music, weapon_info(Weapon::ak47).shot.sound}));
+    EXPECT_TRUE(std::ranges::any_of(heard, is_voice));
 
     const auto minute = std::span(game().recording()).subspan(before);
     std::vector<double> seconds;
