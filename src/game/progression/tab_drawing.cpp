@@ -26,7 +26,7 @@ void draw_price(Vec2 centre, int price) {
     const std::string digits = std::to_string(price);
     const double half = (text_width(digits) + coin_width) / 2;
     fill_rectangle(Box{-half - 3, -8, half + 3, 8}.moved(centre), Colour::black, 0.5);
-    draw_text(centre.x - half, centre.y, digits);
+    scr_text_outline_small(centre.x - half, centre.y, digits);
     draw_sprite(spr_small_vyx_ico, static_cast<double>(frame_number()) / 2, centre.x + half - 6, centre.y,
                 scaled(0.5));
 }

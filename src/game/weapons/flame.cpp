@@ -48,7 +48,9 @@ double heat_of_round() {
 /// What any flame takes in a frame of contact.
 double burn_damage() {
     const double compensation = 1 + (20 - (in_multiplayer() ? optional_flames() : 0)) / 10.0;
-    return heat_of_round() * compensation + 0.04 * scr_custom_weapons(Weapon::ggg_gannon, Track::damage);
+    const int levels = scr_custom_weapons(Weapon::flamer, Track::damage) +
+                       scr_custom_weapons(Weapon::ggg_gannon, Track::damage);
+    return heat_of_round() * compensation + 0.04 * levels;
 }
 
 /// What a blue one takes besides.

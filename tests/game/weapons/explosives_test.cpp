@@ -2,6 +2,7 @@
 // Grenades, flames, baits and casings.
 
 #include "game/weapons/casings.hpp"
+#include "game/weapons/customisation.hpp"
 #include "game/weapons/explosives.hpp"
 #include "game/weapons/flame.hpp"
 #include "game/weapons/meat.hpp"
@@ -148,6 +149,15 @@ TEST_F(Flames, BurnHarderEachRoundAndPayOneKill) {
     EXPECT_EQ(global().kills, kills + 1);
     EXPECT_EQ(global().flame_kills, 50);
     EXPECT_TRUE(owns_trophy(Trophy::you_smell_that));
+}
+
+TEST_F(Flames, BurnHarderForTheFlamethrowersDamageLevels) {
+    open();
+    set_custom_level(Weapon::flamer, Track::damage, 5);
+    obj_zombie& zombie = dummy(200);
+    light_floor_fire(zombie.position());
+    step();
+    EXPECT_GT(sturdy - zombie.hp, 5 * 0.04);
 }
 
 TEST_F(Baits, LureZombiesAndBlowUpAfterTheSameTimeAtAnyRate) {

@@ -57,7 +57,7 @@ void obj_accessories::ask_amount(int index, bool& ask) {
 
 void obj_accessories::draw_icon(int index, Vec2 at) const {
     const int count = stock(static_cast<Item>(index));
-    draw_sprite(spr_icon_tile, 0, at.x, at.y);
+    draw_sprite(spr_icon_tile, index == cursor ? 1 : 0, at.x, at.y);
     if (lit(index)) {
         const PenScope glowing({.blend = Blend::add});
         draw_sprite(spr_accessories, index, at.x, at.y, scaled(1.2, Colour::lime));

@@ -60,7 +60,7 @@ void obj_weaponry::draw_icon(int index, Vec2 at) const {
         draw_sprite(spr_weaponry, index, at.x, at.y,
                     {scale, scale, static_cast<double>(weapon_angle[index]), tint, alpha});
     };
-    draw_sprite(spr_icon_tile, 0, at.x, at.y);
+    draw_sprite(spr_icon_tile, index == cursor ? 1 : 0, at.x, at.y);
     if (index != cursor) draw_gun(1, unlocked ? Colour::white : Colour::black, 0.9);
     if (lit(index)) {
         const PenScope glowing({.blend = Blend::add});
