@@ -41,6 +41,11 @@ double magnification() {
     return std::max(view().width / View().width, 1.0);
 }
 
+/// The pad's picture is taller than half a split screen.
+double shrinkage_to_fit(SpriteId panel) {
+    return std::min(view().height / sprite_info(panel).height, 1.0);
+}
+
 /// The pointer's place in a dialog that has this centre.
 Vec2 mouse_from(Vec2 centre) {
     return (mouse() - centre) * (1 / magnification());
@@ -210,7 +215,7 @@ void obj_HUD_message::on_draw() {
 }
 
 void obj_HUD_message::draw_dialog() {
-    const Magnification to_usual_size(magnification());
+    const Magnification to_usual_size(magnification() * shrinkage_to_fit(sprite_index));
     const bool text_entry = kind == DialogKind::text_entry;
     const Vec2 middle = centre();
     if (!text_entry || !message_string.empty()) draw_sprite(sprite_index, 0, middle.x, middle.y);

@@ -18,6 +18,9 @@ namespace {
 
 constexpr double wave_check_period = 5;
 
+/// No platform lets more zombies than this be alive at once.
+constexpr int most_zombies = 10;
+
 /// Two spawn points never stand nearer to each other than this.
 constexpr double spawn_spacing = 32;
 
@@ -115,7 +118,7 @@ bool obj_zombie_spawn::admit_straggler() {
 
 void obj_zombie_spawn::check_wave() {
     if (global().total_zombies <= 0) start_round();
-    if (room_for_zombie() && global().unactive_zombies > 0) draining.set(1);
+    if (global().active_zombies < most_zombies && global().unactive_zombies > 0) draining.set(1);
     wave_check.set(wave_check_period);
 }
 

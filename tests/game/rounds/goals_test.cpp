@@ -95,6 +95,19 @@ TEST_F(GoalsTest, TrophiesPayOnceAndOutliveTheProgram) {
     }
 }
 
+TEST_F(GoalsTest, FreemanWaitsForTheLastDoorOfEveryMap) {
+    for (const GameMode mode : {GameMode::carnage, GameMode::challenge}) {
+        for (const RoomId map : {map_test, map_city, map_factory, map_arise, map_area, map_homerun}) {
+            start(map, mode, 0);
+            pass_seconds(3);
+            EXPECT_FALSE(owns_trophy(Trophy::freeman)) << room().name;
+        }
+    }
+    destroy_all<obj_door>();
+    pass_seconds(3);
+    EXPECT_TRUE(owns_trophy(Trophy::freeman));
+}
+
 TEST_F(GoalsTest, TheTrophyBannerRunsForFiveSecondsAtBothRates) {
     for (const int rate : {30, 60}) {
         start_arena({.frames_per_second = rate});

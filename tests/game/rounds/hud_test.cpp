@@ -79,6 +79,26 @@ TEST_F(HudTest, OnlyTheLastUnseenZombiesArePointedAt) {
     }
 }
 
+TEST_F(HudTest, ATankIsEitherDrawnOrPointedAt) {
+    start_arena();
+    global().level = 9;
+    auto& tank = create<obj_tank>(Arena::player_start);
+    global().ask_question = true;
+    step(90);  // The view comes to rest.
+    const Vec2 centre = view().centre();
+    const struct {
+        Vec2 at;
+        std::size_t arrows;
+    } cases[] = {{{view().right() + 20, centre.y}, 0},
+                 {{view().right() + 44, centre.y}, 1},
+                 {{centre.x, view().y - 100}, 1}};
+    for (const auto& [at, arrows] : cases) {
+        tank.move_to(at);
+        step();
+        EXPECT_EQ(drawn(spr_arrow).size(), arrows) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(HudTest, AVignettesHoleHoldsNothingThatWouldShow) {
     struct Sample : Entity {
         SpriteId sprite{};
@@ -184,6 +204,20 @@ TEST_F(HudTest, MultiplayerShowsABarInPlaceOfThePauseMenu) {
     EXPECT_FALSE(dialog_open());
     press(resume);
     EXPECT_FALSE(pause_requested());
+}
+
+TEST_F(HudTest, MultiplayerCountsDownFromTenAndReturnsToTheLobby) {
+    finish_startup();
+    create<RecordingHost>();
+    start_arena({.frames_per_second = 60});
+    auto& lobby = create<obj_mp_lobby>();
+    player().hp = 0;
+    ASSERT_TRUE(step_until([this] { return shows("Going back to lobby in 10.."); }));
+    pass_seconds(10);
+    EXPECT_TRUE(shows("Going back to lobby in 0.."));
+    EXPECT_FALSE(death_screen_up());
+    EXPECT_TRUE(step_until([] { return in_room(room_mp_lobby); }, 2 * 60 + 2));
+    EXPECT_FALSE(lobby.count_end);
 }
 
 TEST_F(HudTest, TheLastWordsAreTypedWithTheirHighlightsInStep) {

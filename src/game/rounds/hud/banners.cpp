@@ -74,9 +74,9 @@ bool RankBanner::advance() {
     return false;
 }
 
-void RankBanner::draw() const {
+void RankBanner::draw(bool under_trophy) const {
     if (current_view() != 0) return;
-    draw_lettering(centred_at(12), promotion,
+    draw_lettering(centred_at(under_trophy ? 88 : 12), promotion,
                    {.scale = 1.2, .alpha = xxx / fading_stretch, .halign = HAlign::centre});
 }
 

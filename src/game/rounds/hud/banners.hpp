@@ -30,7 +30,8 @@ public:
     void show_rank();
     void show_title();
     bool advance();
-    void draw() const;
+    /// Ranks 10 and 30 come with a trophy, whose banner takes the top of the view.
+    void draw(bool under_trophy) const;
 
 private:
     std::string promotion;

@@ -34,7 +34,7 @@ void DeathText::draw_screen() const {
     tint_edges(Colour::black, 0.5);
     if (exists<obj_highscores>()) return;
 
-    const Vec2 margin{view().width / 16, view().height / 5};
+    const Vec2 margin{view().width / 16, view().height / 4};
     const Vec2 at = view().origin() + margin + Vec2{random_real(tremble), random_real(tremble)};
     draw_lettering(at, words.typed(), {.colour = Colour::green, .alpha = darkness});
     draw_lettering(at, picked.typed(), {.alpha = darkness});

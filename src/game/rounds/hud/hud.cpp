@@ -52,7 +52,7 @@ void Hud::paint() {
 
     panels.draw_ammo_warning();
     if (state.new_round && !in_challenge()) round_banner.draw();
-    if (state.promoted) rank_banner.draw();
+    if (state.promoted) rank_banner.draw(state.show_trophy);
     new_gun_banner.draw();
     panels.draw();
     info_line.draw();

@@ -93,7 +93,7 @@ void draw_tank_pointers() {
         if (ghost.type == ZombieKind::tank && far_from_view(ghost)) draw_tank_pointer(ghost);
     }
     for (const obj_tank& tank : each<obj_tank>()) {
-        if (!scr_deactivate_drawing(tank)) draw_tank_pointer(tank);
+        if (!tank.do_draw()) draw_tank_pointer(tank);
     }
 }
 
