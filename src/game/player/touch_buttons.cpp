@@ -22,11 +22,6 @@ constexpr double button_reach = 20;
 constexpr int ring_frame = 3;
 constexpr double death_screen_alpha = 0.15;  ///< As dark as the rest of the HUD is then.
 
-/// Multiplayer's pause bar and its chat line lie where the counters do.
-bool counters_covered() {
-    return in_multiplayer() && (pause_requested() || chat_box_open());
-}
-
 }  // namespace
 
 ScreenButton::ScreenButton() {
@@ -81,7 +76,7 @@ void obj_virtual_throw_grenade::on_draw() {
     const PenScope lettering({.font = font0});
     if (global().platform == Platform::touch) {
         draw_button(stock_of(*player->gun()));
-    } else if (current_view() == 0 && !counters_covered()) {
+    } else if (current_view() == 0 && !foot_of_view_taken()) {
         draw_counter(stock_of(*player->gun()));
     }
 }

@@ -71,7 +71,7 @@ void obj_message::lock() {
 void obj_message::on_draw() {
     if (current_view() == 0) {
         slide_bars();
-        if (showing1) draw_bar(text, buty);
+        if (showing1 && !foot_of_view_taken()) draw_bar(text, buty);
     } else if (buty2 > 0) {
         draw_bar(text2, buty2);
     }

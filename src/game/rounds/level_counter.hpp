@@ -126,6 +126,9 @@ void request_pause();
 /// Whether the players' input is theirs to play with: no dialog is open and no pause is asked for.
 bool accepts_play_input();
 
+/// Whether a multiplayer game's pause bar or chat line lies where the prompt and the counters are drawn.
+bool foot_of_view_taken();
+
 /// 2 with the prestige bonus for double ammunition, else 1.
 int ammo_factor();
 

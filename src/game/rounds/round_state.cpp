@@ -1,6 +1,8 @@
 #include "engine/scene/queries.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/unlocks.hpp"
+#include "game/multiplayer/chat.hpp"
+#include "game/multiplayer/session.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/rounds/power_ups.hpp"
 
@@ -17,6 +19,10 @@ void request_pause() {
 
 bool accepts_play_input() {
     return !global().ask_question && !pause_requested();
+}
+
+bool foot_of_view_taken() {
+    return in_multiplayer() && (pause_requested() || chat_box_open());
 }
 
 int ammo_factor() {

@@ -196,10 +196,12 @@ TEST_F(HudTest, ATouchPausesInTheCornerAndRestartsAfterDeath) {
 TEST_F(HudTest, MultiplayerShowsABarInPlaceOfThePauseMenu) {
     finish_startup();
     create<RecordingHost>();
-    start_arena();
+    start_arena({.more = "place obj_pickup_uzi 600 434"});
     create<obj_mp_lobby>();
+    ASSERT_TRUE(step_until([this] { return shows("for UZI"); }));
     tap(Key::escape);
     step(2);
+    EXPECT_FALSE(shows("for UZI"));  // The offer would lie on the bar's middle button.
     EXPECT_TRUE(pause_requested());
     EXPECT_FALSE(dialog_open());
     press(resume);
