@@ -55,6 +55,12 @@ protected:
     /// A frame as a see-through picture, green where it fits and red where it does not.
     void draw_carried(double frame) const;
 
+    /// A collision handler: of two carried devices that overlap, the other is put down where it is.
+    template <class Other>
+    void crowd_out(Other& other) {
+        if (moving) other.moving = false;
+    }
+
     bool spot_valid = true;  ///< `fits_here`, as of this step's carrying.
 };
 
@@ -64,6 +70,7 @@ struct GunModel {
     int shown_level;
     int rounds;
     double shooting_speed;  ///< Frames between the ticks of its fire clock; every third tick is a shot.
+    double first_tick = 3;
     SoundId sound;
     bool plasma = false;
     bool rocket = false;

@@ -32,7 +32,6 @@ constexpr GunModel rocket_turret{.sprite = spr_turret4,
                                  .rocket = true};
 
 constexpr int base_frame = 0;
-constexpr double first_tick = 3;
 constexpr double sight_height = 16;
 constexpr double barrel_height = 10;
 constexpr double angle_v = 10;  ///< Within this many degrees the aim snaps onto the target.
@@ -42,7 +41,7 @@ constexpr double rocket_damage = 3;
 
 void GunDevice::on_create() {
     PlacedDevice::on_create();
-    fire_clock.set(first_tick);
+    fire_clock.set(model().first_tick);
 }
 
 bool GunDevice::check_ammunition() {

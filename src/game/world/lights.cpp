@@ -48,7 +48,7 @@ void obj_darkness::on_create() {
 
 void obj_darkness::on_draw() {
     // Not in the step: the view has yet to move then, and an edge of it would stay bright.
-    move_to(view().centre());
+    move_to(view(current_view()).centre());
     constexpr double size = 1.2;
     draw_sprite_hollow(spr_light, 1, x, y,
                        {.xscale = size, .yscale = size, .alpha = 0.2 + global().level / 10.0});

@@ -14,7 +14,7 @@ private:
     void on_draw() override;
 };
 
-/// A map's own gloom, which follows the view and deepens over the first eight rounds.
+/// A map's own gloom, which follows each view and deepens over the first eight rounds.
 class obj_darkness final : public Entity {
 private:
     void on_create() override;

@@ -9,6 +9,7 @@
 #include "game/player/use_prompt.hpp"
 #include "game/weapons/explosives.hpp"
 #include "game/weapons/shot_announcement.hpp"
+#include "game/world/wall_buys.hpp"
 
 namespace vyx {
 namespace {
@@ -24,22 +25,23 @@ bool offer(const PlacedDevice& device, std::string_view text) {
     return scr_use(device) != nullptr;
 }
 
-bool is_turret_or_barricade(const PlacedDevice& device) {
-    return dynamic_cast<const obj_turret*>(&device) || dynamic_cast<const obj_barricade*>(&device);
+std::string_view moving_offer(const PlacedDevice& device) {
+    return device.moving ? "#Click to place" : "#Click to move";
 }
 
 }  // namespace
 
 bool offer_to_move(PlacedDevice& device, bool spot_valid) {
-    if (!offer(device, device.moving ? "#Click to place" : "#Click to move")) return false;
+    if (!offer(device, moving_offer(device))) return false;
     device.moving = !device.moving || !spot_valid;
     return true;
 }
 
-void crowd_out(const PlacedDevice& device, PlacedDevice& other) {
-    const bool both_robots =
-        dynamic_cast<const obj_robot*>(&device) && dynamic_cast<const obj_robot*>(&other);
-    if (device.moving && (is_turret_or_barricade(other) || both_robots)) other.moving = false;
+void repeat_offer_to_move(const PlacedDevice& device, bool spot_valid) {
+    const auto* player = device.meeting<obj_player>();
+    if (!player || (device.moving && !spot_valid)) return;
+    // A wall buy gets the press before a device does, so it keeps the prompt too.
+    if (!player->meeting<obj_weapon_parent>()) show_prompt(*player, moving_offer(device));
 }
 
 template <class Body>
@@ -73,22 +75,25 @@ void obj_turret::on_create() {
     TurretBody::on_create();
     sync_in(1);
     on_collision<obj_player>(&obj_turret::meet_player);
-    on_collision(&obj_turret::meet_device);
+    on_collision(&obj_turret::crowd_out<obj_turret>);
+    on_collision(&obj_turret::crowd_out<obj_barricade>);
 }
 
 void obj_turret::meet_player() {
     if ((!moving || spot_valid) && offer_to_move(*this, spot_valid)) sync_in(1);
 }
 
-void obj_turret::meet_device(PlacedDevice& other) {
-    crowd_out(*this, other);
+void obj_turret::on_draw() {
+    TurretBody::on_draw();
+    repeat_offer_to_move(*this, spot_valid);
 }
 
 void obj_barricade::on_create() {
     BarricadeBody::on_create();
     sync_in(first_sync);
     on_collision<obj_player>(&obj_barricade::meet_player);
-    on_collision(&obj_barricade::meet_device);
+    on_collision(&obj_barricade::crowd_out<obj_turret>);
+    on_collision(&obj_barricade::crowd_out<obj_barricade>);
     on_collision(&obj_barricade::meet_look_alike);
 }
 
@@ -100,9 +105,6 @@ void obj_barricade::meet_player() {
     if (offer_to_move(*this, spot_valid)) sync_in(1);
 }
 
-void obj_barricade::meet_device(PlacedDevice& other) {
-    crowd_out(*this, other);
-}
 void obj_barricade::meet_look_alike(obj_ghost_zombie& zombie) {
     hold_off(zombie);
 }

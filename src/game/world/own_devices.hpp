@@ -36,16 +36,15 @@ extern template class OwnDevice<LandmineBody>;
 
 class obj_turret final : public OwnDevice<TurretBody> {
     void on_create() override;
+    void on_draw() override;
     void fire() override { launch_shot(); }
     void meet_player();
-    void meet_device(PlacedDevice& other);
 };
 
 class obj_barricade final : public OwnDevice<BarricadeBody> {
     void on_create() override;
     void on_spent() override;
     void meet_player();
-    void meet_device(PlacedDevice& other);
     void meet_look_alike(obj_ghost_zombie& zombie);
 };
 
@@ -66,6 +65,7 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void on_draw() override;
     const GunModel& model() const override;
     bool has_clear_shot(const ZombieBody& zombie) const override;
     void fire() override { launch_shot(); }
@@ -75,7 +75,6 @@ private:
     void walk(bool on_ground);
     void take_up_decision();
     void meet_player();
-    void meet_device(PlacedDevice& other);
     void meet_pad(obj_jumper& pad);
 
     double v_speed = 0;
@@ -87,7 +86,8 @@ private:
 
 /// Player 1 touches a device that can be moved: offers that, and picks it up or puts it down. True on a use.
 bool offer_to_move(PlacedDevice& device, bool spot_valid);
-/// Of two carried devices that overlap, `other` is put down where it is.
-void crowd_out(const PlacedDevice& device, PlacedDevice& other);
+
+/// For a draw handler: puts that offer back on the prompt, over those of the machines drawn before it.
+void repeat_offer_to_move(const PlacedDevice& device, bool spot_valid);
 
 }  // namespace vyx

@@ -12,12 +12,17 @@
 namespace vyx {
 namespace {
 
-constexpr GunModel security_bot{
-    .sprite = spr_robot, .shown_level = 1, .rounds = 200, .shooting_speed = 2, .sound = snd_heavy_shot};
+constexpr GunModel security_bot{.sprite = spr_robot,
+                                .shown_level = 1,
+                                .rounds = 200,
+                                .shooting_speed = 2,
+                                .first_tick = 2,
+                                .sound = snd_heavy_shot};
 constexpr GunModel plasma_bot{.sprite = spr_plasma_robot,
                               .shown_level = 2,
                               .rounds = 300,
                               .shooting_speed = 1,
+                              .first_tick = 2,
                               .sound = snd_energy_shot,
                               .plasma = true};
 
@@ -28,10 +33,11 @@ constexpr double leash = 320;  ///< Halved while it has nothing to shoot at.
 constexpr double standoff = 32;
 constexpr double same_floor = 16;
 constexpr double sampling_period = 10;
+constexpr double right_strip = 150;
 
 /// Zombies in the strips at the room's ends are left alone.
 bool in_play_area(const ZombieBody& zombie) {
-    return zombie.x > edge_strip && zombie.x < room().width - 150;
+    return zombie.x > edge_strip && zombie.x < room().width - right_strip;
 }
 
 }  // namespace
@@ -41,7 +47,9 @@ void obj_robot::on_create() {
     myrandom = random_real(30);
     sampling.set(sampling_period / 2);
     on_collision<obj_player>(&obj_robot::meet_player);
-    on_collision(&obj_robot::meet_device);
+    on_collision(&obj_robot::crowd_out<obj_turret>);
+    on_collision(&obj_robot::crowd_out<obj_barricade>);
+    on_collision(&obj_robot::crowd_out<obj_robot>);
     on_collision(&obj_robot::meet_pad);
 }
 
@@ -95,8 +103,9 @@ void obj_robot::meet_player() {
     if (!moving || spot_valid) offer_to_move(*this, spot_valid);
 }
 
-void obj_robot::meet_device(PlacedDevice& other) {
-    crowd_out(*this, other);
+void obj_robot::on_draw() {
+    GunDevice::on_draw();
+    repeat_offer_to_move(*this, spot_valid);
 }
 
 void obj_robot::meet_pad(obj_jumper& pad) {

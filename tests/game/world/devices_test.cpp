@@ -10,6 +10,7 @@
 #include "game/weapons/flame.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/inventory.hpp"
+#include "game/world/machines.hpp"
 #include "game/world/own_devices.hpp"
 #include "game/world/pickups.hpp"
 #include "support/game_test.hpp"
@@ -121,6 +122,10 @@ TEST_F(Devices, ThePadWalksTheSlotsAndTurnsThePage) {
     ASSERT_TRUE(exists<obj_robot>());
     EXPECT_FALSE(find<obj_robot>()->plasma);
     EXPECT_EQ(stock(Item::security_bot), 0);
+    EXPECT_TRUE(find<obj_robot>()->moving) << "the press that chose it must not also put it down";
+    step(8);
+    tap(0, PadButton::a);
+    EXPECT_FALSE(find<obj_robot>()->moving);
 }
 
 TEST_F(Devices, AFingerOpensThePanelAndTakesAnItem) {
@@ -136,6 +141,11 @@ TEST_F(Devices, AFingerOpensThePanelAndTakesAnItem) {
     click_panel({58, 0});
     EXPECT_EQ(stock(Item::health_pack), 0);
     EXPECT_TRUE(step_until([] { return find<obj_player>()->hp == full_hp; }, 120));
+
+    const auto& mine = create<obj_landmine>(Arena::player_start);
+    step(15);
+    click(drawn(spr_message).at(0).position);
+    EXPECT_FALSE(mine.moving);
 }
 
 TEST_F(Devices, ATurretIsCarriedPlacedAndPickedUpAgainButNotInAWall) {
@@ -156,6 +166,30 @@ TEST_F(Devices, ATurretIsCarriedPlacedAndPickedUpAgainButNotInAWall) {
     EXPECT_TRUE(shows("lvl 1#250"));
     tap(key_for('E'));
     EXPECT_TRUE(turret.moving);
+}
+
+TEST_F(Devices, OfTwoCarriedDevicesOneIsPutDownButAMineIsNot) {
+    const auto& mine = create<obj_landmine>(Arena::player_start);
+    const auto& turret = create<obj_turret>(Arena::player_start);
+    const auto& barricade = create<obj_barricade>(Arena::player_start);
+    step(3);
+    EXPECT_NE(turret.moving, barricade.moving);
+
+    const auto& robot = create<obj_robot>(Arena::player_start);
+    step(3);
+    EXPECT_FALSE(turret.moving || barricade.moving);
+    EXPECT_TRUE(robot.moving && mine.moving);
+}
+
+TEST_F(Devices, InFrontOfAMachineThePromptNamesWhatThePressWillDo) {
+    create<obj_upgrade_machine>(Arena::player_start);
+    const auto& turret = create<obj_turret>(Arena::player_start);
+    global().money = 1500;
+    step(15);
+    EXPECT_TRUE(shows("to place"));
+    tap(key_for('E'));
+    EXPECT_FALSE(turret.moving);
+    EXPECT_EQ(global().money, 1500);
 }
 
 TEST_F(Devices, TurretsKeepTheirRateOfFireAtEitherFrameRate) {
@@ -201,6 +235,18 @@ TEST_F(Devices, ARobotHopsAStepToCatchUpWithThePlayer) {
     const auto& robot = put_down<obj_robot>();
     EXPECT_TRUE(step_until([&] { return robot.x < 800; }, 400));
     EXPECT_EQ(robot.bullets, 200);
+}
+
+TEST_F(Devices, RobotsShootUntilTheyRunDry) {
+    for (const auto& [plasma, frames] : {std::pair{false, 200 * 6}, {true, 300 * 3}}) {
+        start_arena();
+        put_down<obj_robot>(Arena::player_start + Vec2{100, 0}).plasma = plasma;
+        const auto& zombie = dummy(Arena::player_start + Vec2{160, 0});
+        step(frames - 20);
+        EXPECT_TRUE(exists<obj_robot>());
+        EXPECT_TRUE(step_until([] { return !exists<obj_robot>(); }, 300));
+        EXPECT_LT(zombie.hp, 1e6 - 300);
+    }
 }
 
 TEST_F(Devices, BarricadesAndSpinnersLastTheirHits) {
@@ -311,6 +357,30 @@ TEST_F(Devices, TheHostShowsAndRelaysAJoinersDeviceUntilItsOwnerLeaves) {
     step(60);
     EXPECT_FALSE(exists<obj_ghost_turret>());
     EXPECT_FALSE(session.sent<wire::TurretSync>().back().device.exists);
+}
+
+TEST_F(Devices, AJoinersSpinnerCutsTheHostsZombiesAndItsMineGoesWithoutABlast) {
+    create<RecordingHost>();
+    roster()[2].name = "guest";
+    const wire::BarricadeSync spinner{
+        .device = {2, 1, true}, .type = 1, .trap_type = 2, .x = far_spot.x, .y = far_spot.y};
+    const wire::LandmineSync mine{.device = {2, 2, true}, .x = far_spot.x + 200, .y = far_spot.y};
+    const auto& cut = dummy(far_spot + Vec2{10, 0});
+    dummy(far_spot + Vec2{200, 0});
+    const auto sync_both = [&] {
+        apply_item_sync(spinner);
+        apply_item_sync(mine);
+        step(5);
+    };
+
+    sync_both();
+    EXPECT_EQ(cut.hp, 1e6) << "a new ghost counts as carried";
+    EXPECT_EQ(free_item_slot(), 3);
+    sync_both();
+    EXPECT_LT(cut.hp, 1e6);
+    ASSERT_TRUE(step_until([] { return !exists<obj_ghost_landmine>(); }, 60));
+    EXPECT_FALSE(exists<obj_grenade2>());
+    EXPECT_EQ(free_item_slot(), 2);
 }
 
 }  // namespace

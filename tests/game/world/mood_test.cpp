@@ -96,6 +96,15 @@ TEST_F(Scenery, SomeLampsFlickerAndTheRestStayAsPlaced) {
     EXPECT_NEAR(flickering, 10, 8);
 }
 
+TEST_F(Scenery, TheDarknessCoversBothHalvesOfASplitScreen) {
+    start_split_screen().x += 700;
+    create<obj_darkness>();
+    settle();
+    const auto layers = drawn(spr_light);
+    EXPECT_EQ(layers.front().position, view(0).centre());
+    EXPECT_EQ(layers.back().position, view(1).centre());
+}
+
 TEST_F(Scenery, DustAndScorchesClearThemselvesAway) {
     start_arena();
     EXPECT_TRUE(create<obj_jumpcloud>(700, Arena::floor_y - 16).ended());

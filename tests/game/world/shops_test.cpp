@@ -165,6 +165,19 @@ TEST_F(Shops, ChallengeKeepsOnlyACheapChainsaw) {
     EXPECT_EQ(spent_by_using(500), 100);
 }
 
+TEST_F(Shops, ATapOnThePromptBuys) {
+    quit();
+    options.system = SystemType::android;
+    start_arena();
+    settle();
+    hang("obj_pickup_uzi");
+    global().money = 200;
+    step(15);
+    click(drawn(spr_message).at(0).position);
+    EXPECT_EQ(gun().weapon, Weapon::uzi);
+    EXPECT_EQ(global().money, 50);
+}
+
 TEST_F(Shops, PlayerTwoPaysFromTheSecondPurse) {
     obj_player2& second = start_split_screen();
     hang("obj_pickup_uzi");
