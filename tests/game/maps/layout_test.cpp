@@ -1,7 +1,6 @@
 // Every built-in map, walked with the figures' own box and speeds.
 
 #include <algorithm>
-#include <set>
 #include <unordered_set>
 
 #include <fmt/core.h>
@@ -9,9 +8,12 @@
 #include "game/maps/survey.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/spawning.hpp"
+#include "game/rounds/zombie.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
+#include "game/world/elevator.hpp"
 #include "game/world/fridge.hpp"
+#include "game/world/jump_pad.hpp"
 #include "game/world/machines.hpp"
 #include "game/world/pickups.hpp"
 #include "game/world/secrets.hpp"
@@ -27,7 +29,9 @@ struct MapPlan {
     const char* name;
     int doors;
     int green_doors;
-    int phones;
+    int phones = 0;
+    int pads = 0;
+    int elevators = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const MapPlan& plan) {
@@ -35,8 +39,12 @@ std::ostream& operator<<(std::ostream& out, const MapPlan& plan) {
 }
 
 constexpr MapPlan plans[] = {
-    {map_test, "hospital", 9, 1, 1}, {map_city, "city", 10, 1, 1}, {map_factory, "mall", 12, 1, 1},
-    {map_arise, "arise", 13, 1, 0},  {map_area, "area", 14, 2, 0}, {map_homerun, "homerun", 10, 2, 0},
+    {.id = map_test, .name = "hospital", .doors = 9, .green_doors = 1, .phones = 1, .pads = 2},
+    {.id = map_city, .name = "city", .doors = 10, .green_doors = 1, .phones = 1, .pads = 1},
+    {.id = map_factory, .name = "mall", .doors = 12, .green_doors = 1, .phones = 1, .pads = 1},
+    {.id = map_arise, .name = "arise", .doors = 13, .green_doors = 1},
+    {.id = map_area, .name = "area", .doors = 14, .green_doors = 2},
+    {.id = map_homerun, .name = "homerun", .doors = 10, .green_doors = 2, .pads = 2, .elevators = 4},
 };
 
 const Gates all_open = Gates().set();
@@ -54,6 +62,19 @@ bool out_of_sight(Vec2 spawn, Vec2 player) {
     const double top = std::clamp(player.y - view().height / 2, 0.0, room().height - view().height);
     return spawn.x < left || spawn.x > left + view().width || spawn.y < top - 128 ||
            spawn.y > top + view().height + 128;
+}
+
+template <class Figure>
+const Entity* one_outside() {
+    for (const Figure& figure : each<Figure>()) {
+        if (!room().box().overlaps(figure.box())) return &figure;
+    }
+    return nullptr;
+}
+
+const Entity* anyone_outside() {
+    const Entity* ally = one_outside<Ally>();
+    return ally ? ally : one_outside<obj_zombie>();
 }
 
 class Layout : public GameTest, public testing::WithParamInterface<MapPlan> {
@@ -93,19 +114,26 @@ protected:
         return false;
     }
 
+    /// The spawn points that those gates open, each once.
+    std::vector<Vec2> open_spawns(Gates open) const {
+        std::vector<Vec2> spawns;
+        for (std::size_t gate = 0; gate < survey->gates().size(); ++gate) {
+            for (const Vec2 spawn : survey->gates()[gate].spawns) {
+                if (open[gate] && std::ranges::count(spawns, spawn) == 0) spawns.push_back(spawn);
+            }
+        }
+        return spawns;
+    }
+
     /// The spots that zombies come by while somebody stands there.
     Spots haunted(Gates open) const {
         Spots spots =
             survey->zombie_beat(survey->spot_below(find<obj_zombie_spawn>()->position()).value(), open);
-        std::set<std::pair<double, double>> done;
-        for (std::size_t gate = 0; gate < survey->gates().size(); ++gate) {
-            for (const Vec2 spawn : survey->gates()[gate].spawns) {
-                if (!open[gate] || !done.emplace(spawn.x, spawn.y).second) continue;
-                const Spots beat = survey->zombie_beat(survey->spot_below(spawn).value(), open);
-                for (std::size_t spot = 0; spot < beat.size(); ++spot) {
-                    if (beat[spot] && !spots[spot] && out_of_sight(spawn, survey->spots()[spot]))
-                        spots[spot] = true;
-                }
+        for (const Vec2 spawn : open_spawns(open)) {
+            const Spots beat = survey->zombie_beat(survey->spot_below(spawn).value(), open);
+            for (std::size_t spot = 0; spot < beat.size(); ++spot) {
+                if (beat[spot] && !spots[spot] && out_of_sight(spawn, survey->spots()[spot]))
+                    spots[spot] = true;
             }
         }
         return spots;
@@ -146,6 +174,9 @@ TEST_P(Layout, HasAllItsFixturesWithinReach) {
     expect_in_reach<obj_rifles_pickup>(1, 1);
     expect_in_reach<obj_pickup_chainsaw>(1, 1);
     expect_in_reach<obj_weapon_parent>(8, 14);
+    expect_in_reach<obj_jumper>(GetParam().pads, GetParam().pads);
+    expect_in_reach<obj_elevator>(GetParam().elevators, GetParam().elevators);
+    expect_in_reach<obj_arise_easter>(0, 2);
     for (const obj_fridge_place& place : each<obj_fridge_place>())
         EXPECT_TRUE(place.x >= 380 && place.x <= room().width - 200) << "its prize would vanish: " << place.x;
 }
@@ -157,19 +188,33 @@ TEST_P(Layout, FourPlayersFitSideBySideAtTheStart) {
         EXPECT_TRUE(player.place_free(player.x + inward * slot * 32, player.y)) << slot;
 }
 
-TEST_P(Layout, EverySpawnPointIsMarkedAndLetsZombiesOut) {
-    for (const Survey::Gate& gate : survey->gates()) {
-        for (const Vec2 spawn : gate.spawns) EXPECT_EQ(nearest<obj_spawn_place>(spawn)->position(), spawn);
-    }
+TEST_P(Layout, FromEverySpawnPointZombiesCanWalkToWhereverAPlayerStands) {
+    std::vector<Vec2> spawns{find<obj_zombie_spawn>()->position()};
+    for (const obj_spawn_place& place : each<obj_spawn_place>()) spawns.push_back(place.position());
+    for (const Survey::Gate& gate : survey->gates())
+        EXPECT_THAT(gate.spawns, testing::Each(testing::AnyOfArray(spawns))) << "unmarked";
+
     const Spots reach = survey->player_reach(home, all_open);
-    for (const obj_spawn_place& place : each<obj_spawn_place>()) {
-        SCOPED_TRACE(fmt::format("{},{}", place.x, place.y));
-        const auto spot = survey->spot_below(place.position());
-        ASSERT_TRUE(spot);
-        const Spots beat = survey->zombie_beat(*spot, all_open);
-        int shared_spots = 0;
-        for (std::size_t index = 0; index < beat.size(); ++index) shared_spots += beat[index] && reach[index];
-        EXPECT_GE(shared_spots, 20) << "its zombies are penned in";
+    for (const Vec2 spawn : spawns) {
+        const Spots danger = survey->zombie_reach(survey->spot_below(spawn).value());
+        std::string missed;
+        for (std::size_t spot = 0; spot < reach.size(); ++spot) {
+            const Vec2 at = survey->spots()[spot];
+            if (reach[spot] && !danger[spot]) missed += fmt::format(" {},{}", at.x, at.y);
+        }
+        EXPECT_EQ(missed, "") << "from " << spawn.x << "," << spawn.y;
+    }
+}
+
+TEST_P(Layout, NoOrderOfDoorsOpensASpawnPointThatIsCutOffFromThePlayer) {
+    for (const Gates open : stages()) {
+        const Spots reach = survey->player_reach(home, open);
+        for (const Vec2 spawn : open_spawns(open)) {
+            const Spots beat = survey->zombie_beat(survey->spot_below(spawn).value(), open);
+            bool meets_player = false;
+            for (std::size_t spot = 0; spot < beat.size(); ++spot) meets_player |= beat[spot] && reach[spot];
+            ASSERT_TRUE(meets_player) << spawn.x << "," << spawn.y << " with gates " << open;
+        }
     }
 }
 
@@ -193,16 +238,17 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
     for (const auto& [open, spots] : reports) ADD_FAILURE() << fmt::format("with gates {:b}:{}", open, spots);
 }
 
-TEST_P(Layout, TheAutopilotGetsThroughTheFirstDoorsWithEverybodyInTheMap) {
-    constexpr int longest_round = 12000;  // Frames.
+TEST_P(Layout, TheAutopilotAndThreeBotsGetThroughRoundTwentyWithEverybodyInTheMap) {
+    constexpr int longest_round = 30000;  // Frames.
     store("settings", "fps_lock", 30);
-    start(GetParam().id, GameMode::carnage, 2);
+    start(GetParam().id, GameMode::carnage, 3);
     set_invulnerable(true);
     set_pilot(make_autopilot());
-    for (int round = 2; round <= 10; ++round) {
-        ASSERT_TRUE(step_until([&] { return global().level >= round; }, longest_round)) << "round " << round;
-        for (const Ally& ally : each<Ally>())
-            ASSERT_TRUE(room().box().overlaps(ally.box())) << ally.type_name();
+    for (int round = 1; round <= 20; ++round) {
+        ASSERT_TRUE(step_until([&] { return global().level > round || anyone_outside(); }, longest_round))
+            << "round " << round;
+        const Entity* lost = anyone_outside();
+        ASSERT_EQ(lost, nullptr) << lost->type_name() << " at " << lost->x << "," << lost->y;
     }
     EXPECT_LT(count_of<obj_door>(), GetParam().doors);
 }

@@ -1,5 +1,7 @@
 // What a map room does when it is entered, and how its file is read.
 
+#include <set>
+
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "game/world/blocks.hpp"
@@ -55,6 +57,21 @@ TEST_F(MapRoom, OnlyGroundThatIsOpenAboveAndToOneSideIsClimbable) {
     EXPECT_FALSE(climbable(5, 2)) << "the floor goes on beyond the room";
     EXPECT_FALSE(solid_at({48, 48})) << "a back wall";
     EXPECT_EQ(drawn(spr_wall_cave).size(), 2);
+}
+
+TEST_F(MapRoom, EveryKindOfFixtureAndSceneryStandsInSomeMap) {
+    std::set<std::string> placed;
+    for (const RoomId map : builtin_maps) {
+        start(map);
+        for (const Entity& entity : each<Entity>()) placed.emplace(entity.type_name());
+    }
+    EXPECT_THAT(placed, testing::IsSupersetOf(
+                            {"obj_pickup_rifle", "obj_pickup_uzi", "obj_pickup_mp5", "obj_pickup_shotgun",
+                             "obj_pickup_ak", "obj_pickup_famas", "obj_pickup_heavygun", "obj_player_block",
+                             "obj_challenge_block", "obj_find_solid", "obj_checkpoint", "obj_cablecar",
+                             "obj_darkness", "obj_lamp", "obj_cave_light", "obj_arise_easter"}));
+    for (const char* type : {"obj_turret", "obj_robot", "obj_barricade", "obj_landmine", "obj_light_surface"})
+        EXPECT_FALSE(placed.contains(type)) << type;
 }
 
 TEST(MapFile, AMistakeIsReportedWithItsLine) {

@@ -75,6 +75,10 @@ bool Survey::fits(Vec2 at) const {
     return !in_rectangle<obj_solid_parent>(figure_.moved(at));
 }
 
+bool Survey::player_fits(Vec2 at) const {
+    return fits(at) && !in_rectangle<obj_player_block>(figure_.moved(at));
+}
+
 void Survey::fall(Vec2& at, double& v_speed) const {
     v_speed = on_ground(at) ? std::min(v_speed, 0.0) : std::min(v_speed, max_fall_speed) + gravity;
     if (fits(at + Vec2{0, v_speed})) {
@@ -122,7 +126,7 @@ std::optional<Survey::Move> Survey::player_move(Vec2 at, double launch, int side
         fall(at, v_speed);
         const bool steering = frame >= first_frame && frame < first_frame + frames;
         const double next_x = at.x + side * walking_speed;
-        if (steering && fits({next_x + side * wall_clearance, at.y}) && !in_hidden_strip(next_x))
+        if (steering && player_fits({next_x + side * wall_clearance, at.y}) && !in_hidden_strip(next_x))
             at.x = next_x;
         move.path.push_back(at);
         if (on_ground(at) && v_speed >= 0 && (launch > 0 || !steering)) return finish(std::move(move));
@@ -274,6 +278,27 @@ Spots Survey::zombie_beat(int from, Gates open) const {
                 } else {
                     heading = meet_door(heading, move, open);
                 }
+            }
+        }
+    }
+    return passed;
+}
+
+/// Either speed will do for each move: a fast zombie that turns to and fro above a gap drops as a slow one
+/// does.
+Spots Survey::zombie_reach(int from) const {
+    Spots passed(spots_.size());
+    Spots walked(spots_.size());
+    for (std::vector<int> ahead{from}; !ahead.empty();) {
+        const int spot = ahead.back();
+        ahead.pop_back();
+        if (walked[spot]) continue;
+        walked[spot] = passed[spot] = true;
+        for (const auto& moves : zombie_moves_) {
+            for (const int side : {-1, 1}) {
+                const Move& move = moves.at({spot, side});
+                for (const int touched : move.passes) passed[touched] = true;
+                ahead.push_back(move.to);
             }
         }
     }

@@ -42,6 +42,8 @@ public:
 
     /// What the common zombies pass that start here and never see anybody: they turn at walls only.
     Spots zombie_beat(int from, Gates open) const;
+    /// Where they can get at a player from here with every door open, turning wherever they like.
+    Spots zombie_reach(int from) const;
 
 private:
     /// A spot, and the side that a zombie there faces.
@@ -68,6 +70,7 @@ private:
     std::optional<Move> zombie_move(int from, int side, double speed) const;
     Heading meet_door(Heading heading, const Move& move, Gates open) const;
     bool fits(Vec2 at) const;
+    bool player_fits(Vec2 at) const;
     bool on_ground(Vec2 at) const { return !fits(at + Vec2{0, 1}); }
     void fall(Vec2& at, double& v_speed) const;
     std::optional<int> spot_at(Vec2 at) const;
