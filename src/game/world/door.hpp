@@ -9,7 +9,8 @@ namespace vyx {
 
 /// Closes off a part of the map until it is bought, unlocked or blown open. It is solid while closed.
 ///
-/// In a map file: `colour=green`, `trap=1`, and `spawn=x,y;x,y` for the spawn points that open with it.
+/// In a map file: `colour=green`, `trap=1`, `leaves=2` for one of double width that fills a stairwell, and
+/// `spawn=x,y;x,y` for the spawn points that open with it.
 class obj_door final : public Entity, public SpawnOpener {
 public:
     int door_id = 0;                 ///< From 1, the same on every machine.
