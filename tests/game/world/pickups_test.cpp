@@ -3,6 +3,7 @@
 #include "assets/sprites.hpp"
 #include "game/allies/bot.hpp"
 #include "game/core/dialog.hpp"
+#include "game/multiplayer/receivers.hpp"
 #include "shopper.hpp"
 #include "support/recording_session.hpp"
 
@@ -101,6 +102,15 @@ TEST_F(Pickups, AJoinerLeavesItsPackToTheHost) {
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].kind.as<PowerUp>(), PowerUp::shield);
     EXPECT_EQ(sent[0].x, 320);
+}
+
+TEST_F(Pickups, TheHostKeepsAndPassesOnAJoinersPackFromWhereADropWouldBeLost) {
+    start_arena();
+    const auto& session = create<RecordingHost>();
+    receive_level_news(wire::PowerupDrop{.kind = PowerUp::shield, .x = 320, .y = 448});
+    step(5);
+    EXPECT_TRUE(exists<obj_pickup_powerup>());
+    EXPECT_EQ(session.sent<wire::PowerupDrop>().size(), 1);
 }
 
 TEST(PowerUpMessage, NamesOneOfTheSixKindsOrIsDropped) {
