@@ -293,7 +293,7 @@ private:
     Handle<const obj_player> surveyor_;  ///< Whose room the navigator knows.
     int doors_ = 0;
 
-    Route route_;
+    Itinerary route_;
     Handle<const Entity> seller_;  ///< The shop or door at the route's end.
     bool buying_gun_ = false;
     bool under_way_ = false;  ///< It has taken off for the jump that the route begins with.

@@ -32,7 +32,7 @@ Navigator& navigator_for(const Ally& bot) {
     return *survey.navigator;
 }
 
-double length_of(const Route& route) {
+double length_of(const Itinerary& route) {
     double frames = 0;
     for (const Leg& leg : route) frames += leg.cost;
     return frames;
@@ -56,8 +56,8 @@ void Detour::review(const Ally& bot, const Ally& goal, bool pads_are_free) {
     const auto beside_goal = [&goal](Vec2 place) {
         return std::abs(place.x - goal.x) <= near_enough && std::abs(place.y - goal.y) <= near_enough;
     };
-    const Route way =
-        navigator_for(bot).find_route(bot.position(), beside_goal, pads_are_free).value_or(Route{});
+    const Itinerary way =
+        navigator_for(bot).find_route(bot.position(), beside_goal, pads_are_free).value_or(Itinerary{});
     const double length = length_of(way);
     const bool lost = !route.empty() || (remaining && length > *remaining - least_progress);
     if (lost) route = way;

@@ -24,7 +24,7 @@ private:
     void review(const Ally& bot, const Ally& goal, bool pads_are_free);
     Move follow(const Ally& bot);
 
-    Route route;                      ///< Empty unless it has taken over.
+    Itinerary route;                  ///< Empty unless it has taken over.
     std::optional<double> remaining;  ///< The length of the way at the last review.
     double until_review = 0;          ///< Frames.
 };

@@ -132,7 +132,7 @@ const std::vector<Navigator::Link>& Navigator::links_from(Spot spot) {
     return links;
 }
 
-std::optional<Route> Navigator::find_route(Vec2 from, const Goal& goal, bool may_use_pads) {
+std::optional<Itinerary> Navigator::find_route(Vec2 from, const Goal& goal, bool may_use_pads) {
     struct Arrival {
         double cost = 0;
         Spot previous;
@@ -149,7 +149,7 @@ std::optional<Route> Navigator::find_route(Vec2 from, const Goal& goal, bool may
         open.pop();
         if (cost > arrivals[spot].cost) continue;
         if (goal(spot.place())) {
-            Route route;
+            Itinerary route;
             for (Arrival at = arrivals[spot]; at.leg; at = arrivals[at.previous]) route.push_front(*at.leg);
             return route;
         }

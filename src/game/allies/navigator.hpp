@@ -29,7 +29,7 @@ struct Leg {
     Side steering(double x, double v_speed) const;
 };
 
-using Route = std::deque<Leg>;
+using Itinerary = std::deque<Leg>;
 
 /// The side on which `goal` lies; none once it is nearer than a step.
 Side way_to(double x, double goal);
@@ -43,7 +43,7 @@ public:
     explicit Navigator(const Ally& survivor);
 
     /// The quickest way to a place that meets the goal; empty if `from` does.
-    std::optional<Route> find_route(Vec2 from, const Goal& goal, bool may_use_pads);
+    std::optional<Itinerary> find_route(Vec2 from, const Goal& goal, bool may_use_pads);
 
     /// Whether routes can start there.
     bool is_mapped(Vec2 place) const { return spot_at(place).has_value(); }
