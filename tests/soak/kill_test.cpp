@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include "game/core/awards.hpp"
+#include "game/core/guard.hpp"
+#include "game/core/profile_string.hpp"
 #include "game/editor/map_library.hpp"
+#include "game/online/cloud_profile.hpp"
 #include "game/progression/purchase.hpp"
 #include "soak/soak.hpp"
 #include "support/game_test.hpp"
@@ -22,13 +25,25 @@ int purchases() {
     return ini("data.dat").whole("fav_weapon", "weapon40");
 }
 
+/// Loads a copy that is one kill and one XP ahead. The guard file holds only the XP, so a mix of the two
+/// profiles shows as a difference between them.
+void load_from_cloud() {
+    Globals& g = global();
+    const int kills = g.kills;
+    g.kills = g.rank_xp = kills + 1;
+    const std::string in_cloud = pack_profile_string(build_profile_string());
+    g.kills = g.rank_xp = kills;
+    if (!scr_load_from_cloud({"Hana", "secret"}, in_cloud)) _exit(EXIT_FAILURE);
+}
+
 void do_something_worth_keeping(Random& dice) {
-    switch (dice.whole(0, 2)) {
+    switch (dice.whole(0, 3)) {
         case 0:
             buy_with_vyx_points(price,
                                 [] { ini("data.dat").set("fav_weapon", "weapon40", purchases() + 1); });
             break;
         case 1: award_vyx_points(1); break;
+        case 2: load_from_cloud(); break;
         default:
             MapFile map{.description = "whole"};
             for (int& code : map.blocks.codes) code = dice.whole(0, 3);
@@ -67,6 +82,8 @@ TEST(Kills, LeaveAWholeProfileAndNoPurchasePaidForButMissing) {
     game.store("rank", "name", "Hana");
     game.store("rank", "level", rank);
     game.store("rank", "points", first_balance);
+    game.store("rank", "XP", 1);
+    game.store("rank", "kills", 1);
     Random dice(1);
     int bought = 0;
     for (int kills = soaking() ? 500 : 25; kills > 0; --kills) {
@@ -76,12 +93,15 @@ TEST(Kills, LeaveAWholeProfileAndNoPurchasePaidForButMissing) {
         game.finish_startup();
         ASSERT_EQ(global().rank_name, "Hana");
         ASSERT_EQ(global().rank_level, rank);
+        ASSERT_EQ(global().rank_xp, global().kills);
+        if (global().kills > 1) ASSERT_EQ(scr_load_password("none"), "secret");
         ASSERT_GE(purchases(), std::exchange(bought, purchases()));
         ASSERT_GE(purchases(), (first_balance - global().vyx_points + price - 1) / price);
         if (const auto map = files().read(map_path("Cellar", map_part::editable)))
             ASSERT_EQ(serialise_map(parse_map(*map)), *map);
     }
     EXPECT_GT(bought, 0);
+    EXPECT_GT(global().kills, 1);
 }
 
 }  // namespace

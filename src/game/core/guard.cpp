@@ -109,6 +109,10 @@ void scr_secure_save_profile(const GuardedValues& values) {
     files().write(guard_file, encode_base64(fmt::format("{}&{}|", framed, values.rank_level)));
 }
 
+void discard_guard() {
+    files().discard(guard_file);
+}
+
 std::optional<GuardedValues> scr_secure_load_profile() {
     if (files().exists(legacy_guard_file)) files().discard(legacy_guard_file);
     return parse_guard(decode_base64(first_line_of(guard_file)).value_or(""));

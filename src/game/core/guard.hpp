@@ -23,6 +23,9 @@ GuardedValues values_to_guard();
 
 void scr_secure_save_profile(const GuardedValues& values = values_to_guard());
 
+/// Until the guard is saved again, the profile file's own values are believed.
+void discard_guard();
+
 /// Empty if the guard file is missing or damaged.
 std::optional<GuardedValues> scr_secure_load_profile();
 

@@ -67,8 +67,11 @@ void take_over(const Credentials& account) {
 
 /// There is a whole profile file at every moment: the old one until the last step, then the new one.
 bool replace_profile(const IniFile& profile) {
-    return files().save(working_copy, profile.serialise()) && files().copy(profile_file, backup) &&
-           files().rename(working_copy, profile_file);
+    if (!files().save(working_copy, profile.serialise()) || !files().copy(profile_file, backup)) return false;
+    discard_guard();  // After a kill it would force the old points and rank on the new profile.
+    if (files().rename(working_copy, profile_file)) return true;
+    scr_secure_save_profile();
+    return false;
 }
 
 }  // namespace

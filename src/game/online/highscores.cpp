@@ -155,8 +155,8 @@ void obj_highscores::on_draw() {
 
 void obj_highscores::draw_table() const {
     constexpr std::string_view places =
-        "- - 1 - -#- - 2 - -#- - 3 - -#- - 4 - -#- - 5 - -#- - 6 - -#- - 7 - -#- - 8 - -#- - 9 - -#- - 10 - "
-        "-";
+        "- - 1 - -#- - 2 - -#- - 3 - -#- - 4 - -#- - 5 - -#"
+        "- - 6 - -#- - 7 - -#- - 8 - -#- - 9 - -#- - 10 - -";
     const PenScope lettering({.font = font_menu});
     const double top = view().y + table_top;
     const Box area{view().x + text_margin, top, view().right() - text_margin, top + text_height(places)};

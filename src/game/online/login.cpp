@@ -84,7 +84,7 @@ void obj_login::on_draw() {
 
 void obj_login::draw_overlay() const {
     const double alpha = std::min(status_alpha(), 1.0);
-    draw_black_cover(0.6 * alpha);
+    draw_black_cover(0.6);
     const PenScope lettering(
         {.alpha = alpha, .font = font_menu, .halign = HAlign::centre, .valign = VAlign::middle});
     const double reach = text_height(status) / 2 + 14;

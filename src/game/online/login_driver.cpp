@@ -231,9 +231,8 @@ void obj_login_button::ask_questions() {
         "It seems that you haven't registered this device#to VYX Cloud yet? Would you like to do it now?#"
         "(You can do this later from: OPTIONS -> Login & Register)";
     constexpr std::string_view load_question =
-        "It seems that your Cloud profile is different from#your offline profile.#Would you like to load "
-        "your "
-        "profile from Cloud?";
+        "It seems that your Cloud profile is different from#your offline profile.#"
+        "Would you like to load your profile from Cloud?";
 
     if (global().network_on && ask_to_register.poll(register_question) == true) go_to_room(room_login);
     if (ask_to_load.poll(load_question) == true) applying.set(2);

@@ -1,6 +1,7 @@
 #include "game/core/ini_store.hpp"
 #include "game/core/profile.hpp"
 #include "game/core/profile_string.hpp"
+#include "game/online/login_driver.hpp"
 #include "game/online/online_test.hpp"
 
 namespace vyx {
@@ -189,6 +190,29 @@ TEST_F(Account, BadEntriesSendNothing) {
     EXPECT_EQ(find<obj_login>()->name, "");
     EXPECT_FALSE(shows("secret"));
     EXPECT_EQ(count("cloud.php"), 0);
+}
+
+TEST_F(Account, TheDriversButtonsLogInOnceAndRegisterWhatWasSent) {
+    go_to(room_login);
+    const auto press = [&](LoginButton button) {
+        auto& driver = *find<obj_login_button>();
+        driver.button = button;
+        click(driver.position());
+    };
+    press(LoginButton::name);
+    enter(*this, "Ann");
+    press(LoginButton::password);
+    enter(*this, "secret");
+    press(LoginButton::log_in);
+    press(LoginButton::log_in);
+    EXPECT_EQ(count("act=login"), 1);
+    answer("act=login", "-1");
+
+    press(LoginButton::sign_up);
+    press(LoginButton::password);
+    enter(*this, "changed");
+    answer("act=register&name=Ann&pass=secret", "Registered|");
+    EXPECT_EQ(scr_load_password("none"), "secret");
 }
 
 TEST_F(Account, RegisteringIsOfferedOnce) {

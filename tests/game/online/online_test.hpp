@@ -37,6 +37,13 @@ public:
             requests, [&](const Request& r) { return !r.answered && r.url.find(part) != r.url.npos; });
         return found == requests.end() ? nullptr : &*found;
     }
+    /// Answers that request, which must exist. Status 0 is no answer at all.
+    Request respond(std::string_view part, std::string body, int status) {
+        Request& request = *open(part);
+        request.answered = true;
+        replies.push_back({.id = request.id, .ok = status == 200, .status = status, .body = std::move(body)});
+        return request;
+    }
 
     std::vector<Request> requests;
     std::vector<HttpReply> replies;
@@ -97,13 +104,11 @@ protected:
         store("cloud_test", "ask_to_register", 0);
     }
 
-    /// Waits for such a request, answers it, and lets the game take that in. Status 0 is no answer at all.
+    /// Waits for such a request, answers it, and lets the game take that in.
     Request answer(std::string_view part, std::string body, int status = 200) {
         if (!step_until([&] { return open(part) != nullptr; }, 400))
             throw PlayError(fmt::format("nobody asked for {}", part));
-        const Request request = *open(part);
-        open(part)->answered = true;
-        replies.push_back({.id = request.id, .ok = status == 200, .status = status, .body = std::move(body)});
+        const Request request = respond(part, std::move(body), status);
         step(1);
         return request;
     }

@@ -141,6 +141,17 @@ TEST_F(Services, TheConsoleKeepsItsIdApartFromThePassword) {
     answer("act=date&pass=secret", "12.50|");
     answer_dialog(*this, Reply::no);
     EXPECT_TRUE(shows("NOLOAD"));
+
+    answer_dialog(*this, Reply::ok);
+    tap(key_for('L'));
+    answer("act=login&pass=secret", "Ann,3,40|");
+    find<obj_cloud>()->show_account();
+    step();
+    EXPECT_TRUE(shows("NAME= Ann#LEVEL= 3#XP= 40"));
+    tap(key_for('S'));
+    EXPECT_THAT(answer("act=save", "Saved|").body, EndsWith("&pass=secret"));
+    tap(key_for('C'));
+    EXPECT_TRUE(in_room(room_login));
 }
 
 }  // namespace
