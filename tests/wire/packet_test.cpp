@@ -254,6 +254,7 @@ TEST(Packet, MangledPacketsAreReadSafely) {
 }
 
 TEST(Fields, RealValuesAreClampedAndAnglesWrapped) {
+    EXPECT_EQ(PlayerStatus{.health = -2}.health, 0);
     EXPECT_EQ(HealthPercent(-2.0), 0);
     EXPECT_EQ(GunAngle(-20.0), 340);
     EXPECT_EQ(ShotHeading(-1.5), 358.5);

@@ -19,6 +19,7 @@ constexpr double relay_patience = 90;
 constexpr double most_relay_retries = 5;
 constexpr double roster_period = 10;
 constexpr double advertising_period = 120;
+constexpr double advertising_rest = 250;  ///< After a game.
 constexpr int last_round_to_join = 30;
 constexpr double snapshot_period = 30;
 constexpr double gear_period = 75;
@@ -129,12 +130,14 @@ void obj_mp_server::give_relay_another_try() {
 void obj_mp_server::on_socket_assigned() {
     if (!std::exchange(check_connection, false)) return;
     relay_wait.cancel();
-    std::erase_if(target.name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
+    std::string listed_name = target.name;
+    std::erase_if(listed_name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
     send(wire::RegisterGame{.socket_id = mp_socket,
-                            .session = target.name,
+                            .session = listed_name,
                             .password = relay_password(),
                             .name = global().rank_name,
                             .version = std::string(mp_version)});
+    target.name = listed_name;
     ping_relay_in(scaled_frames(5));
     advertising.set(1);
 }
@@ -157,7 +160,7 @@ void obj_mp_server::advertise_free_slot() {
 }
 
 void obj_mp_server::reset_after_game() {
-    advertising.set(250 * scr_delta_time());
+    advertising.set(advertising_rest * scr_delta_time());
 }
 
 void obj_mp_server::keep_pushing_roster() {

@@ -31,7 +31,7 @@ void start_joining(const SessionTarget& target);
 /// Whether there is a session that still waits to be let in.
 bool session_connecting();
 
-/// Back in the lobby after a game: a joiner sends its looks again, a host frees its zombie slots.
+/// Back in the lobby after a game: a joiner sends its looks again, a host waits before it advertises.
 void reset_session_after_game();
 
 /// The local player as the profile describes them.

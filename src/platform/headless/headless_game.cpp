@@ -63,7 +63,8 @@ HeadlessGame::HeadlessGame(GameDefinition game, const HeadlessOptions& options)
       network_(make_network(Reach::this_machine)),
       http_(options.net.service_url.empty() ? std::make_unique<NoHttp>() : make_http_client()),
       runtime(std::move(game), catalog_,
-              {device, *rasteriser_, *speaker_, *network_, options.http ? *options.http : *http_, steam},
+              {device, *rasteriser_, *speaker_, options.network ? *options.network : *network_,
+               options.http ? *options.http : *http_, steam},
               {options.folder, options.seed, options.net, options.keep_transcript}) {
     if (steam.initialised() != options.steam_enabled) steam.set_enabled(options.steam_enabled);
     device.system_type = options.system;

@@ -28,6 +28,8 @@ struct HeadlessOptions {
     bool echo_traces = false;
     /// Stands in for the real HTTP client; it must outlive the game.
     Http* http = nullptr;
+    /// Stands in for the real sockets; it must outlive the game.
+    Network* network = nullptr;
     /// Stands in for the baked assets; it must outlive the game.
     const Catalog* catalog = nullptr;
 };

@@ -130,6 +130,24 @@ TEST_F(LobbyTest, ThePadReadiesOnItsOwnRowAloneAndQuitsByThePauseBar) {
     EXPECT_EQ(global().mp_id, 0);
 }
 
+TEST_F(LobbyTest, AndroidsBackKeyAsksAboutLeavingAndThenAnswersNo) {
+    options.system = SystemType::android;
+    enter_waiting_room();
+    tap(Key::backspace);
+    step(5);
+    EXPECT_TRUE(shows(disconnect_question));
+    tap(Key::backspace);
+    step(5);
+    EXPECT_FALSE(dialog_open());
+
+    pick("CHAT");
+    ASSERT_TRUE(entering_text());
+    tap(Key::backspace);
+    step(5);
+    EXPECT_FALSE(entering_text());
+    EXPECT_TRUE(in_room(room_mp_lobby) && exists<Session>());
+}
+
 TEST_F(LobbyTest, TappingTheChatButtonCastsNoVote) {
     options.system = SystemType::android;
     auto& session = enter_waiting_room();

@@ -62,6 +62,7 @@ TEST_F(Sessions, ALeaversSlotIsSoonFreeAndANewcomerInheritsNothing) {
     play();
     host->slot(2).kills = 7;
     host->slot(2).vote = 3;
+    host->slot(2).money = ann->globals().money = 900;
     host->slot(2).ready = true;
     ann->go_to(room_main_menu);
     ASSERT_TRUE(until(
@@ -72,6 +73,7 @@ TEST_F(Sessions, ALeaversSlotIsSoonFreeAndANewcomerInheritsNothing) {
     ASSERT_TRUE(until(*host, [] { return roster()[2].name == "Cy"; }));
     EXPECT_EQ(host->slot(2).kills, 0);
     EXPECT_EQ(host->slot(2).vote, 0);
+    EXPECT_EQ(host->slot(2).money, 50);
     EXPECT_FALSE(host->slot(2).ready);
 }
 
@@ -131,6 +133,13 @@ TEST_F(Sessions, EachFailureToStartIsShownUntilItIsRead) {
     Peer& rival = boot("Bob");
     EXPECT_FALSE(start_hosting(target));
     expect_ends_with(rival, "Cannot create server", room_mp_lobby);
+}
+
+TEST_F(Sessions, ASessionWithoutALobbySaysSoOnce) {
+    Peer& lost = boot("Hana");
+    destroy_all<obj_mp_lobby>();
+    ASSERT_TRUE(start_hosting(target));
+    expect_ends_with(lost, "ERROR! Something unexpected happened!", room_mp_lobby);
 }
 
 TEST_F(Sessions, ALanHostBroadcastsItsWholeName) {
