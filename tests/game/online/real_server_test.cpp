@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "game/core/dialog.hpp"
 #include "game/core/profile.hpp"
 #include "game/core/profile_string.hpp"
 #include "game/online/highscores.hpp"
@@ -7,6 +8,7 @@
 #include "game/online/redeem_codes.hpp"
 #include "platform/net/http_client.hpp"
 #include "server/harness.hpp"
+#include "support/ports.hpp"
 
 namespace vyx {
 namespace {
@@ -108,6 +110,43 @@ TEST_F(RealServer, WhatOneGameConfirmedASecondFindsAfterTheServerIsKilled) {
     create<obj_redeem_codes>();
     enter(second, "brains");
     EXPECT_TRUE(comes(second, "Invalid redeem code!"));
+}
+
+TEST_F(RealServer, TwoStrangersWhoRegisterMeetOnALan) {
+    start();
+    const NetSettings ports{.tcp_port = free_port(), .udp_port = free_port()};
+    const auto click = [](TestGame& game, std::string_view text) {
+        game.step(30);
+        game.click(text);
+    };
+    const auto register_and_enter_lobby = [&](TestGame& game, std::string_view name) {
+        game.options.net = ports;
+        launch(game);
+        game.go_to(room_game_settings);
+        click(game, "MULTIPLAYER");
+        ASSERT_TRUE(comes(game, "cannot play in an multiplayer mode"));
+        sign_up(game, name, "secret", "secret");
+        ASSERT_TRUE(comes(game, "is now done!"));
+        game.go_to(room_game_settings);
+        click(game, "MULTIPLAYER");
+        ASSERT_TRUE(comes(game, "Select server"));
+        close_dialog();
+    };
+
+    TestGame ann;
+    TestGame bob;
+    register_and_enter_lobby(ann, "Ann");
+    click(ann, "LAN ");
+    click(ann, "HOST");
+    ASSERT_TRUE(comes(ann, "Ann | LVL"));
+    register_and_enter_lobby(bob, "Bob");
+    const auto bob_sees = [&](std::string_view text) {
+        return bob.step_until([&] { return ann.step(), bob.shows(text); });
+    };
+    ASSERT_TRUE(bob_sees("(LAN) Ann server"));
+    bob.click("(LAN) Ann server");
+    EXPECT_TRUE(bob_sees("Ann | LVL") && bob_sees("Bob | LVL"));
+    EXPECT_TRUE(ann.shows("Bob | LVL"));
 }
 
 }  // namespace
