@@ -153,17 +153,19 @@ TEST_F(Pictures, OnlyWhatASpriteUsesMakesItBakeAgain) {
     EXPECT_EQ(files_under(root / "out/pages", ".png").size(), 1U);
 }
 
-TEST_F(Pictures, MissingArtOnlyWarns) {
-    EXPECT_THAT(bake(R"(spr_a = {size = [8, 8]}
-                        spr_b = {size = [8, 8], frames = 2, draw = "hat_{frame}"})",
-                     R"(<circle id="hat_0" r="2"/>)"),
-                HasSubstr("lack art (2): spr_a spr_b"));
-    EXPECT_EQ(catalog.sprites[2].frames[1].area, (Box{0, 0, 8, 8}));
+TEST_F(Pictures, ArtThatPassesItsMarginOnlyWarns) {
+    EXPECT_THAT(bake(R"(spr_a = {size = [8, 8], margin = 2, draw = "square s=9"}
+                        spr_box = {size = [8, 8], blank = true})",
+                     square),
+                HasSubstr("`margin` (1): spr_a"));
 }
 
 TEST_F(Pictures, FaultsNameTheirFileAndLine) {
     const std::array<const char*, 3> cases[] = {
         {"colour = 3", "", "a.toml:3: unknown key `colour`"},
+        {"", "", "a.toml:1: frame 0 of spr_a has no art"},
+        {"frames = 2\ndraw = 'hat_{frame}'", "<circle id='hat_0' r='2'/>",
+         "a.toml:4: there is no part `hat_1`"},
         {"draw = 'hat'", "", "a.toml:3: there is no part `hat`"},
         {"draw = '''\np\np turn=3'''", "<g id='p'/>", "a.toml:5: a layer has no word `turn`"},
         {"draw = 'p in=p'", "<g id='p'/>", "a.toml:3: `p` is inside itself"},

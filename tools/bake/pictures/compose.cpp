@@ -90,8 +90,9 @@ Pass write_pass(const Library& library, const Sprite& sprite, const Variables& v
 
 }  // namespace
 
-std::optional<Recipe> compose(const Library& library, const Sprite& sprite, int frame) {
-    if (sprite.layers.empty() && frame >= std::ssize(sprite.each)) return {};
+Recipe compose(const Library& library, const Sprite& sprite, int frame) {
+    if (sprite.layers.empty() && frame >= std::ssize(sprite.each))
+        throw SourceError(sprite.place, "frame {} of {} has no art", frame, sprite.info.name);
     const Variables variables = variables_of(sprite, frame);
 
     std::vector<DrawnBone> drawn;
@@ -101,7 +102,6 @@ std::optional<Recipe> compose(const Library& library, const Sprite& sprite, int 
         if (const Element* part = find_part(library, sprite, bone.part, bone.part_place)) {
             drawn.push_back({std::move(bone), part});
         } else if (!optional) {
-            if (bone.part_is_pattern) return {};
             throw SourceError(bone.part_place, "there is no part `{}` for {}", bone.part, sprite.info.name);
         }
     }
@@ -117,20 +117,6 @@ std::optional<Recipe> compose(const Library& library, const Sprite& sprite, int 
         first = end;
     }
     return recipe;
-}
-
-Recipe hatched_box(const Sprite& sprite) {
-    const Box box = sprite.extent();
-    const std::string markup = fmt::format(
-        R"svg(<pattern id="hatch" width="6" height="6" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">)svg"
-        R"svg(<rect width="1" height="6" fill="#f0f" opacity=".4"/></pattern>)svg"
-        R"svg(<rect x="{}" y="{}" width="{}" height="{}" fill="url(#hatch)" stroke="#f0f"/>)svg",
-        box.left, box.top, box.width(), box.height());
-    Canvas canvas = sprite.canvas;
-    canvas.corner = {box.left, box.top};
-    canvas.width = std::max(1, int(box.width() * canvas.scale));
-    canvas.height = std::max(1, int(box.height() * canvas.scale));
-    return {.canvas = canvas, .passes = {{.markup = markup}}};
 }
 
 }  // namespace vyx::bake

@@ -19,7 +19,6 @@ struct FrameHeader {
 struct Job {
     DrawnSprite* sprite;
     int frame;
-    bool lacks_art = false;
     bool is_cut = false;
 };
 
@@ -61,16 +60,13 @@ Image read_pixels(const std::filesystem::path& file, const Window& window) {
 
 void draw_frame(const Library& library, const Cache& cache, Job& job) {
     const Sprite& sprite = job.sprite->source;
-    std::optional<Recipe> recipe = compose(library, sprite, job.frame);
-    job.lacks_art = !recipe;
-    if (job.lacks_art) recipe = hatched_box(sprite);
-
-    const std::string key = recipe->key();
-    const auto file = cache.file(key, [&] { return encode_frame(render(*recipe, sprite.place)); });
+    const Recipe recipe = compose(library, sprite, job.frame);
+    const std::string key = recipe.key();
+    const auto file = cache.file(key, [&] { return encode_frame(render(recipe, sprite.place)); });
     const FrameHeader header = read_header(file);
     const Window window = header.window;
-    job.is_cut = header.touches_edge && !sprite.canvas.clipped && !job.lacks_art;
-    job.sprite->frames[job.frame] = {key, window.width(), window.height(), recipe->canvas.area_of(window),
+    job.is_cut = header.touches_edge && !sprite.canvas.clipped;
+    job.sprite->frames[job.frame] = {key, window.width(), window.height(), recipe.canvas.area_of(window),
                                      [file, window] { return read_pixels(file, window); }};
 }
 
@@ -84,17 +80,6 @@ void check_for_empty_frames(const DrawnSprite& drawn) {
         throw SourceError(sprite.place, "frame {} of {} is empty, and not listed in `blank`", frame,
                           sprite.info.name);
     }
-}
-
-std::string warning(const std::vector<DrawnSprite>& sprites, bool DrawnSprite::*flaw, std::string_view text,
-                    std::size_t most_names) {
-    std::string names;
-    std::size_t count = 0;
-    for (const DrawnSprite& sprite : sprites) {
-        if (sprite.*flaw && ++count <= most_names) names += ' ' + sprite.source.info.name;
-    }
-    if (count == 0) return "";
-    return fmt::format("warning: {} ({}):{}{}\n", text, count, names, count > most_names ? " ..." : "");
 }
 
 }  // namespace
@@ -118,17 +103,20 @@ std::vector<DrawnSprite> draw_sprites(const Library& library,
         return job.sprite->source.canvas.width * job.sprite->source.canvas.height;
     });
     parallel_for(jobs.size(), [&](std::size_t i) { draw_frame(library, cache, jobs[i]); });
-    for (const Job& job : jobs) {
-        job.sprite->lacks_art |= job.lacks_art;
-        job.sprite->is_cut |= job.is_cut;
-    }
+    for (const Job& job : jobs) job.sprite->is_cut |= job.is_cut;
     parallel_for(sprites.size(), [&](std::size_t i) { check_for_empty_frames(sprites[i]); });
     return sprites;
 }
 
 std::string warnings(const std::vector<DrawnSprite>& sprites, std::size_t most_names) {
-    return warning(sprites, &DrawnSprite::lacks_art, "sprites that lack art", most_names) +
-           warning(sprites, &DrawnSprite::is_cut, "sprites cut off at their `margin`", most_names);
+    std::string names;
+    std::size_t count = 0;
+    for (const DrawnSprite& sprite : sprites) {
+        if (sprite.is_cut && ++count <= most_names) names += ' ' + sprite.source.info.name;
+    }
+    if (count == 0) return "";
+    return fmt::format("warning: sprites cut off at their `margin` ({}):{}{}\n", count, names,
+                       count > most_names ? " ..." : "");
 }
 
 }  // namespace vyx::bake

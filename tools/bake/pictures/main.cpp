@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* usage = R"(usage: vyx-bake [--assets FOLDER] COMMAND
   number           give new sprites their numbers
-  check            draw everything; report faults and missing art
+  check            draw everything; report faults
   ids FOLDER       write sprites.hpp and fonts.hpp
   pictures FOLDER  write pictures.index and its pages
   sheet [WHAT...] [-o FILE.png] [--zoom N] [--frames 0-7,12] [--plain] [--background COLOUR]

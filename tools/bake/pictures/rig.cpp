@@ -114,8 +114,7 @@ Pose::Pose(const std::vector<const Layer*>& layers, const Clock& clock, const Va
         bones_.push_back({.name = layer->name,
                           .place = layer->place,
                           .part = variables.expand(layer->name, layer->place, bones_.size()),
-                          .part_place = layer->place,
-                          .part_is_pattern = layer->name.find('{') != std::string::npos});
+                          .part_place = layer->place});
         apply(*layer, clock, bones_.back());
     }
 }
@@ -178,10 +177,7 @@ void Pose::apply(const Layer& layer, const Clock& clock, Bone& bone) const {
         if (apply_fixed(word.key, value, moment.frame(), place, bone)) continue;
         const bool switches = word.key == "z" || word.key == "bend";
         apply_sampled(word.key, sample(value, moment, switches ? Ease::step : ease, place), place, bone);
-        if (word.key == "part") {
-            bone.part_place = place;
-            bone.part_is_pattern = word.value.find('{') != std::string::npos;
-        }
+        if (word.key == "part") bone.part_place = place;
     }
 }
 

@@ -32,8 +32,7 @@ struct Bone {
     std::string name;
     Place place;
     std::string part;
-    Place part_place;              ///< The line that chose the part.
-    bool part_is_pattern = false;  ///< Its name came from arithmetic, so it may not be drawn yet.
+    Place part_place;  ///< The line that chose the part.
     std::string parent;
     Vec2 at;
     Vec2 pivot;
