@@ -121,6 +121,7 @@ void obj_bot::dress_as(int bot_number) {
     name = bot_name(number);
     outfit = bot_outfit(number);
     outfit.pants = bot_dye(outfit.pants);
+    outfit.headset = number;
 }
 
 void obj_bot::on_step() {

@@ -48,7 +48,7 @@ void PlayerCard::on_draw() {
 
 void PlayerCard::draw_figure() const {
     constexpr Vec2 at{40, 104};
-    constexpr double scale = 2;
+    constexpr double scale = 1.3;  // From under the name to above the level.
     draw_standing_figure(
         {.at = at, .body = spr_player_stand, .xscale = scale, .yscale = scale, .outfit = outfit});
     draw_gun({.sprite = gun_ico1, .at = at, .yscale = scale}, outfit.sleeves, scale);

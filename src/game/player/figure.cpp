@@ -34,6 +34,7 @@ struct Layers {
     void dress(const Outfit& outfit) const {
         wear(spr_player_torso, outfit.torso);
         wear(spr_hair, outfit.hair);
+        if (outfit.hair == 0) wear(spr_bot_headset, outfit.headset);
     }
     void stain(int hp) const {
         paint(spr_player_blood, std::clamp(hp, 0, frame_count(spr_player_blood) - 1));

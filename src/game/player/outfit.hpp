@@ -21,6 +21,7 @@ struct Outfit {
     int torso = 0;                 ///< A frame of the torso sheet; 0 is none.
     Colour pants = Colour::black;  ///< Black leaves them undyed.
     Sleeves sleeves;               ///< Those of the torso.
+    int headset = 0;               ///< A bot's number: it wears its own for want of a hair item.
 };
 
 inline constexpr int pants_palette_size = 16;

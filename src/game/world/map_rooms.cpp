@@ -88,7 +88,8 @@ void mark_open_air(const BlockGrid& grid, Vec2 origin) {
 void build_grid(const Directive& line) {
     const BlockGrid grid = read_grid(line);
     const Vec2 origin{-cell_size, -cell_size};
-    build_terrain(grid, origin, {.light = shared<MapLight>().colour, .joined_ground = true});
+    build_terrain(grid, origin,
+                  {.light = shared<MapLight>().colour, .joined_ground = true, .buried_things = true});
     mark_open_air(grid, origin);
 }
 

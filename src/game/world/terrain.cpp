@@ -1,8 +1,10 @@
 #include "game/world/terrain.hpp"
 
 #include <array>
+#include <random>
 
 #include "assets/sprites.hpp"
+#include "engine/gfx/sprites.hpp"
 #include "engine/gfx/tiles.hpp"
 #include "engine/scene/queries.hpp"
 #include "game/core/depths.hpp"
@@ -15,6 +17,13 @@ constexpr std::array<SpriteId, ground_set_count> ground_sets{
     spr_ground_hospital,  spr_ground_street, spr_ground_snowy_brick, spr_ground_mall,
     spr_ground_flagstone, spr_ground_grass,  spr_ground_rock,        spr_ground_steel,
     spr_ground_concrete,  spr_ground_timber, spr_ground_dirt,
+};
+
+/// What lies in each set of ground.
+constexpr std::array<SpriteId, ground_set_count> buried_sets{
+    spr_buried_in_building, spr_buried_in_soil, spr_buried_in_building, spr_buried_in_building,
+    spr_buried_in_rock,     spr_buried_in_soil, spr_buried_in_rock,     spr_buried_in_building,
+    spr_buried_in_building, spr_buried_in_soil, spr_buried_in_soil,
 };
 
 constexpr std::array<SpriteId, wall_set_count> wall_sets{
@@ -62,6 +71,37 @@ void make_block(const Cell& cell) {
     }
 }
 
+/// Whether there is ground all round a cell, and in it.
+bool is_deep(const BlockGrid& grid, int column, int row) {
+    for (int down = -1; down <= 1; ++down) {
+        for (int across = -1; across <= 1; ++across) {
+            if (!is_ground(grid.at(column + across, row + down))) return false;
+        }
+    }
+    return true;
+}
+
+/// Gives each plot of thick ground one buried thing. It has dice of its own, so that a map always looks the
+/// same.
+void bury_things(const BlockGrid& grid, Vec2 origin) {
+    constexpr int plot_columns = 4;
+    constexpr int plot_rows = 3;
+    std::minstd_rand dice;
+    const auto roll = [&](int sides) { return static_cast<int>(dice() % static_cast<unsigned>(sides)); };
+    for (int top = 0; top < grid.rows; top += plot_rows) {
+        for (int left = 0; left < grid.columns; left += plot_columns) {
+            const int column = left + roll(plot_columns - 1);
+            const int row = top + roll(plot_rows);
+            if (!is_deep(grid, column, row)) continue;
+            const SpriteId things = buried_sets[grid.at(column, row) - 1];
+            add_tile({.sprite = things,
+                      .frame = roll(frame_count(things)),
+                      .position = origin + Vec2{column + 0.5, row + 0.5} * cell_size,
+                      .depth = depths::ground});
+        }
+    }
+}
+
 }  // namespace
 
 SpriteId tile_set(int code) {
@@ -78,6 +118,7 @@ void build_terrain(const BlockGrid& grid, Vec2 origin, const TerrainLook& look) 
             if (is_ground(cell.code())) make_block(cell);
         }
     }
+    if (look.buried_things) bury_things(grid, origin);
 }
 
 }  // namespace vyx

@@ -58,6 +58,7 @@ struct BlockGrid {
 struct TerrainLook {
     Colour light = Colour::white;  ///< Tints the back walls.
     bool joined_ground = false;    ///< Ground shows no edge toward ground of another set.
+    bool buried_things = false;    ///< Thick ground shows stones, bones and pipes.
 };
 
 /// Lays every cell's tile and makes a block of each ground cell, climbable where it is open above and to one

@@ -24,6 +24,8 @@ constexpr double icon_spacing = 34;
 constexpr int plate_frame = 0;
 constexpr int xp_bar_frame = 1;
 constexpr int pause_button_frame = 1;
+constexpr int left_wells_frame = 0;
+constexpr int right_wells_frame = 1;
 constexpr int banknote_frame = 10;
 
 /// A named place on the left panel.
@@ -71,6 +73,7 @@ void draw_score() {
 void draw_ammunition() {
     const Vec2 corner = from_top_right(0, 0);
     draw_sprite(spr_hud_message, plate_frame, corner.x, corner.y, {.alpha = plate_alpha});
+    draw_sprite(spr_hud_wells, right_wells_frame, corner.x, corner.y);
     if (global().platform == Platform::touch)
         draw_sprite(spr_hud_message, pause_button_frame, corner.x, corner.y, {.alpha = 0.9});
     scr_bullet_drawer();
@@ -129,6 +132,7 @@ void Panels::advance() {
 
 void Panels::draw() const {
     draw_sprite(spr_hud2, plate_frame, hud_view().x, hud_view().y, {.alpha = plate_alpha});
+    draw_sprite(spr_hud_wells, left_wells_frame, hud_view().x, hud_view().y);
     if (in_challenge()) {
         draw_score();
     } else {
