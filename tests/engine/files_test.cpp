@@ -1,6 +1,10 @@
 #include <csignal>
+#include <fstream>
+#include <future>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine_test.hpp"
 
@@ -31,6 +35,18 @@ private:
     rlimit before_{};
 };
 
+/// Stands in for a file's temporary one, and holds its writer up until it is opened.
+class StuckDisk {
+public:
+    explicit StuckDisk(const std::filesystem::path& file) : pipe_(file.string() + ".tmp") {
+        mkfifo(pipe_.c_str(), 0600);
+    }
+    ~StuckDisk() { std::ifstream(pipe_).ignore(1 << 20); }
+
+private:
+    std::string pipe_;
+};
+
 TEST(Ini, AnyTextRoundTripsAndNoneAddsAKey) {
     using namespace std::string_literals;
     for (const std::string& text :
@@ -54,6 +70,8 @@ TEST(Ini, DamageCostsOnlyTheDamagedLines) {
     EXPECT_FALSE(file.has("a", "lost"));
     EXPECT_GT(file.whole("b", "huge"), 0);
     EXPECT_FALSE(file.has("b", "short"));
+    file.parse("\xef\xbb\xbf[edited]\nby=hand");
+    EXPECT_TRUE(file.has("edited", "by"));
     file.set("a", "third", 1.0 / 3);
     EXPECT_EQ(file.real("a", "third"), 1.0 / 3);
 }
@@ -116,6 +134,66 @@ TEST_F(FileLayer, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(files.read("map"), "the old map");
     EXPECT_THAT(files.list("levels"), IsEmpty());
     EXPECT_FALSE(files.exists("map.tmp"));
+}
+
+TEST_F(FileLayer, WhatAFullDiskRefusedIsSavedAtExit) {
+    {
+        Files game(folder.path());
+        const FullDisk full;
+        game.ini("data.dat").set("rank", "XP", 7);
+        game.flush();
+    }
+    EXPECT_EQ(files.ini("data.dat").whole("rank", "XP"), 7);
+}
+
+TEST_F(FileLayer, AFileThatCannotBeReadIsNotWrittenOverWithDefaults) {
+    // Too long to be read, which unlike a lack of rights also holds for the superuser.
+    constexpr std::size_t size = 17 << 20;
+    ASSERT_TRUE(files.save("data.dat", "[rank]\nXP=900\n"));
+    std::filesystem::resize_file(folder / "data.dat", size);
+    files.ini("data.dat").set("rank", "level", 1);
+    files.flush();
+    EXPECT_THAT(files.take_failures(), ElementsAre("data.dat"));
+    EXPECT_EQ(std::filesystem::file_size(folder / "data.dat"), size);
+
+    files.discard("data.dat");
+    files.ini("data.dat").set("rank", "level", 2);
+    EXPECT_EQ(files.read("data.dat"), "[rank]\nlevel=\"2\"\n");
+}
+
+TEST_F(FileLayer, TwoGamesInOneFolderNeverMixTheirWrites) {
+    const auto save_often = [this](const std::string& bytes) {
+        Files game(folder.path());
+        for (int count = 0; count < 30; ++count) {
+            const bool saved = game.save("shared", bytes);
+            const auto found = game.read("shared").value_or("");
+            if (!saved || found.empty() || found != std::string(bytes.size(), found.front())) return false;
+        }
+        return true;
+    };
+    auto other = std::async(std::launch::async, save_often, std::string(9000, 'a'));
+    EXPECT_TRUE(save_often(std::string(9000, 'b')));
+    EXPECT_TRUE(other.get());
+}
+
+using Fight = EngineTest;
+
+TEST_F(Fight, NeverWaitsForTheDiskWhichTakesTheChangesInTheirOrder) {
+    ASSERT_TRUE(files().save("a", "old"));
+    room().in_play = true;
+    {
+        const StuckDisk stuck(folder / "saves/m");
+        for (const char* name : {"z", "m", "a"}) ini(name).set("rank", "XP", 1);
+        step();
+        for (int tries = 0; !read_file(folder / "saves/z") && tries < 20000; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(read_file(folder / "saves/z"));
+        step(100);
+        EXPECT_EQ(read_file(folder / "saves/a"), "old");
+    }
+    room().in_play = false;
+    step();
+    EXPECT_EQ(read_file(folder / "saves/a"), ini("a").serialise());
 }
 
 TEST_F(FileLayer, NoPathLeavesTheFolder) {

@@ -88,6 +88,16 @@ TEST_F(RealInput, PadsComeAndGoWhileTheGameRuns) {
     EXPECT_FALSE(seen.connected || seen.buttons[static_cast<int>(PadButton::start)].held);
 }
 
+TEST_F(RealInput, LetterKeysWorkInEveryLayout) {
+    const auto press = [this](SDL_Scancode place, SDL_Keycode sign) {
+        translator.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = place, .sym = sign}}});
+        return input.last_key;
+    };
+    EXPECT_EQ(press(SDL_SCANCODE_W, SDLK_z), key_for('Z'));
+    EXPECT_EQ(press(SDL_SCANCODE_W, U'ц'), key_for('W'));
+    EXPECT_EQ(press(SDL_SCANCODE_SEMICOLON, U'ö'), Key::other);
+}
+
 TEST_F(RealInput, AFingerKeepsItsNumberUntilItLifts) {
     finger(SDL_FINGERDOWN, 70, 0.25);
     finger(SDL_FINGERDOWN, 30, 0.5);
@@ -161,6 +171,7 @@ TEST(LocalSteam, CarriesAnItemFromOnePlayerToAnotherUnlessSwitchedOff) {
         EXPECT_FALSE(answer(author, author.submit_update(item, {.preview_file = "absent.png"}, "")).ok);
         EXPECT_EQ(author.update_progress(item), WorkshopProgress::failed);
         EXPECT_TRUE(answer(author, author.submit_update(item, {.content_folder = "levels/a/"}, "")).ok);
+        EXPECT_FALSE(answer(author, author.submit_update(item, {.content_folder = "absent/"}, "")).ok);
     }
     LocalSteam player(folder / "steam", folder / "player");
     EXPECT_TRUE(player.has_achievement("FIRST"));

@@ -50,7 +50,7 @@ void Driver::step(int frames) {
 
 bool Driver::step_until(const std::function<bool()>& condition, int limit) {
     for (game(); !condition(); step()) {
-        if (limit-- == 0) return false;
+        if (limit-- <= 0) return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace vyx {
@@ -17,6 +18,11 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+
+    /// Waits until nobody else holds the lock, and keeps it until closed.
+    void lock() const {
+        while (::flock(number_, LOCK_EX) != 0 && errno == EINTR) continue;
+    }
 
     bool write_and_sync(std::string_view bytes) const {
         while (number_ >= 0 && !bytes.empty()) {
@@ -45,7 +51,11 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::siz
 
 bool replace_file(const std::filesystem::path& path, std::string_view bytes, Readers readers) {
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    const auto folder = std::filesystem::absolute(path, error).parent_path();
+    std::filesystem::create_directories(folder, error);
+    // Two games that share a folder would otherwise write into the same temporary file.
+    const Descriptor turn(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    turn.lock();
     const auto temporary = std::filesystem::path(path) += ".tmp";
     const mode_t mode = readers == Readers::owner ? 0600 : 0666;
     const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;

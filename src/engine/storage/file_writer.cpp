@@ -61,6 +61,11 @@ std::vector<std::string> FileWriter::take_failures() {
     return std::exchange(failures_, {});
 }
 
+std::set<std::string> FileWriter::unsaved() const {
+    const std::lock_guard lock(mutex_);
+    return unsaved_;
+}
+
 void FileWriter::work() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -76,6 +81,8 @@ void FileWriter::work() {
         lock.lock();
 
         failures_.insert(failures_.end(), failed.begin(), failed.end());
+        for (const Job& job : in_hand_) unsaved_.erase(job.name);
+        unsaved_.insert(failed.begin(), failed.end());
         in_hand_.clear();
         changed_.notify_all();
     }

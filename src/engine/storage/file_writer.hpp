@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     void wait();
     bool has_failures() const;
     std::vector<std::string> take_failures();
+    /// The files whose latest job has failed, whether or not that has been taken.
+    std::set<std::string> unsaved() const;
 
 private:
     void work();
@@ -38,6 +41,7 @@ private:
     std::vector<Job> waiting_;
     std::vector<Job> in_hand_;
     std::vector<std::string> failures_;
+    std::set<std::string> unsaved_;
     bool closing_ = false;
     std::thread thread_;
 };

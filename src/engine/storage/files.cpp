@@ -12,16 +12,21 @@ namespace vyx {
 namespace fs = std::filesystem;
 
 Files::Files(fs::path folder) : folder_(std::move(folder)), writer_(std::make_unique<FileWriter>()) {}
+
 Files::~Files() {
+    // A disk that was full earlier may have room now.
+    flush();
+    for (const std::string& path : writer_->unsaved()) {
+        const auto known = inis_.find(path);
+        if (known != inis_.end() && !known->second.sections().empty()) known->second.on_change();
+    }
     commit();
 }
 
 IniFile& Files::ini(std::string_view path) {
     if (const auto known = inis_.find(path); known != inis_.end()) return known->second;
-    const std::string text = read(path).value_or("");
-    auto& [name, file] = *inis_.try_emplace(std::string(path)).first;
-    file.parse(text);
-    file.on_change = [this, &name = name] { note({.path = name, .from_ini = true}); };
+    IniFile& file = inis_[std::string(path)];
+    reload_ini(path);
     return file;
 }
 
@@ -131,7 +136,10 @@ void Files::note(Change change) {
 }
 
 void Files::enqueue(std::string_view path, std::optional<std::string> bytes) {
-    if (const auto known = inis_.find(path); known != inis_.end()) known->second.parse(bytes.value_or(""));
+    if (const auto known = inis_.find(path); known != inis_.end()) {
+        known->second.parse(bytes.value_or(""));
+        known->second.on_change = [this, known] { note({.path = known->first, .from_ini = true}); };
+    }
     note({.path = std::string(path), .bytes = std::move(bytes)});
 }
 
@@ -140,8 +148,14 @@ void Files::settle(std::string_view path) {
 }
 
 void Files::reload_ini(std::string_view path) {
-    if (const auto known = inis_.find(path); known != inis_.end())
-        known->second.parse(read(path).value_or(""));
+    const auto known = inis_.find(path);
+    if (known == inis_.end()) return;
+    const auto text = read(path);
+    known->second.parse(text.value_or(""));
+    // A file that is there but could not be read is not written over with defaults: its changes fail.
+    known->second.on_change = [this, known, unread = !text && exists(path)] {
+        unread ? writer_->add({{.name = known->first}}) : note({.path = known->first, .from_ini = true});
+    };
 }
 
 }  // namespace vyx

@@ -60,6 +60,8 @@ std::vector<std::string> names_in(const Map& map) {
 }  // namespace
 
 void IniFile::parse(std::string_view text) {
+    constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";  // Some text editors put it first.
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     sections_.clear();
     Section* section = nullptr;
     for (std::string_view line : split_lines(text)) {

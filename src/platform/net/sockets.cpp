@@ -28,11 +28,35 @@ constexpr std::size_t length_size = 4;
 constexpr std::size_t most_unsent_bytes = 1 << 20;
 /// No flood can hold up a frame: what does not fit waits in the system's buffers.
 constexpr std::size_t most_events_per_poll = 2000;
+constexpr int most_handlers_per_poll = 256;
 constexpr auto connect_limit = 5s;
 constexpr auto farewell_limit = 2s;
 constexpr auto farewell_limit_at_exit = 200ms;
 
 const address_v4 loopback_broadcast({127, 255, 255, 255});
+
+/// Calls `visit(entry)` for each address of each interface that is up, the loopback apart.
+template <class Visit>
+void for_each_interface(Visit visit) {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, &freeifaddrs);
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (entry->ifa_addr && (entry->ifa_flags & (IFF_UP | IFF_LOOPBACK)) == IFF_UP) visit(*entry);
+    }
+}
+
+std::vector<address_v4> subnet_broadcasts() {
+    std::vector<address_v4> found;
+    for_each_interface([&](const ifaddrs& entry) {
+        if (entry.ifa_addr->sa_family != AF_INET || (entry.ifa_flags & IFF_BROADCAST) == 0) return;
+        const auto number = [](const sockaddr* address) {
+            return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+        };
+        found.emplace_back(number(entry.ifa_addr) | ~number(entry.ifa_netmask));
+    });
+    return found;
+}
 
 /// One TCP stream of length-prefixed packets. Its handlers keep it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -241,13 +265,17 @@ public:
         sender.open(udp::v4(), error);
         sender.set_option(udp::socket::broadcast(true), error);
         sender.non_blocking(true, error);
+        const auto send_to = [&](const address_v4& address) {
+            sender.send_to(asio::buffer(datagram), {address, port}, 0, error);
+            return !error;
+        };
         if (reach_ == Reach::everywhere) {
-            sender.send_to(asio::buffer(datagram), {address_v4::broadcast(), port}, 0, error);
-            if (!error) return true;
+            // The broadcast to all needs a default route, which a network without a router does not have.
+            if (send_to(address_v4::broadcast())) return true;
+            if (std::ranges::count_if(subnet_broadcasts(), send_to) > 0) return true;
         }
         // With no network, games on this machine can still find each other.
-        sender.send_to(asio::buffer(datagram), {loopback_broadcast, port}, 0, error);
-        return !error;
+        return send_to(loopback_broadcast);
     }
 
     void close(SocketId socket) override {
@@ -262,7 +290,9 @@ public:
     std::vector<NetEvent> poll() override {
         if (!used_) return {};
         context_.restart();
-        while (events_.size() < most_events_per_poll && context_.poll_one() > 0) continue;
+        for (int handlers = 0; handlers < most_handlers_per_poll; ++handlers) {
+            if (events_.size() >= most_events_per_poll || context_.poll_one() == 0) break;
+        }
         std::erase_if(connections_, [](const auto& entry) { return !entry.second->usable(); });
         for (auto& [id, listener] : listeners_) accept_waiting(id, listener);
         for (auto& [id, receiver] : receivers_) receive_waiting(id, receiver);
@@ -326,15 +356,11 @@ std::unique_ptr<Network> make_network(Reach reach) {
 }
 
 bool has_network_interface() {
-    ifaddrs* first = nullptr;
-    if (getifaddrs(&first) != 0) return false;
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, &freeifaddrs);
-    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        const bool addressed = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
-                                                   entry->ifa_addr->sa_family == AF_INET6);
-        if (addressed && (entry->ifa_flags & (IFF_UP | IFF_LOOPBACK)) == IFF_UP) return true;
-    }
-    return false;
+    bool found = false;
+    for_each_interface([&](const ifaddrs& entry) {
+        found |= entry.ifa_addr->sa_family == AF_INET || entry.ifa_addr->sa_family == AF_INET6;
+    });
+    return found;
 }
 
 }  // namespace vyx

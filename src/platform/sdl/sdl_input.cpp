@@ -69,6 +69,14 @@ constexpr double trigger_point = 0.5;
 /// A stick at rest is rarely at exactly 0.
 constexpr double stick_dead_zone = 0.1;
 
+/// In a layout without Latin letters, such as the Russian one, a letter key goes by its place.
+Key key_by_sign_or_place(const SDL_Keysym& pressed) {
+    constexpr SDL_Keycode last_ascii = 127;
+    const bool in_letters_place = pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z;
+    const bool foreign = pressed.sym > last_ascii && (pressed.sym & SDLK_SCANCODE_MASK) == 0;
+    return key_of(in_letters_place && foreign ? SDLK_a + (pressed.scancode - SDL_SCANCODE_A) : pressed.sym);
+}
+
 }  // namespace
 
 Key key_of(SDL_Keycode code) {
@@ -132,7 +140,7 @@ void SdlInput::handle(const SDL_Event& event) {
 void SdlInput::handle_key(const SDL_KeyboardEvent& event) {
     const bool down = event.type == SDL_KEYDOWN;
     if (down && event.keysym.sym == SDLK_BACKSPACE) input_.erase_typed();
-    if (event.repeat == 0) input_.set_key(key_of(event.keysym.sym), down);
+    if (event.repeat == 0) input_.set_key(key_by_sign_or_place(event.keysym), down);
 }
 
 void SdlInput::handle_mouse_button(const SDL_MouseButtonEvent& event) {

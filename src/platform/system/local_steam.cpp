@@ -1,5 +1,7 @@
 #include "platform/system/local_steam.hpp"
 
+#include <algorithm>
+#include <iostream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -82,6 +84,7 @@ std::optional<std::string> LocalSteam::read_item_file(WorkshopItem item, std::st
 
 std::vector<SteamEvent> LocalSteam::poll() {
     own_.commit();
+    for (const std::string& path : own_.take_failures()) std::cerr << "Could not save " << path << '\n';
     std::vector<SteamEvent> arrived;
     for (Answer& waiting : answers_) {
         if (--waiting.frames_left == 0) arrived.push_back(waiting.event);
@@ -114,11 +117,14 @@ bool LocalSteam::store_content(WorkshopItem item, const std::string& folder) {
     const auto names = games_.list(folder);
     const std::string from = folder.ends_with('/') ? folder : folder + '/';
     const std::string to = path_in(item, "content/");
-    for (const std::string& old : own_.list(to)) own_.remove(to + old);
+    if (names.empty()) return false;
     for (const std::string& name : names) {
         if (!take_in(from + name, to + name)) return false;
     }
-    return !names.empty();
+    for (const std::string& old : own_.list(to)) {
+        if (!std::ranges::binary_search(names, old)) own_.remove(to + old);
+    }
+    return true;
 }
 
 bool LocalSteam::take_in(const std::string& game_path, const std::string& own_path) {
