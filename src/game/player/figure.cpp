@@ -154,10 +154,11 @@ void draw_downed_figure(const Figure& figure) {
 }
 
 void draw_fashion_model(const Figure& figure, double alpha, bool dimmed) {
+    constexpr double strut = 3;  // Its bob, whatever its scale.
     const Outfit& outfit = figure.outfit;
     const Legs& legs = legs_of(figure);
     const Layers lower{figure.at, {.xscale = figure.xscale, .yscale = figure.yscale, .alpha = alpha}, dimmed};
-    const Layers upper{figure.at + bob_of(figure), lower.style, dimmed};
+    const Layers upper{figure.at - Vec2{0, strut * figure.body_y}, lower.style, dimmed};
     upper.paint(spr_saw_back);
     upper.cover_arms(spr_saw_back, 0, outfit.sleeves);
     lower.paint(legs.body, body_frame(figure));

@@ -114,7 +114,8 @@ void CarouselTab::draw_neighbours(int way, double gap) const {
     const Vec2 near{x + column_x - gap / 10, y + way * gap};
     draw_item(wrapped(current + 2 * way, count), near + Vec2{0, 40.0 * way},
               scaled(scale * 2 / 3, Colour::grey, scale / 2));
-    draw_item(wrapped(current + way, count), near, scaled(scale, Colour::grey, scale));
+    draw_item(wrapped(current + way, count), near + Vec2{0, way > 0 ? next_drop : 0},
+              scaled(scale, Colour::grey, scale));
 }
 
 }  // namespace vyx

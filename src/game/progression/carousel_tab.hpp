@@ -12,7 +12,8 @@ public:
     int current = 0;
 
 protected:
-    CarouselTab(int item_count, Trigger arrow_trigger) : count(item_count), arrows(arrow_trigger) {}
+    CarouselTab(int item_count, Trigger arrow_trigger, double next_icon_drop = 0)
+        : count(item_count), arrows(arrow_trigger), next_drop(next_icon_drop) {}
 
     void on_create() override;
     void on_step() override;
@@ -47,6 +48,7 @@ private:
 
     const int count;
     const Trigger arrows;
+    const double next_drop;  ///< The icon below the current one stands this much lower still.
     std::optional<Drag> drag;
     int turning = 0;
     double pull = 0;  ///< How far a drag has taken the current icon from its place.

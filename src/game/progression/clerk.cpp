@@ -5,7 +5,6 @@
 #include "engine/input/input.hpp"
 #include "engine/math/numbers.hpp"
 #include "game/core/dialog.hpp"
-#include "game/progression/purchase.hpp"
 
 namespace vyx {
 
@@ -15,10 +14,9 @@ void Clerk::confirm(std::string question, std::function<void()> on_yes) {
     });
 }
 
-void Clerk::sell(Offer offer) {
+void Clerk::sell(const Offer& offer) {
     if (points_left_after(offer.price) < 0) return tell(offer.refusal);
-    confirm(std::move(offer.question),
-            [price = offer.price, grant = std::move(offer.grant)] { buy_with_vyx_points(price, grant); });
+    confirm(offer.question, [offer] { buy_with_vyx_points(offer.price, offer.grant, offer.sale); });
 }
 
 void Clerk::open(Dialog next) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/progression/purchase.hpp"
+
 namespace vyx {
 
 inline constexpr std::string_view not_enough_points = "Not enought VYX-Points!";
@@ -15,6 +17,7 @@ struct Offer {
     std::string question;
     std::string refusal{not_enough_points};
     std::function<void()> grant;  ///< Hands the thing over and stores it.
+    Sale sale = Sale::rung_up;
 };
 
 /// Runs a tab's dialogs. None opens until the click or the press that asked for it is over, so that one
@@ -27,7 +30,7 @@ public:
     void tell(std::string_view message) { notice = message; }
     void confirm(std::string question, std::function<void()> on_yes);
     /// Asks and sells, or refuses if the balance is short.
-    void sell(Offer offer);
+    void sell(const Offer& offer);
     void open(Dialog next);
 
     /// Whether a dialog is open or about to be.

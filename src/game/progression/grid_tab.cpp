@@ -10,8 +10,7 @@ namespace vyx {
 
 namespace {
 
-constexpr int columns = 5;
-constexpr int icons_shown = 3 * columns;
+constexpr int rows_shown = 3;
 constexpr int pitch = 48;
 
 }  // namespace
@@ -19,8 +18,8 @@ constexpr int pitch = 48;
 // Layout
 
 Vec2 GridTab::place_of(int index) const {
-    const int column = index % columns - columns / 2;
-    const int row = index / columns - cur_row;
+    const int column = index % rules.columns - rules.columns / 2;
+    const int row = index / rules.columns - cur_row;
     return {x + middle + column * pitch, rules.first_row_y + row * pitch};
 }
 
@@ -29,11 +28,11 @@ Vec2 GridTab::arrow_place(int way) const {
 }
 
 int GridTab::first_shown() const {
-    return cur_row * columns;
+    return cur_row * rules.columns;
 }
 
 int GridTab::last_shown() const {
-    return std::min(first_shown() + icons_shown, rules.count) - 1;
+    return std::min(first_shown() + rows_shown * rules.columns, rules.count) - 1;
 }
 
 std::optional<int> GridTab::icon_under_pointer() const {
@@ -78,7 +77,7 @@ void GridTab::read_pad() {
     if (acting.running()) return;
     const auto [across, down] = stick.read_both();
     if (across != 0) move_cursor(across);
-    if (down != 0) move_cursor(down * columns);
+    if (down != 0) move_cursor(down * rules.columns);
     read_a_button();
 }
 

@@ -14,6 +14,7 @@ struct Ware {
 /// What sets one icon grid apart from another.
 struct GridRules {
     int count = 0;
+    int columns = 5;
     double first_row_y = 176;          ///< Of the icons' middles.
     Box reach{-24, -26, 24, 26};       ///< Where an icon takes a click, from its middle.
     Trigger pointer = Trigger::press;  ///< Of the left button.
@@ -22,7 +23,7 @@ struct GridRules {
     bool acts = true;                  ///< Without this the icons are only for looking at.
 };
 
-/// A tab of icons in rows of five, three rows at a time. One click puts the cursor on an icon, and a second
+/// A tab of icons in rows, three rows at a time. One click puts the cursor on an icon, and a second
 /// acts on it.
 class GridTab : public Tab {
 public:

@@ -109,7 +109,7 @@ void obj_player_room_buttons::on_step() {
 
 void obj_player_room_buttons::read_pad() {
     if (pad_pressed(player1_pad(), PadButton::a) && tabs[current]) return tabs[current]->take_focus();
-    if (const int step = stick.read_down(); step != 0 && move_by(step)) scr_vibration(Haptic::knock);
+    if (const int step = stick.read_list(); step != 0 && move_by(step)) scr_vibration(Haptic::knock);
 }
 
 bool obj_player_room_buttons::move_by(int entries_on) {

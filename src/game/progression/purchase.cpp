@@ -7,10 +7,10 @@
 
 namespace vyx {
 
-bool buy_with_vyx_points(int price, const std::function<void()>& grant) {
+bool buy_with_vyx_points(int price, const std::function<void()>& grant, Sale sale) {
     if (!spend_vyx_points(price)) return false;
     grant();
-    ring_up_sale();
+    if (sale == Sale::rung_up) ring_up_sale();
     return true;
 }
 

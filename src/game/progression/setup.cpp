@@ -4,6 +4,7 @@
 #include "game/progression/hub.hpp"
 #include "game/progression/points_popup.hpp"
 #include "game/progression/rank_panel.hpp"
+#include "game/progression/tabs/skill_tree.hpp"
 
 namespace vyx {
 
@@ -17,7 +18,7 @@ void enter_player_room() {
 }  // namespace
 
 void set_up_progression(GameDefinition& game) {
-    game.add_types<obj_player_room_buttons, obj_rank_shower, obj_vyx_points_ingame>();
+    game.add_types<obj_player_room_buttons, obj_rank_shower, obj_skills_shower_new, obj_vyx_points_ingame>();
     game.room(room_player).on_enter = enter_player_room;
 }
 

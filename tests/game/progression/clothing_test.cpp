@@ -1,3 +1,4 @@
+#include "assets/sounds.hpp"
 #include "game/player/outfit.hpp"
 #include "player_room_test.hpp"
 
@@ -24,6 +25,7 @@ TEST_F(ClothingTab, WhatIsOnlyTriedOnIsNotWorn) {
     press_at(torso_tag);
     answer_yes();
     EXPECT_EQ(global().clothing_torso, 1);
+    EXPECT_THAT(sounds(), testing::Not(testing::Contains(snd_purchase)));
     EXPECT_EQ(global().vastaus, Answer::none);
     EXPECT_FALSE(global().ask_question);
     expect_balance(0);
@@ -41,6 +43,36 @@ TEST_F(ClothingTab, WhatIsBoughtForABotIsEveryonesToWear) {
     press_at(next_wearer);
     press_pad(PadButton::right);
     EXPECT_EQ(global().clothing_hair, 1);
+}
+
+TEST_F(ClothingTab, TheStickRollsFromARowChangeIntoAStepButNotBack) {
+    open_with_pad(PlayerTab::clothing);
+    press_pad(PadButton::down);
+    push_stick(PadAxis::left_y, 1);
+    push_stick(PadAxis::left_x, 1);
+    EXPECT_EQ(global().pants_color, Colour::green);
+    push_stick(PadAxis::left_y, 0);
+    push_stick(PadAxis::left_y, -1);
+    push_stick(PadAxis::left_y, 0);
+    push_stick(PadAxis::left_x, 0);
+    press_pad(PadButton::right);
+    EXPECT_EQ(global().pants_color, Colour::blue);
+}
+
+TEST_F(ClothingTab, WorksByTouchOnAPhone) {
+    options.system = SystemType::android;
+    open(PlayerTab::clothing, 2);
+    const auto touch = [this](Vec2 on_desktop) { tap_at(on_desktop - Vec2{64, 0}); };
+    for (const Vec2 control : {next_wearer, next_hair, hair_tag}) touch(control);
+    tap_yes();
+    EXPECT_EQ(bot_outfit(1).hair, 1);
+    touch(name_field);
+    ASSERT_TRUE(entering_text());
+    type("x");
+    tap(Key::enter);
+    settle();
+    EXPECT_EQ(bot_name(1), "bot1x");
+    EXPECT_EQ(view().y, 0);
 }
 
 TEST_F(ClothingTab, ABotsNameSurvivesWhateverItHolds) {

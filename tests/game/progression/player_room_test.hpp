@@ -74,6 +74,7 @@ protected:
     }
 
     void tap_at(Vec2 point) { drag(point, {}); }
+    void tap_yes() { tap_at(view().centre() + Vec2{-60, 45}); }
 
     /// Checks the balance in all three places that hold it.
     static void expect_balance(int points) {

@@ -2,6 +2,7 @@
 #include "assets/sprites.hpp"
 #include "game/progression/points_popup.hpp"
 #include "game/progression/rank_panel.hpp"
+#include "game/progression/tabs/skill_tree.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "player_room_test.hpp"
 
@@ -58,6 +59,15 @@ TEST_F(TabList, HandsThePadToEveryTabAndTakesItBack) {
     EXPECT_FALSE(in_room(room_player));
 }
 
+TEST_F(TabList, AHeldStickMovesOnceAndHoldsTheDPadBack) {
+    finish_startup();
+    use_gamepad();
+    open(skills);
+    push_stick(PadAxis::left_y, 1);
+    press_pad(PadButton::down);
+    EXPECT_TRUE(player_tab_shown(weaponry));
+}
+
 TEST_F(TabList, ATabThatIsWheeledAwayGivesThePadBack) {
     open_with_pad(customisation);
     press_pad(PadButton::a);
@@ -78,7 +88,7 @@ TEST_F(TabList, WorksByTouchOnAPhone) {
     ASSERT_TRUE(player_tab_shown(weaponry));
     tap_at(grid().place_of(1));
     tap_at(grid().place_of(1));
-    tap_at(view().centre() + Vec2{-60, 45});
+    tap_yes();
     EXPECT_TRUE(weapon_unlocked(Weapon::crossbow));
 
     turn_to(workbench);
@@ -134,6 +144,21 @@ TEST_F(SkillsTab, ThePadsCursorScrollsTheList) {
     EXPECT_TRUE(shows("SPONSOR##"));
     press_pad(PadButton::a, 2);
     EXPECT_EQ(skill_level(Skill::sponsor), 1);
+}
+
+using SkillTree = PlayerRoomTest;
+
+TEST_F(SkillTree, UnlocksOutwardFromTheMiddleAndStoresNothing) {
+    open(skills);
+    destroy_all<Tab>();
+    const auto& tree = create<obj_skills_shower_new>(128, 144);
+    const auto before = file(profile_file);
+    pick(0);
+    EXPECT_FALSE(tree.unlocked(0));
+    for (const int cell : {5, 6, 1, 0}) pick(cell);
+    EXPECT_TRUE(tree.unlocked(0));
+    EXPECT_FALSE(tree.unlocked(6));
+    EXPECT_EQ(file(profile_file), before);
 }
 
 using TrophiesTab = PlayerRoomTest;

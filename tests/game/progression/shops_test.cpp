@@ -256,5 +256,31 @@ TEST_F(OverkillTab, SacksFullNeverLowersAStock) {
     EXPECT_EQ(stock(Item::health_pack), 10);
 }
 
+using TouchScreen = PlayerRoomTest;
+
+TEST_F(TouchScreen, WorksTheAccessoriesTheBonusesAndTheTrophies) {
+    options.system = SystemType::android;
+    open(accessories, 2);
+    const auto tap_twice = [this](Vec2 point) {
+        tap_at(point);
+        tap_at(point);
+    };
+    tap_twice(grid().place_of(6));
+    tap_twice(view().centre() + Vec2{55, 5});
+    tap_yes();
+    EXPECT_EQ(stock(Item::barricade), 2);
+
+    global().rank_level = 41;
+    turn_to(overkill);
+    tap_twice(grid().place_of(5));
+    tap_yes();
+    EXPECT_TRUE(owns_overkill(Overkill::bigger_pockets));
+
+    turn_to(trophies);
+    for (int count = 0; count < 4; ++count) tap_at({144, room().height - 28});
+    tap_at(grid().place_of(30));
+    EXPECT_TRUE(shows("SHOWDOWN"));
+}
+
 }  // namespace
 }  // namespace vyx

@@ -85,13 +85,14 @@ void obj_clothes::read_pointer() {
         }
     }
     if (pointer_in(name_reach, {x, y + layouts[name_row].y})) {
+        clear_input();
         click_and_knock();
         ask_name();
     }
 }
 
 void obj_clothes::read_pad() {
-    const auto [across, down] = stick.read_both();
+    const auto [across, down] = stick.read_rows();
     selected_part = static_cast<Row>(std::clamp<int>(selected_part + down, name_row, pants_row));
     if (across != 0) {
         play_click();
@@ -124,10 +125,12 @@ void obj_clothes::offer(Row row) {
                                         "You would have {} VYX-Points after purchase?",
                                         price, points_left_after(price)),
                 .refusal = fmt::format("Not enought ({}) VYX-Points!", price),
-                .grant = [garment, wearer = target, item = shown[row]] {
-                    grant_clothing(garment, item);
-                    wear(wearer, garment, item);
-                }});
+                .grant =
+                    [garment, wearer = target, item = shown[row]] {
+                        grant_clothing(garment, item);
+                        wear(wearer, garment, item);
+                    },
+                .sale = Sale::quiet});
 }
 
 void obj_clothes::ask_name() {

@@ -8,7 +8,7 @@ namespace vyx {
 /// Sells levels on the four tracks of each weapon, and buys them all back on a reset.
 class obj_weapon_customization final : public CarouselTab {
 public:
-    obj_weapon_customization() : CarouselTab(customisable_count, Trigger::release) {}
+    obj_weapon_customization() : CarouselTab(customisable_count, Trigger::release, 10) {}
 
 private:
     void on_draw() override;

@@ -64,6 +64,10 @@ std::string explanation(const SkillInfo& info) {
 
 }  // namespace
 
+std::string_view skill_name(int index) {
+    return skills[index].name;
+}
+
 void obj_skills_shower::on_step() {
     fade_above = std::max(fade_above - 0.2, 0.0);
     fade_below = std::max(fade_below - 0.2, 0.0);
@@ -95,7 +99,7 @@ void obj_skills_shower::read_pointer() {
 }
 
 void obj_skills_shower::read_pad() {
-    if (const int way = stick.read_down(); way != 0) move_cursor(way);
+    if (const int way = stick.read_list(); way != 0) move_cursor(way);
     if (pad_tapped(PadButton::y)) clerk.tell(explanation(skills[first + cursor]));
     if (pad_tapped(PadButton::a)) spend_point(skills[first + cursor]);
 }

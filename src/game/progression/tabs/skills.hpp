@@ -4,6 +4,9 @@
 
 namespace vyx {
 
+/// In the order of `Skill`, from 0.
+std::string_view skill_name(int index);
+
 /// Spends skill points on the eight skills, which it lists five at a time.
 class obj_skills_shower final : public Tab {
     void on_step() override;
