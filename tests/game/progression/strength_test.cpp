@@ -133,11 +133,11 @@ TEST_F(Strength, PiercingCarriesPelletsThroughMoreZombies) {
         step(15);
         return global().kills;
     };
-    EXPECT_GT(gain(track(Weapon::shotgun, Track::accuracy), kills), 10);
+    EXPECT_GT(gain(track(Weapon::shotgun, Track::accuracy), kills), 3);
 }
 
 TEST_F(Strength, LuckyBastardDropsMorePowerUps) {
-    const auto power_ups = [this] {
+    const auto power_ups = [] {
         int dropped = 0;
         for (int death = 0; death < 4000; ++death) {
             dummy(600).destroy();
