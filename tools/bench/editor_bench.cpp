@@ -67,6 +67,7 @@ void full_custom_map() {
     driver.set_invulnerable(true);
     time_loading(driver, room_editor_play, "Full custom map: building it for play");
     time_frames(driver, "Full custom map in play, with three bots");
+    report("Full custom map: how far that game got", fmt::format("round {}", global().level));
 }
 
 }  // namespace vyx::bench

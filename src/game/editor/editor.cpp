@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view editor_version = "0.2";
 constexpr double drawing_band_top = 114;  ///< Below the top of the view.
-constexpr double hidden_strip = 200;      ///< At each side of the map, out of the players' sight.
+constexpr double link_band_top = 96;
+constexpr double hidden_strip = 200;  ///< At each side of the map, out of the players' sight.
 constexpr double aid_alpha = 0.3;
 
 /// The squared paper under the map. Pictures of the map are taken without its lines.
@@ -67,7 +68,8 @@ void draw_back(int& low, int& high, bool forward, int pointer) {
 
 /// Shows the door that a secondary spawn would be linked to here.
 void draw_coming_link() {
-    if (editor().object() != object_kind::secondary_spawn || map_mouse().y <= view().y + 96) return;
+    if (editor().object() != object_kind::secondary_spawn || map_mouse().y <= view().y + link_band_top)
+        return;
     if (const obj_objects* door = door_nearest_to(fine_mouse()))
         draw_link_arrow(fine_mouse(), door_side_facing(*door, fine_mouse()), 0.7);
 }
@@ -111,7 +113,9 @@ void obj_editor::refresh_caption() {
 void obj_editor::on_input() {
     // Another dialog's "yes" must never be taken for the answer to this question.
     if (dialog_open()) return;
-    if (key_pressed(Key::escape) || pad_pressed(player1_pad(), PadButton::start)) ask_to_esc = true;
+    const bool by_pad =
+        global().platform == Platform::gamepad && pad_pressed(player1_pad(), PadButton::start);
+    if (key_pressed(Key::escape) || by_pad) ask_to_esc = true;
 }
 
 void obj_editor::on_step() {
@@ -120,7 +124,11 @@ void obj_editor::on_step() {
 
     start_drag();
     if (page_open() || !(mouse_held() || mouse_held(MouseButton::right))) mode = Mode::idle;
-    mode == Mode::idle ? end_drag() : continue_drag();
+    if (mode == Mode::idle) {
+        end_drag();
+    } else {
+        continue_drag();
+    }
 
     if (const auto layer = editor().layer()) editor().blocks.reshape(*layer);
     depth = editor().places_pieces() || mode == Mode::placing ? editor_depths::guides
@@ -156,7 +164,11 @@ void obj_editor::start_drag() {
 void obj_editor::continue_drag() {
     if (!mouse_held(mode == Mode::placing ? MouseButton::left : MouseButton::right)) return;
     end = Cell::at(map_mouse());
-    mode == Mode::placing ? place() : mark_for_erasing();
+    if (mode == Mode::placing) {
+        place();
+    } else {
+        mark_for_erasing();
+    }
 }
 
 void obj_editor::place() {

@@ -67,6 +67,7 @@ inline EditorState& editor() {
 void tell(std::string_view text);
 
 inline constexpr std::string_view something_went_wrong = "Something went wrong..";
+inline constexpr std::string_view unable_to_save = "Unable to save the map!";
 inline constexpr std::string_view overwrite_question = "Are you sure you want to overwrite your old map?";
 
 /// Whether the player is logged in to the web service. If not, he is told why.

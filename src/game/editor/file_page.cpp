@@ -9,6 +9,10 @@
 namespace vyx {
 namespace {
 
+// The cross that deletes a map, from the centre of its picture.
+constexpr Vec2 cross_centre{100, -60};
+constexpr Vec2 cross_corner{90, -48};  ///< A click above and to the right of this is on it.
+
 struct Button {
     Shortcut action;
     std::string_view label;
@@ -46,7 +50,7 @@ void share_map() {
 void test_map() {
     if (!require_ready_map()) return;
     // The working copy is all that the editor will have when it comes back.
-    if (!scr_editor_save_testmap()) return tell("Unable to save the map!");
+    if (!scr_editor_save_testmap()) return tell(unable_to_save);
     global().edit_mode = true;
     go_to_room(room_editor_play);
 }
@@ -91,9 +95,9 @@ void obj_editor_load::act_on(int button) {
 
 void obj_editor_load::click(const Slot& slot) {
     const Vec2 at = mouse() - slot.centre;
-    const bool on_the_cross = at.x > 90 && at.y < -48;
-    on_the_cross || mouse_released(MouseButton::right) ? ask(Question::erase, slot.entry)
-                                                       : MapBrowser::click(slot);
+    const bool on_the_cross = at.x > cross_corner.x && at.y < cross_corner.y;
+    if (on_the_cross || mouse_released(MouseButton::right)) return ask(Question::erase, slot.entry);
+    MapBrowser::click(slot);
 }
 
 void obj_editor_load::ask(Question what, std::size_t entry) {
@@ -130,9 +134,8 @@ void obj_editor_load::carry_out(Question agreed) {
 
 void obj_editor_load::draw_slot(const Slot& slot) const {
     draw_entry(slot, preview_size * 0.5);
-    if (lit(slot))
-        draw_sprite(spr_shortcut_icons, static_cast<int>(Shortcut::erase), slot.centre.x + 100,
-                    slot.centre.y - 60);
+    const Vec2 cross = slot.centre + cross_centre;
+    if (lit(slot)) draw_sprite(spr_shortcut_icons, static_cast<int>(Shortcut::erase), cross.x, cross.y);
 }
 
 void obj_editor_load::draw_buttons() const {

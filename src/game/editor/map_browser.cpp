@@ -72,7 +72,11 @@ void MapBrowser::read_buttons() {
     }
     if (!button_pressed || !mouse_released() || map_mouse().x <= button_box(0).left) return;
     const int button = *std::exchange(button_pressed, std::nullopt);
-    button == search_button ? void(ask_search = true) : act_on(button);
+    if (button == search_button) {
+        ask_search = true;
+    } else {
+        act_on(button);
+    }
 }
 
 void MapBrowser::on_step() {
@@ -193,7 +197,9 @@ void MapBrowser::draw_entry(const Slot& slot, Vec2 size) const {
 
     const Box plate{box.left, slot.centre.y + 50, box.right, slot.centre.y + 72};
     fill_rectangle(plate, editor_colours::dark, 0.85);
-    draw_label(plate.centre(), entry.name);
+    const PenScope centred({.font = font2, .halign = HAlign::centre, .valign = VAlign::middle});
+    const double squeeze = std::min(plate.grown(-4).width() / text_width(entry.name), 1.0);
+    draw_text(plate.centre().x, plate.centre().y, entry.name, {.xscale = squeeze});
 }
 
 }  // namespace vyx

@@ -21,6 +21,8 @@ public:
     /// closes.
     void load_soon(std::string_view path, std::string_view name = {});
 
+    Tool tool() const { return my_tool; }
+
 protected:
     struct Entry {
         std::string name;  ///< Empty for a gap in the grid.

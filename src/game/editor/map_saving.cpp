@@ -93,7 +93,7 @@ void MapSaver::write() {
         editor().project_name = savename;
         list_map(savename);
     }
-    if (!kept || !write_extras(screen, text)) tell("Unable to save the map!");
+    if (!kept || !write_extras(screen, text)) tell(unable_to_save);
     destroy();
 }
 

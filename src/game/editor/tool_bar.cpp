@@ -18,6 +18,7 @@ constexpr double panel_height = 96;
 constexpr double bar_height = 128;
 constexpr double category_strip_height = 20;
 constexpr double tool_reach_top = 85;
+constexpr double item_reach = 32;
 
 constexpr Vec2 first_view{0, 640};
 constexpr double scroll_step = 16;
@@ -65,6 +66,13 @@ void fit_bar_view() {
                .height = height,
                .port = {0, 0, surface_width, height},
                .visible = !saver || !saver->takes_picture()};
+}
+
+bool has_browser(Tool tool) {
+    for (const MapBrowser& page : each<MapBrowser>()) {
+        if (page.tool() == tool) return true;
+    }
+    return false;
 }
 
 /// A page that opened now would end up in the picture that is being framed.
@@ -131,12 +139,16 @@ void obj_editor_hud::on_create() {
 }
 
 void obj_editor_hud::on_input() {
-    key_held(Key::shift) ? zoom_out(-mouse_wheel()) : palette().turn(mouse_wheel());
+    if (key_held(Key::shift)) {
+        zoom_out(-mouse_wheel());
+    } else {
+        palette().turn(mouse_wheel());
+    }
     if (global().ask_question) return;
 
     if (key_held(Key::control)) {
         if (key_pressed(key_for('S'))) start_saving();
-    } else if (!page_open() || exists<MapSaver>()) {
+    } else if (editor().activated_tool != Tool::map_settings) {
         scroll();
     }
     const int turn = key_pressed(key_for('E')) - key_pressed(key_for('Q'));
@@ -163,7 +175,7 @@ void obj_editor_hud::read_click() {
     for (int offset = -items_beside; choice.item && offset <= items_beside; ++offset) {
         const Vec2 gap = mouse() - item_centre(offset);
         const int item = *choice.item + offset;
-        if (std::abs(gap.x) < 32 && std::abs(gap.y) < 32 && item >= 1 && item <= choice.items)
+        if (std::abs(gap.x) < item_reach && std::abs(gap.y) < item_reach && item >= 1 && item <= choice.items)
             return choice.turn(offset);
     }
     for (int number = 1; number <= std::ssize(choice.categories); ++number) {
@@ -181,7 +193,7 @@ void obj_editor_hud::read_click() {
 void obj_editor_hud::on_step() {
     Tool& tool = editor().activated_tool;
     if (tool == Tool::file && !exists<obj_editor_load>()) create<obj_editor_load>();
-    if (tool == Tool::workshop && !exists<obj_editor_community>()) {
+    if (tool == Tool::workshop && !has_browser(tool)) {
         tool = Tool::ground;
         ask_workshop = require_login();
     }

@@ -46,7 +46,8 @@ Outcome import_item(WorkshopItem item) {
 }  // namespace
 
 void obj_steam_workshop::on_create() {
-    device().is_ios_or_android() ? destroy() : import_in(15);
+    if (device().is_ios_or_android()) return destroy();
+    import_in(15);
 }
 
 void obj_steam_workshop::import_items() {

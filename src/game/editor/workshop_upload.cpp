@@ -89,11 +89,13 @@ void obj_workshop_upload::on_steam(const SteamEvent& event) {
     if (event.call != awaited) return;
     awaited = SteamCall::none;
     if (!filling) {
+        if (!event.ok) return fail(something_went_wrong);
         publish_id = event.item;
-        return event.ok ? starting.set(5) : fail(something_went_wrong);
+        return starting.set(5);
     }
     if (event.ok && steam().update_progress(publish_id) == WorkshopProgress::accepted) return advance();
-    ++retries > max_retries ? fail(something_went_wrong) : submit("Set Live!");
+    if (++retries > max_retries) return fail(something_went_wrong);
+    submit("Set Live!");
 }
 
 void obj_workshop_upload::start_filling() {
@@ -149,7 +151,11 @@ void obj_workshop_upload::fail(std::string_view text) {
 void obj_workshop_upload::finish() {
     remove_folder();
     cur_percent = reached.percent;
-    being_asked() ? tell(progress_text()) : void(scr_show_message(progress_text()));
+    if (being_asked()) {
+        tell(progress_text());
+    } else {
+        scr_show_message(progress_text());
+    }
     destroy();
 }
 

@@ -67,6 +67,26 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndListsNothing) {
     EXPECT_THAT(listed_maps(), IsEmpty());
 }
 
+TEST_F(EditorTest, ATestPlayThatCannotBeWrittenStaysInTheEditor) {
+    ASSERT_TRUE(files().save("temp_map.zmap/file", "a folder in the map's place"));
+    edit_map(playable_map());
+    file_button("Test map");
+    dismiss("Unable to save the map!");
+    EXPECT_EQ(count_of<obj_objects>(), 3);
+}
+
+TEST_F(EditorTest, NoPageOpensOverAPictureThatIsBeingFramed) {
+    file_button("Save map");
+    for (int press = 0; press < 4; ++press) tap(key_for('E'));
+    EXPECT_FALSE(shows("TODO-LIST"));
+}
+
+TEST_F(EditorTest, OversizedMapsAndPicturesAreNotRead) {
+    files().write("levels/Huge.zmap", serialise_map(playable_map()) + std::string(max_map_bytes, '\n'));
+    EXPECT_FALSE(read_map("levels/Huge.zmap"));
+    EXPECT_FALSE(decode_map_picture(png_of_size(1025, 1)));
+}
+
 TEST_F(EditorTest, AFailedLoadChangesNothing) {
     keep("Den");
     edit_map(playable_map());

@@ -6,6 +6,7 @@
 #include "game/menus/select_map.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/level_counter.hpp"
+#include "game/rounds/zombie.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
 #include "game/world/fridge.hpp"
@@ -62,6 +63,49 @@ TEST_F(CustomPlay, BuildsTheMapAsItWasDrawn) {
     EXPECT_FALSE(solid_at(step_block - Vec2{0, 32}) || at_point<obj_air_block>(step_block - Vec2{0, 32}));
     EXPECT_TRUE(at_point<obj_air_block>(step_block - Vec2{0, 64}));
     EXPECT_TRUE(path_grid()->blocked({1000, floor_top + 16}));
+}
+
+TEST_F(CustomPlay, EveryPieceStandsAgainstTheGroundAsItDidInTheEditor) {
+    std::vector<MapFile> maps;
+    for (int category = 1; category <= std::ssize(decoration_categories); ++category)
+        maps.emplace_back(playable_map()).decorations = {{{category, 1}, {608, 1152}}};
+    for (int category = 2; category <= std::ssize(object_categories); ++category) {
+        for (int frame = 0; frame < object_categories[category - 1].items; ++frame)
+            maps.emplace_back(playable_map()).objects.push_back({{category, frame}, {608, 1152}, 0, 4});
+    }
+
+    for (MapFile& map : maps) {
+        open_editor();
+        const SpriteId piece = map.decorations.empty() ? object_picture(map.objects.back().kind).sprite
+                                                       : decoration_picture(map.decorations[0].kind).sprite;
+        SCOPED_TRACE(sprite_info(piece).name);
+        map.blocks.codes[34 * map_columns + 16] = 2;
+        const auto from_the_lone_block = [&] {
+            return drawn(piece).at(0).position - drawn(tile_set(2)).at(0).position;
+        };
+        edit_map(map);
+        step();
+        const Vec2 as_drawn = from_the_lone_block();
+        play(map);
+        step(30);
+        EXPECT_LE(distance_between(from_the_lone_block(), as_drawn), 4);  // The key bobs.
+    }
+}
+
+TEST_F(CustomPlay, ZombiesClimbInFromTheRightAndBotsFollowThePlayerOverSteps) {
+    MapFile map = playable_map();
+    map.objects = {{player_spawn, {3200, 1184}, 0, 1},
+                   {bot_spawn, {2500, 1184}, 0, 2},
+                   {main_spawn, {map_width - 96, 1168}, 0, 3}};
+    for (const int column : {88, 89, 110, 111}) map.blocks.codes[37 * map_columns + column] = 1;
+    write_file(temp_map_file, serialise_map(map));
+    start(room_editor_play, GameMode::carnage, 1);
+    set_invulnerable(true);
+    step(3);
+    const obj_player& player = *find<obj_player>();
+    EXPECT_TRUE(step_until([&] { return player.distance_to_any<obj_bot>() < 200; }));
+    destroy_all<obj_bot>();
+    EXPECT_TRUE(step_until([&] { return player.distance_to_any<obj_zombie>() < 32; }));
 }
 
 TEST_F(CustomPlay, AMapWithoutItsSpawnsGivesAMessageAndLeaves) {

@@ -1,5 +1,7 @@
+#include "assets/sprites.hpp"
 #include "editor_test.hpp"
 #include "game/editor/community_page.hpp"
+#include "game/editor/file_page.hpp"
 #include "game/online/web_service.hpp"
 #include "server/database.hpp"
 #include "server/web/web_service.hpp"
@@ -136,6 +138,29 @@ TEST_F(Sharing, AShortListIsAskedForAFewTimesAndOnlyWhileTheBrowserIsOpen) {
     EXPECT_FALSE(exists<obj_editor_community>() || dialog_open());
 }
 
+TEST_F(Sharing, UnderTheWorkshopToolTheFilePageShowsTheServicesPictures) {
+    keep("Den");
+    keep("Unshared");
+    editor().activated_tool = Tool::workshop;
+    create<obj_editor_load>();
+    step(10);
+    EXPECT_TRUE(shows("Den") && shows("Unshared"));
+    EXPECT_THAT(service.asked, ElementsAre(HasSubstr("levels/Den.png"), HasSubstr("levels/Unshared.png")));
+    EXPECT_EQ(drawn(spr_no_image_level).size(), 1U);
+    click("GROUND");
+    EXPECT_FALSE(exists<obj_editor_load>());
+}
+
+TEST_F(Sharing, TheCommunityBrowserCanLoadAMapIntoTheEditor) {
+    keep("Empty", {});
+    open_community();
+    find<obj_editor_community>()->load_soon("levels/Empty.zmap");
+    step(5);
+    EXPECT_EQ(count_of<obj_objects>(), 0);
+    EXPECT_EQ(editor().activated_tool, Tool::wall);
+    EXPECT_FALSE(exists<obj_editor_community>());
+}
+
 TEST_F(Sharing, AWorkshopUploadThatStallsOrFailsEndsWithAnError) {
     write_as("Share map", "Stalls");
     wait_for("Uploading to Steam Workshop");
@@ -175,10 +200,12 @@ TEST_F(Sharing, AnImportKeepsWhatItCannotReplaceAndWaitsForWhatHasNotArrived) {
     subscribe_to(*this, {{"filename.txt", named("Late")}});
     subscribe_to(*this, {{"filename.txt", named("../evil")}});
     subscribe_to(*this, {{"filename.txt", named("New")}, {"New.txt", "[END]"}});
+    ASSERT_TRUE(files().save("levels/Stuck.rtpzmap/file", "a folder in the map's place"));
+    subscribe_to(*this, {{"filename.txt", named("Stuck")}, {"Stuck.txt", "[END]"}});
     go_to(room_main_menu);
     wait_for("Steam updated 2 levels for you!");
 
-    EXPECT_THAT(steam().subscribed_items(), ElementsAre(WorkshopItem{2}));
+    EXPECT_THAT(steam().subscribed_items(), ElementsAre(WorkshopItem{2}, WorkshopItem{5}));
     EXPECT_THAT(listed_maps(), ElementsAre("Mine", "Late", "New"));
     EXPECT_EQ(file("levels/Mine.zmap"), serialise_map(playable_map()));
     EXPECT_EQ(file("levels/Mine.png"), png_of_size(48, 32));
