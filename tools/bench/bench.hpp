@@ -33,5 +33,6 @@ void idling();
 void launch();
 void full_custom_map();
 void relay();
+void bot_survey();
 
 }  // namespace vyx::bench

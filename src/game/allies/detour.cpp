@@ -11,11 +11,11 @@ namespace vyx {
 namespace {
 
 constexpr double review_interval = 10;
-constexpr double least_progress =
-    review_interval / 2;  ///< From one review to the next, in frames of walking.
+/// From one review to the next, in frames of walking.
+constexpr double least_progress = review_interval / 2;
 constexpr double near_enough = 16;
 
-/// What the bots have learnt of the room. It holds until a door opens.
+/// What the bots have learnt of the room, a little in each step. It holds until a door opens.
 struct Survey {
     std::optional<Navigator> navigator;
     Handle<const obj_level_counter> game;
@@ -44,7 +44,7 @@ std::optional<Detour::Move> Detour::guide(const Ally& bot, const Ally& goal, boo
     --until_review;
     if (bot.in_air) {
         until_review = 0;  // It may land anywhere.
-    } else if (until_review <= 0 && bot.v_speed >= 0) {
+    } else if (until_review <= 0 && bot.v_speed >= 0 && navigator_for(bot).explore(bot.position())) {
         review(bot, goal, pads_are_free);
     }
     if (route.empty()) return std::nullopt;

@@ -17,6 +17,7 @@ constexpr double cell = 16;
 constexpr double stride = 4;
 constexpr double take_off_bonus = 0.375;  ///< Gravity spares the frame of the take-off.
 constexpr int longest_leg = 120;          ///< Frames.
+constexpr int places_per_share = 8;
 
 /// Jumps can go wrong and pads cost money: walking is better, unless it takes this many frames longer.
 double reluctance(Leg::Kind kind) {
@@ -130,6 +131,18 @@ const std::vector<Navigator::Link>& Navigator::links_from(Spot spot) {
     if (const auto* pad = in_rectangle<obj_jumper>(body_.moved(from)))
         try_both_ways(Leg::Kind::pad, pad->powerr, {32, 64, 96});
     return links;
+}
+
+bool Navigator::explore(Vec2 from) {
+    if (const std::optional<Spot> start = spot_at(from)) unexplored_.push_back(*start);
+    for (int explored = 0; explored < places_per_share && !unexplored_.empty();) {
+        const Spot spot = unexplored_.back();
+        unexplored_.pop_back();
+        if (links_.contains(spot)) continue;
+        for (const Link& link : links_from(spot)) unexplored_.push_back(link.to);
+        ++explored;
+    }
+    return unexplored_.empty();
 }
 
 std::optional<Itinerary> Navigator::find_route(Vec2 from, const Goal& goal, bool may_use_pads) {

@@ -45,6 +45,10 @@ public:
     /// The quickest way to a place that meets the goal; empty if `from` does.
     std::optional<Itinerary> find_route(Vec2 from, const Goal& goal, bool may_use_pads);
 
+    /// Does a small share of the trying out that `find_route` would do all at once. True when every place
+    /// that can be reached from there is known.
+    bool explore(Vec2 from);
+
     /// Whether routes can start there.
     bool is_mapped(Vec2 place) const { return spot_at(place).has_value(); }
 
@@ -80,6 +84,7 @@ private:
     PathGrid solids_;
     PathGrid barriers_;  ///< The solids, and what stops only walking and bullets.
     std::map<Spot, std::vector<Link>> links_;
+    std::vector<Spot> unexplored_;
 };
 
 }  // namespace vyx
