@@ -77,6 +77,12 @@ bool strictly_between(double value, double low, double high) {
     return value > low && value < high;
 }
 
+/// The panel and its title fit half a screen only with their rows closer together.
+double flattening() {
+    constexpr double height_needed = 225;
+    return std::min(view().height / height_needed, 1.0);
+}
+
 /// -1 for the left column and 1 for the right.
 int column_of(int slot) {
     return slot < rows ? -1 : 1;
@@ -93,9 +99,13 @@ void obj_inventory::on_create() {
     std::ranges::transform(slot_items, item_amount.begin(), [](Item item) { return stock(item); });
 }
 
-/// Below the player's head, unless a split screen leaves no room for that.
+/// Below the player's head, or as low as half a screen allows.
 Vec2 obj_inventory::centre() const {
-    return view().centre() + Vec2{0, view(1).visible ? 0.0 : 32.0};
+    return view().centre() + Vec2{0, view(1).visible ? 15.0 : 32.0};
+}
+
+double obj_inventory::half_height() const {
+    return 0.8 * expand_size * flattening();
 }
 
 void obj_inventory::on_step() {
@@ -229,7 +239,8 @@ void obj_inventory::draw_slots() const {
     if (item_selected) {
         const int row = row_of(*item_selected);
         draw_sprite(spr_inventory, highlight_frame, cx + column_of(*item_selected) * expand_size / 2,
-                    cy + (row > 0 ? expand_size / 2 : row * row_height));
+                    cy + (row > 0 ? flattening() * expand_size / 2 : row * row_height),
+                    {.yscale = flattening()});
     }
     for (int slot = 0; slot < slots_per_page; ++slot) {
         const int index = page * slots_per_page + slot;

@@ -18,7 +18,7 @@ private:
     void on_draw() override;
 
     Vec2 centre() const;
-    double half_height() const { return 0.8 * expand_size; }
+    double half_height() const;
     void select_under(Vec2 cursor);
     void read_pad(int pad);
     void read_pointer();

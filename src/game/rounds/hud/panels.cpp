@@ -20,12 +20,17 @@ namespace {
 constexpr double small_print = 0.8;
 constexpr double plate_alpha = 0.5;
 constexpr double icon_spacing = 34;
+constexpr double money_inset = 90;      ///< Player 1's, from the view's right edge.
+constexpr Vec2 player2_money{406, 38};  ///< From the view's top left corner.
 
 constexpr int plate_frame = 0;
 constexpr int xp_bar_frame = 1;
 constexpr int pause_button_frame = 1;
 constexpr int left_wells_frame = 0;
 constexpr int right_wells_frame = 1;
+// These two reach out to where player 2's money stands.
+constexpr int wide_plate_frame = 3;
+constexpr int wide_wells_frame = 2;
 constexpr int banknote_frame = 10;
 
 /// A named place on the left panel.
@@ -72,8 +77,10 @@ void draw_score() {
 
 void draw_ammunition() {
     const Vec2 corner = from_top_right(0, 0);
-    draw_sprite(spr_hud_message, plate_frame, corner.x, corner.y, {.alpha = plate_alpha});
-    draw_sprite(spr_hud_wells, right_wells_frame, corner.x, corner.y);
+    const bool wide = current_view() == 1 && hud_view().width - player2_money.x > money_inset;
+    draw_sprite(spr_hud_message, wide ? wide_plate_frame : plate_frame, corner.x, corner.y,
+                {.alpha = plate_alpha});
+    draw_sprite(spr_hud_wells, wide ? wide_wells_frame : right_wells_frame, corner.x, corner.y);
     if (global().platform == Platform::touch)
         draw_sprite(spr_hud_message, pause_button_frame, corner.x, corner.y, {.alpha = 0.9});
     scr_bullet_drawer();
@@ -167,7 +174,7 @@ void Panels::draw_xp_bar() const {
 void Panels::draw_money() const {
     const bool second_player = current_view() == 1;
     const MoneyCounter& counter = money[second_player ? 1 : 0];
-    const Vec2 at = second_player ? hud_view().origin() + Vec2{406, 38} : from_top_right(90, 38);
+    const Vec2 at = second_player ? hud_view().origin() + player2_money : from_top_right(money_inset, 38);
     const Vec2 beside = at + Vec2{18, 0};
     const std::string text = std::to_string(counter.amount);
 
