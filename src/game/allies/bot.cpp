@@ -149,9 +149,9 @@ void obj_bot::play_step() {
 
 void obj_bot::on_outside_room() {
     scr_show_message(
-        "Somehow, your bot got himself out of the map.. (Derp)#Please, report this bug (and map your bot "
-        "falled "
-        "out from)#to Quillmoss's facebook page#and we will fix this problem");
+        "Somehow, your bot got himself out of the map.. (Derp)#"
+        "Please, report this bug (and map your bot falled out from)#"
+        "to Quillmoss's facebook page#and we will fix this problem");
     const auto* player = find<obj_player>();
     move_to(player ? Vec2{player->xstart, player->ystart} : Vec2{xstart, ystart});
     v_speed = 0;

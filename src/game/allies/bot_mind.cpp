@@ -17,8 +17,8 @@
 namespace vyx {
 namespace {
 
-constexpr double blind_strip =
-    160;  ///< Zombies this near the room's edge are still out of the players' view.
+/// Zombies this near the room's edge are still out of the players' view.
+constexpr double blind_strip = 160;
 constexpr double follow_range = 128;
 constexpr int thinks_per_wander = 45;
 constexpr double shop_reach = 10;

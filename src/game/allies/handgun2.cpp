@@ -13,6 +13,7 @@
 #include "game/rounds/death_screen.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/rounds/zombie.hpp"
+#include "game/weapons/bullet.hpp"
 #include "game/weapons/casings.hpp"
 #include "game/weapons/damage.hpp"
 #include "game/weapons/flame.hpp"
@@ -144,11 +145,24 @@ void obj_handgun2::fire() {
 }
 
 void obj_handgun2::release(const Shot& shot) {
-    if (shot.projectile != Projectile::flame) {
-        launch(shot);
-        return;
+    if (shot.projectile == Projectile::flame) {
+        for (int i = 0; i < flames_per_step; ++i) spray_flame(flame_speed).shooter = Shooter::other;
+    } else if (obj_bullet* last = launch(shot)) {
+        last->set_direction(image_angle + muzzle_spread());
     }
-    for (int i = 0; i < flames_per_step; ++i) spray_flame(flame_speed).shooter = Shooter::other;
+}
+
+/// A pump gun's pellets scatter about the aim. Other pellets keep the fan that they left in.
+void obj_handgun2::prepare_bullet(obj_bullet& bullet, const Shot& shot) {
+    const bool pump_action = weapon.base() == Weapon::shotgun || weapon.base() == Weapon::spas;
+    const double heading = pump_action ? image_angle + muzzle_spread() : bullet.direction();
+    PlayerGun::prepare_bullet(bullet, shot);
+    bullet.set_direction(heading);
+}
+
+void obj_handgun2::prepare_burst_bullet(obj_bullet& bullet) {
+    PlayerGun::prepare_burst_bullet(bullet);
+    bullet.set_direction(image_angle);
 }
 
 void obj_handgun2::sound_shot(const Shot& shot) const {

@@ -17,6 +17,8 @@ private:
     void on_create() override;
     void on_step() override;
     void on_animation_end() override;
+    void prepare_bullet(obj_bullet& bullet, const Shot& shot) override;
+    void prepare_burst_bullet(obj_bullet& bullet) override;
 
     void turn_toward(double angle);
     void work_pump();

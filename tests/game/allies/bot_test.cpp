@@ -135,6 +135,15 @@ TEST_F(Bots, AreRevivedByThePlayerForATrophyAndByEachOther) {
     EXPECT_EQ(global().vyx_points, points + 8);
 }
 
+TEST_F(Bots, AreFetchedBackWhenTheyLeaveTheRoom) {
+    start_arena({.bots = 1, .more = "place obj_bot_creator 1500 436\n"});
+    step(10);
+    find<obj_bot>()->y = room().height + 200;
+    step(3);
+    EXPECT_TRUE(shows("your bot got himself out of the map"));
+    EXPECT_EQ(find<obj_bot>()->position(), (Vec2{player1().xstart, player1().ystart}));
+}
+
 TEST_F(Bots, InAFullTeamCanBeTurnedTowardOneThatIsDown) {
     start_arena({.bots = 3, .more = marker});
     obj_bot& medic = *find<obj_bot>();

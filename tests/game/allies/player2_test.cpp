@@ -4,6 +4,8 @@
 #include "game/rounds/death_screen.hpp"
 #include "game/weapons/bullet.hpp"
 #include "game/weapons/explosives.hpp"
+#include "game/world/jump_pad.hpp"
+#include "game/world/wall_buys.hpp"
 #include "support/recording_session.hpp"
 
 namespace vyx {
@@ -127,6 +129,33 @@ TEST_F(Player2, BulletsHitByTheGunThatFiredThem) {
     tap(pad2, PadButton::right_shoulder);
     step(5);
     EXPECT_EQ(zombie.start_hp - zombie.hp, 7);
+}
+
+TEST_F(Player2, ADomBlastReachesEveryZombieAndAPadThrowsEvenTheDowned) {
+    start_split_screen();
+    const obj_zombie& far_off = dummy(here + Vec2{900, 0}, 1000);
+    arm_player2(Weapon::dom, 1, 0);
+    hold_trigger(true);
+    step_seconds(3);
+    EXPECT_NEAR(far_off.hp, 900, 5);
+
+    const double floor = player2().y;
+    create<obj_jumper>(player2().position()).switch_on_for_bot();
+    player2().hp = 0;
+    EXPECT_TRUE(step_until([floor] { return player2().y < floor - 100; }, room().speed));
+}
+
+TEST_F(Player2, BuysAGunOutOfItsOwnPurse) {
+    start_split_screen();
+    global().money = global().money2 = 200;
+    create<obj_pickup_uzi>(player2().position());
+    step_seconds(1);
+    tap(pad2, PadButton::a);
+    step(5);
+    EXPECT_EQ(gun2().weapon, Weapon::uzi);
+    EXPECT_EQ(player1().gun()->weapon, Weapon::pistol);
+    EXPECT_EQ(global().money2, 50);
+    EXPECT_EQ(global().money, 200);
 }
 
 TEST_F(Player2, AMeleeKillPaysOnce) {
