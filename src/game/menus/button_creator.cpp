@@ -145,6 +145,7 @@ void obj_menu_button_creator::on_create() {
     if (!in_room(room_player)) global().last_room = room().id;
     global().accuracy_ = rated_accuracy(read_shot_record());
     if (global().rank_xp <= 0 && in_room(room_main_menu)) logging_out.set(5);
+    for (int pad = 0; pad < pad_slots; ++pad) known_pads[pad] = pad_connected(pad);
     making_buttons.set(1);
 }
 
@@ -183,7 +184,16 @@ void obj_menu_button_creator::explain_logout() {
     profile_error = true;
 }
 
+void obj_menu_button_creator::trace_new_pads() {
+    for (int pad = 0; pad < pad_slots; ++pad) {
+        if (std::exchange(known_pads[pad], pad_connected(pad)) || !known_pads[pad]) continue;
+        trace("Event = gamepad discovered");
+        trace(fmt::format("Pad = {}", pad));
+    }
+}
+
 void obj_menu_button_creator::on_step() {
+    trace_new_pads();
     if (profile_error) {
         if (!global().ask_question) go_to_room(room_login);
     } else if (global().platform != Platform::gamepad && !exists<obj_quillmoss>()) {

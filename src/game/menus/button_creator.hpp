@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/input/input.hpp"
 #include "engine/scene/entity.hpp"
 
 namespace vyx {
@@ -23,6 +26,7 @@ private:
     void log_out_corrupted_profile();
     void explain_logout();
     void make_buttons();
+    void trace_new_pads();
     void ask_question();
     void draw_balance();
 
@@ -30,6 +34,7 @@ private:
     bool profile_error = false;  ///< The login screen follows as soon as the player has read why.
     int pojo_timer = 60;         ///< Frames until the coin spins.
     double pojo_image = 0;       ///< The coin's frame.
+    std::array<bool, pad_slots> known_pads{};
 
     Alarm logging_out{this, &obj_menu_button_creator::log_out_corrupted_profile};
     Alarm making_buttons{this, &obj_menu_button_creator::make_buttons};

@@ -48,7 +48,7 @@ std::string credits_text() {
                  "libcurl", "cpp-httplib", "libsodium", "SDL", "libepoxy", "OpenAL Soft", "fmt"});
     add_section(text, "SPECIAL THANKS",
                 {"Ogg Vorbis", "libpng", "toml++", "librsvg", "FreeType", "SoX", "abcMIDI", "FluidSynth",
-                 "MuseScore General sound font", "CMake", "Ninja", "The makers of GCC",
+                 "MuseScore General sound font", "CMake", "Ninja", "The makers of Clang",
                  "The Debian community", "Our Facebook community"});
     return text + "\nYou, as a player!\n" + std::string(27, '\n') + "You waiting for something?";
 }

@@ -19,6 +19,13 @@ namespace {
 
 constexpr double text_left = 20;
 
+// Frames of `spr_player_card`: the figure stands in a window between two bands, which carry the texts.
+constexpr int window_frame = 0;
+constexpr int bands_frame = 1;
+
+/// Keeps the figure's head clear of the upper band. The lower one hides its legs.
+constexpr double portrait_drop = 17;
+
 void draw_value(double x, double y, std::string_view value) {
     scr_text_outline_small(x, y, value, Colour::black, Colour::lime);
 }
@@ -39,16 +46,17 @@ void PlayerCard::on_create() {
 void PlayerCard::on_draw() {
     const Box panel{8, 40, 196, room().height - 74};
     draw_menu_box(panel, 0.8);
-    draw_sprite(spr_player_card, 0, panel.left, panel.top);
+    draw_sprite(spr_player_card, window_frame, panel.left, panel.top);
     draw_figure();
+    draw_sprite(spr_player_card, bands_frame, panel.left, panel.top);
     draw_texts();
     draw_sprite(spr_xp_bar, 0, text_left, 168);
     draw_sprite(spr_xp_bar, 0, text_left, 168, {.xscale = std::min(xp_bar / 100, 1.0), .tint = Colour::red});
 }
 
 void PlayerCard::draw_figure() const {
-    constexpr Vec2 at{40, 104};
-    constexpr double scale = 1.3;  // From under the name to above the level.
+    constexpr Vec2 at{40, 104 + portrait_drop};
+    constexpr double scale = 2;
     draw_standing_figure(
         {.at = at, .body = spr_player_stand, .xscale = scale, .yscale = scale, .outfit = outfit});
     draw_gun({.sprite = gun_ico1, .at = at, .yscale = scale}, outfit.sleeves, scale);

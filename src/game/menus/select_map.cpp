@@ -219,11 +219,21 @@ void obj_select_map::draw_pictures() const {
         draw_sprite(sprite_index, 0, middle, y, {.xscale = scale, .yscale = scale, .alpha = opacity});
 }
 
+/// On a plate across the top of the large picture, which a long name outgrows.
+void obj_select_map::draw_title() const {
+    constexpr double least_scale = 1.2;
+    const double top = y - 75;
+    const double reach = std::max(text_width(mapname) * least_scale / 2 + 18, box().width() / 2 + 6);
+    draw_menu_box({x - reach, top - 4, x + reach, top + 26}, alpha, alpha);
+
+    const double jitter = random_real(2);
+    const double scale = least_scale + jitter / 25;
+    draw_text(x + jitter, top + jitter, mapname, {.xscale = scale, .yscale = scale, .angle = jitter});
+}
+
 void obj_select_map::draw_captions() const {
     const PenScope lettering({.alpha = alpha, .font = font_menu, .halign = HAlign::centre});
-    const double jitter = random_real(2);
-    const double scale = 1.2 + jitter / 25;
-    draw_text(x + jitter, y - 75 + jitter, mapname, {.xscale = scale, .yscale = scale, .angle = jitter});
+    draw_title();
 
     pen().valign = VAlign::middle;
     if (locked()) {

@@ -66,6 +66,7 @@ private:
 
     void draw_entry(int offset, Vec2 at, double scale, Colour tint, double opacity) const;
     void draw_pictures() const;
+    void draw_title() const;
     void draw_captions() const;
 
     bool can_change = true;  ///< No map has been picked yet.

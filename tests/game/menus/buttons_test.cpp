@@ -58,6 +58,32 @@ TEST_F(MenuButtons, ModesExplainThemselvesAndRefuse) {
     EXPECT_TRUE(shows("Unable to connect to the server. ."));
 }
 
+TEST_F(MenuButtons, ThoseThatARoomMayPlaceActToo) {
+    const auto place_and_press = [this](RoomId id, MenuAction action) {
+        enter(id);
+        create<obj_menu_button>(room().width + 64, 260).button = action;
+        settle();
+        press(action);
+    };
+    place_and_press(room_rank, MenuAction::button_layout);
+    EXPECT_TRUE(in_room(room_button_layout));
+    place_and_press(room_rank, MenuAction::main_menu);
+    EXPECT_TRUE(in_room(room_main_menu));
+    place_and_press(room_rank, MenuAction::perks_tab);  // No tabs stand there.
+    place_and_press(room_player, MenuAction::trophies_tab);
+    EXPECT_TRUE(player_tab_shown(PlayerTab::trophies));
+    EXPECT_FALSE(player_tab_shown(PlayerTab::perks));
+
+    for (const auto& [action, message] : {std::pair{MenuAction::reset_profile, "reset ALL your data"},
+                                          {MenuAction::reset_skills, "Not enought (3)"},
+                                          {MenuAction::login, "check you internet connection"}}) {
+        place_and_press(room_rank, action);
+        EXPECT_TRUE(shows(message)) << message;
+        tap(Key::backspace);
+        settle();
+    }
+}
+
 TEST_F(MenuButtons, BotsAreBoundByThePhonesFound) {
     enter(room_game_settings);
     global().found_bots = 3;

@@ -20,7 +20,8 @@ protected:
 TEST_F(Options, GeneralSettingsApplyAndSurviveARestart) {
     enter(room_settings);
     EXPECT_FALSE(shows("VSYNC"));
-    for (const auto* label : {"HIGH QUALITY", "SCREEN SHAKING", "FULL SCREEN"}) choose(label);
+    for (const auto* label : {"HIGH QUALITY", "BLOOD & GORE", "EFFECTS", "SCREEN SHAKING", "FULL SCREEN"})
+        choose(label);
     press_row(7, 0, 3);
     EXPECT_FALSE(shows("BLOOD & GORE"));
     for (const auto* label : {"VSYNC", "REFRESH RATE"}) choose(label);
@@ -33,8 +34,12 @@ TEST_F(Options, GeneralSettingsApplyAndSurviveARestart) {
         quit();
         finish_startup();
     }
-    start_arena();
+    start(map_test);
+    step(10);
     EXPECT_FALSE(global().performance);
+    EXPECT_FALSE(global().bloodandgore);
+    EXPECT_FALSE(global().effects);
+    EXPECT_EQ(room().speed, 30);
 }
 
 TEST_F(Options, TheMusicFollowsItsSliderBothWays) {
@@ -48,8 +53,13 @@ TEST_F(Options, TheMusicFollowsItsSliderBothWays) {
     press_row(2, raise);
     EXPECT_DOUBLE_EQ(sound_gain(snd_menu), 0.3);
     EXPECT_TRUE(shows("30%"));
-    EXPECT_EQ(scr_ini_read_real("settings", "music_gain"), 0.3);
     EXPECT_EQ(global().sfx_gain, 1);
+
+    press_row(2, lower, 4);
+    quit();
+    enter(room_main_menu);
+    EXPECT_DOUBLE_EQ(sound_gain(snd_menu), 0.3);
+    EXPECT_DOUBLE_EQ(global().sfx_gain, 0.6);
 }
 
 TEST_F(Options, ThePadReachesTabsRowsAndSliders) {
