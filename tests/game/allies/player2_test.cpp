@@ -137,7 +137,7 @@ TEST_F(Player2, ADomBlastReachesEveryZombieAndAPadThrowsEvenTheDowned) {
     arm_player2(Weapon::dom, 1, 0);
     hold_trigger(true);
     step_seconds(3);
-    EXPECT_NEAR(far_off.hp, 900, 5);
+    EXPECT_NEAR(far_off.hp, 900, 5);  // Out of sight, the last zombie also wastes away.
 
     const double floor = player2().y;
     create<obj_jumper>(player2().position()).switch_on_for_bot();
