@@ -60,7 +60,9 @@ void obj_vyx_points_ingame::shrink() {
 
 void obj_vyx_points_ingame::on_draw() {
     if (current_view() != 0 || scale == 0) return;
-    const Vec2 at = view().centre() - Vec2{0, 86 + rise};
+    // Lower in a split screen, whose top edge would cut it in half.
+    const double resting_height = std::min(86.0, view().height / 2 - 36);
+    const Vec2 at = view().centre() - Vec2{0, resting_height + rise};
     const double alpha = std::min(scale, 1.0);
     draw_sprite(sprite_index, image_index, at.x + 4, at.y + 4,
                 {scale, scale, image_angle, Colour::black, alpha / 2});

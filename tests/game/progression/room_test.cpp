@@ -223,5 +223,14 @@ TEST_F(PointsPopup, TheLastMadePlaysFirstOnceTheBannerIsGone) {
     EXPECT_TRUE(shows("77") && !shows("88"));
 }
 
+TEST_F(PointsPopup, StaysInsideAHalvedView) {
+    start_arena();
+    award_vyx_points_with_popup(8);
+    step(20);
+    view().height /= 2;
+    step();
+    EXPECT_GT(drawn(spr_vyx_points_icon).at(0).position.y, view().y + 32);
+}
+
 }  // namespace
 }  // namespace vyx
