@@ -11,6 +11,7 @@
 #include "game/core/depths.hpp"
 #include "game/core/dialog.hpp"
 #include "game/core/frame_time.hpp"
+#include "game/core/hit_boxes.hpp"
 #include "game/core/pad_navigation.hpp"
 #include "game/core/sound.hpp"
 #include "game/core/text.hpp"
@@ -24,7 +25,6 @@ namespace {
 constexpr double keyboard_lift = 74;
 constexpr double keyboard_height = 154;
 constexpr double full_dimming = 0.6;
-constexpr Vec2 button_reach{41, 15};
 
 namespace button_frame {
 constexpr int highlight = 0;
@@ -133,8 +133,7 @@ Vec2 obj_HUD_message::centre() const {
 }
 
 bool obj_HUD_message::under_mouse(const Button& button) const {
-    const Vec2 offset = mouse_from(centre()) - button.offset;
-    return std::abs(offset.x) < button_reach.x && std::abs(offset.y) < button_reach.y;
+    return strictly_inside(mouse_from(centre()), dialog_button_box.moved(button.offset));
 }
 
 // Input

@@ -10,8 +10,6 @@
 #include "game/core/profile_string.hpp"
 #include "game/core/rank.hpp"
 #include "game/core/unlocks.hpp"
-#include "game/player/player.hpp"
-#include "game/weapons/handgun.hpp"
 #include "wire/names.hpp"
 
 namespace vyx {
@@ -211,21 +209,6 @@ CloudStatus cloud_status() {
 
 void set_cloud_status(CloudStatus status) {
     ini(cloud_link_file()).set("cloud_test", "status", static_cast<int>(status));
-}
-
-void scr_save() {
-    const auto* player = find<obj_player>();
-    const auto* gun = find<obj_handgun>();
-    if (!player || !gun) return;
-    IniFile& snapshot = ini("settings.ini");
-    snapshot.set("game", "load", 1);
-    snapshot.set("game", "current_round", global().level);
-    snapshot.set("game", "current_money", global().money);
-    snapshot.set("game", "current_hp", player->hp);
-    snapshot.set("game", "weapon1", gun->slot1.number());
-    snapshot.set("game", "weapon2", gun->slot2.number());
-    snapshot.set("game", "grenades", gun->grenades);
-    snapshot.set("game", "meat", gun->meat_peace);
 }
 
 }  // namespace vyx

@@ -28,7 +28,4 @@ std::string cloud_link_file();
 CloudStatus cloud_status();
 void set_cloud_status(CloudStatus status);
 
-/// Writes the snapshot from which the next game continues.
-void scr_save();
-
 }  // namespace vyx

@@ -7,6 +7,7 @@
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
+#include "game/core/hit_boxes.hpp"
 #include "game/core/pad_navigation.hpp"
 #include "game/core/text.hpp"
 
@@ -57,14 +58,10 @@ constexpr int pop_up = 0;
 constexpr int cursor = 1;
 }  // namespace key_frame
 
-bool strictly_inside(const Box& box, Vec2 point) {
-    return point.x > box.left && point.x < box.right && point.y > box.top && point.y < box.bottom;
-}
-
 std::optional<Place> key_at(Vec2 point) {
     for (int row = 0; row < row_count; ++row) {
         for (int column = 0; column < rows[row].length(); ++column) {
-            if (strictly_inside(rows[row].box(column), point)) return Place{row, column};
+            if (strictly_inside(point, rows[row].box(column))) return Place{row, column};
         }
     }
     return std::nullopt;
@@ -117,9 +114,9 @@ void ScreenKeyboard::scr_draw_keyboard(double anchor_y, std::string& text, bool 
 }
 
 ScreenKeyboard::Function ScreenKeyboard::function_at(Vec2 point) {
-    if (strictly_inside({2, 170, 65, 195}, point)) return Function::shift;
-    if (strictly_inside({416, 170, view().width - 2, 195}, point)) return Function::erase;
-    if (strictly_inside({123, 201, 360, std::numeric_limits<double>::infinity()}, point))
+    if (strictly_inside(point, {2, 170, 65, 195})) return Function::shift;
+    if (strictly_inside(point, {416, 170, view().width - 2, 195})) return Function::erase;
+    if (strictly_inside(point, {123, 201, 360, std::numeric_limits<double>::infinity()}))
         return Function::space;
     return Function::none;
 }

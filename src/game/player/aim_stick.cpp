@@ -13,7 +13,6 @@ namespace {
 
 constexpr double aim_dead_zone = 0.3;
 constexpr double pause_corner = 42;
-constexpr double finger_slack = 10;  ///< A finger this near the stick is not clear of it.
 
 /// Blades need no re-arming.
 bool ready_to_fire(const PlayerGun& gun) {
@@ -74,13 +73,11 @@ void obj_virtual_tatti::on_input() {
 void obj_virtual_tatti::on_step() {
     check_dir = true;
     cannshoot = false;
-    aim = true;
     auto* player = find<obj_player>();
     PlayerGun* gun = gun_of(player);
     if (!gun || (global().platform != Platform::touch && !powershell)) return;
 
     find_finger();
-    if (finger) aim = distance_to(finger_place()) <= finger_slack;
     if (!accepts_play_input()) finger.reset();
     if (finger) {
         if (round_even(finger_place().x) != round_even(x)) aim_by_finger(*player, *gun);

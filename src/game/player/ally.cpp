@@ -2,6 +2,7 @@
 
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "game/core/falling.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/walk_bob.hpp"
 #include "game/weapons/gun.hpp"
@@ -10,9 +11,7 @@
 namespace vyx {
 namespace {
 
-constexpr double pull_of_gravity = 0.5;
 constexpr double fall_cap = 10;
-constexpr double landing_step = 0.5;
 
 }  // namespace
 
@@ -50,15 +49,7 @@ void Ally::keep_in_bounds() {
 }
 
 void Ally::fall() {
-    const double f = scr_delta_time();
-    v_speed = in_air ? std::min(v_speed, fall_cap / f) + pull_of_gravity * f : std::min(v_speed, 0.0);
-    if (place_free(x, y + v_speed * f)) {
-        y += v_speed * f;
-    } else if (v_speed > 0) {
-        while (place_free(x, y + landing_step)) y += landing_step;
-    } else {
-        v_speed = 0;
-    }
+    fall_one_step(*this, v_speed, in_air, scaled_frames(fall_cap));
 }
 
 bool Ally::can_walk(double dx) const {

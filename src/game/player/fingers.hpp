@@ -3,20 +3,12 @@
 #include <optional>
 
 #include "engine/input/input.hpp"
+#include "game/core/hit_boxes.hpp"
 
 namespace vyx {
 
 /// The on-screen controls answer to the first two fingers.
 inline constexpr int control_fingers = 2;
-
-/// A point on the edge is outside.
-constexpr bool strictly_inside(Vec2 point, const Box& area) {
-    return point.x > area.left && point.x < area.right && point.y > area.top && point.y < area.bottom;
-}
-
-constexpr Box square_around(Vec2 centre, double reach) {
-    return Box{}.grown(reach).moved(centre);
-}
 
 /// The first finger strictly inside an area of the room that is in that state, such as `&Pointer::held`.
 inline std::optional<int> finger_in(const Box& area, bool Pointer::*state) {

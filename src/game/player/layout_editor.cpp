@@ -5,8 +5,8 @@
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/dialog.hpp"
+#include "game/core/hit_boxes.hpp"
 #include "game/core/text.hpp"
-#include "game/player/fingers.hpp"
 #include "game/player/touch_controls.hpp"
 
 namespace vyx {
@@ -41,7 +41,6 @@ struct EditorButton {
 
 constexpr EditorButton editor_buttons[] = {
     {4, {-60, 25}, save}, {5, {60, 25}, scr_reset_controls}, {6, {0, 65}, leave}};
-constexpr Box button_box{-41, -15, 41, 15};
 
 }  // namespace
 
@@ -105,7 +104,7 @@ void obj_layout_creator::on_draw() {
     for (const EditorButton& button : editor_buttons) {
         const Vec2 at = view().centre() + button.offset;
         draw_sprite(spr_yeno, button.frame, at.x, at.y);
-        if (!clicked || !strictly_inside(mouse(), button_box.moved(at))) continue;
+        if (!clicked || !strictly_inside(mouse(), dialog_button_box.moved(at))) continue;
         play_sound(snd_shotgun);
         button.act();
     }

@@ -16,6 +16,7 @@
 #include "game/multiplayer/roster.hpp"
 #include "game/multiplayer/session.hpp"
 #include "game/multiplayer/zombie_sync.hpp"
+#include "game/player/snapshot.hpp"
 #include "game/player/touch_controls.hpp"
 #include "game/player/voice.hpp"
 #include "game/rounds/death_screen.hpp"
@@ -34,17 +35,12 @@
 namespace vyx {
 namespace {
 
-constexpr int most_allies = 3;
 constexpr double slot_spacing = 32;  // Between the starting places of a multiplayer game.
 constexpr int statistics_interval = 50;
 constexpr int goal_interval = 60;
 constexpr double sniper_lead = 5;
 constexpr double hardest_shake = 6;
 constexpr double first_view_left = 180;  // The camera starts clear of the strip where zombies come in.
-
-IniFile& snapshot_file() {
-    return ini("settings.ini");
-}
 
 void reset_game_globals() {
     Globals& game = global();
@@ -53,19 +49,14 @@ void reset_game_globals() {
     game.ammo_stuff = 0;
     game.flames = 0;
     game.bloodandgore = gore_wanted();
-    game.flyingheads = snapshot_file().whole("settings", "flyingheads", 1) == 1;
-}
-
-WeaponCode stored_weapon(std::string_view key, WeaponCode otherwise) {
-    return WeaponCode::from_number(snapshot_file().whole("game", key, otherwise.number()))
-        .value_or(otherwise);
+    game.flyingheads = settings_file().whole("settings", "flyingheads", 1) == 1;
 }
 
 }  // namespace
 
 bool gore_wanted() {
     return scr_ini_read_int("settings", "gore", 1) == 1 &&
-           snapshot_file().whole("settings", "bloodandgore", 1) == 1;
+           settings_file().whole("settings", "bloodandgore", 1) == 1;
 }
 
 // Creation
@@ -80,7 +71,7 @@ void obj_player::on_create() {
     if (!in_challenge()) take_accessories();
     create_touch_controls(*this);
     view().x = std::max(view().x, first_view_left);
-    read_snapshot_flag();
+    if (claim_snapshot()) continuing.set(2);
     if (global().platform == Platform::gamepad && !continuing.running()) show_gamepad_help();
 
     statistics.set(statistics_interval);
@@ -122,22 +113,8 @@ void obj_player::take_accessories() {
     if (use_stock(Item::fridgenator)) open_accessory_fridge(position());
 }
 
-void obj_player::read_snapshot_flag() {
-    if (snapshot_file().whole("game", "load") != 1) return;
-    snapshot_file().set("game", "load", 0.0);
-    continuing.set(2);
-}
-
 void obj_player::restore_snapshot() {
-    const IniFile& snapshot = snapshot_file();
-    global().level = snapshot.whole("game", "current_round", 1);
-    global().money = snapshot.real("game", "current_money", global().money);
-    hp = snapshot.whole("game", "current_hp", full_hp);
-    if (!gun()) return;
-    gun()->slot1 = stored_weapon("weapon1", Weapon::pistol);
-    gun()->slot2 = stored_weapon("weapon2", Weapon::none);
-    gun()->grenades = snapshot.whole("game", "grenades", 2);
-    gun()->meat_peace = snapshot.whole("game", "meat");
+    apply_snapshot(*this);
 }
 
 // A step
@@ -183,7 +160,7 @@ void obj_player::play_step() {
 
 void obj_player::keep_books() {
     Globals& game = global();
-    if (game.bots > most_allies || game.alive_bots > most_allies) game.bots = game.alive_bots = most_allies;
+    if (game.bots > max_bots || game.alive_bots > max_bots) game.bots = game.alive_bots = max_bots;
     if (is_host()) roster()[host_slot].money = round_even(game.money);
     game.accuracy_ = std::max(100 - (10.0 * shots / hits - 10), 0.0);
     if (game.level >= 2 && !in_challenge() && !std::exchange(item_check, true)) charging.set(1);

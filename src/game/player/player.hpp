@@ -47,7 +47,6 @@ private:
     void join_peers();
     void load_profile();
     void take_accessories();
-    void read_snapshot_flag();
     void restore_snapshot();
     void keep_books();
     void play_step();

@@ -59,7 +59,6 @@ class obj_virtual_tatti final : public TouchStick {
 public:
     bool player_is_shooting = false;  ///< The finger has left the stick's inner box.
     bool cannshoot = false;           ///< The gun may fire in this step.
-    bool aim = true;                  ///< False while the finger is well clear of the stick.
     bool check_dir = true;            ///< Nothing aims in this step, so walking may turn the player.
 
     obj_virtual_tatti();

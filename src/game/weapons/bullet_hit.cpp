@@ -136,11 +136,10 @@ void obj_bullet::deal_local_damage(obj_zombie& zombie, Vec2 at, double bonus) co
     if (weapon == WeaponCode{Weapon::crossbow, true}) explode_at(at);
 }
 
-/// A weapon whose bullets carry no damage to the peers, such as the Thompson, hurts as it does locally.
+/// A bullet that carries no damage to the peers, such as the Thompson's or a second pistol's, hurts as it
+/// does locally.
 void obj_bullet::deal_replayed_damage(obj_zombie& zombie, Vec2 at, double bonus) const {
-    const WeaponInfo& row = weapon_info(wpn.base());
-    const double carried =
-        damage == 0 && row.shot.damage == 0 ? row.hit.damage * (mp_upgrade ? 2 : 1) : damage;
+    const double carried = damage != 0 ? damage : weapon_info(wpn.base()).hit.damage * (mp_upgrade ? 2 : 1);
     zombie.hp -= scr_falloff_damage(wpn, carried, travel_distance) + bonus;
     if (roster()[mp_id].perk == Perk::headshot && at.y < zombie.y - replayed_head_height)
         zombie.hp -= headshot_perk_damage;

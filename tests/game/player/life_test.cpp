@@ -3,6 +3,7 @@
 #include "game/multiplayer/ghost_player.hpp"
 #include "game/multiplayer/roster.hpp"
 #include "game/player/last_words.hpp"
+#include "game/player/snapshot.hpp"
 #include "game/player/voice.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/bullet.hpp"
@@ -246,6 +247,26 @@ TEST_F(LifeTest, ContinuesASnapshotOnce) {
     EXPECT_EQ(std::tuple(gun().slot1.number(), gun().slot2.number()), std::tuple(1, 109));
     play();
     EXPECT_EQ(player().hp, full_hp);
+}
+
+TEST_F(LifeTest, ASavedGameComesBackAsItWasLeft) {
+    const auto state = [&] {
+        return std::tuple(global().level, global().money, player().hp, gun().slot1.number(),
+                          gun().slot2.number(), gun().grenades, gun().meat_peace);
+    };
+    play();
+    global().level = 7;
+    global().money = 1234;
+    player().hp = 3;
+    gun().slot1 = Weapon::uzi;
+    gun().slot2 = WeaponCode{Weapon::awp, true};
+    gun().grenades = 1;
+    gun().meat_peace = 5;
+    const auto left = state();
+    scr_save();
+
+    play();
+    EXPECT_EQ(state(), left);
 }
 
 TEST_F(LifeTest, AccessoriesAreChargedInRoundTwoButNeverInAChallenge) {

@@ -131,12 +131,15 @@ TEST_F(Bullet, EachShooterHasItsOwnDamageRule) {
     }
 }
 
-TEST_F(Bullet, AJoinersThompsonHurtsThoughItCarriesNoDamage) {
+TEST_F(Bullet, AJoinersThompsonAndSecondPistolHurtThoughTheyCarryNoDamage) {
     open();
-    const obj_zombie& zombie = dummy(200);
-    bullet_at(zombie, Shooter::replayed).wpn = Weapon::thompson;
-    step();
-    EXPECT_NEAR(sturdy - zombie.hp, 1.1, tolerance);
+    for (const auto& [weapon, lost] : {std::pair{Weapon::thompson, 1.1}, {Weapon::pistol, 1.0}}) {
+        obj_zombie& zombie = dummy(200);
+        bullet_at(zombie, Shooter::replayed).wpn = weapon;
+        step();
+        EXPECT_NEAR(sturdy - zombie.hp, lost, tolerance);
+        zombie.destroy();
+    }
 }
 
 TEST_F(Bullet, PelletsOnOneZombiePayOneKill) {
