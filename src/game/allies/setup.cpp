@@ -8,7 +8,7 @@
 namespace vyx {
 
 void set_up_allies(GameDefinition& game) {
-    game.add_types<obj_bot, obj_bot_weapon, obj_player2>();
+    game.add_types<obj_bot, obj_bot_creator, obj_bot_weapon, obj_player2>();
 }
 
 }  // namespace vyx

@@ -5,7 +5,6 @@
 #include "game/editor/map_library.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/weapons/handgun.hpp"
-#include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
 #include "game/world/fridge.hpp"
 #include "game/world/map_rooms.hpp"
@@ -63,15 +62,6 @@ void furnish(const MapFile& map) {
     }
 }
 
-void fill_with_air(const BlockGrid& grid) {
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-            if (grid.at(column, row) == 0)
-                create<obj_air_block>(grid_origin + Vec2{1.0 * column, 1.0 * row} * cell_size);
-        }
-    }
-}
-
 }  // namespace
 
 void obj_editor_play::build() {
@@ -88,7 +78,6 @@ void obj_editor_play::build() {
     decorate(*map);
     furnish(*map);
     build_terrain(map->blocks, grid_origin);
-    fill_with_air(map->blocks);
     if (first_of(*map, object_kind::fridge)) create<obj_fridge>();
     game.finish_custom_map();
     destroy();

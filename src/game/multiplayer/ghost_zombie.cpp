@@ -17,14 +17,11 @@ namespace vyx {
 namespace {
 
 constexpr double full_health = 100;
-constexpr double bursting_hp = -10;
 constexpr double position_slack = 12;  ///< A record's x is no more exact than this.
 constexpr double sprite_overhang = 32;
 constexpr double climbing_step = 8;
 constexpr double enraged_tank_speed = 1.4;
-constexpr double stomp_range = 600;
 constexpr double fire_reach = 32;
-constexpr int chunks_of_a_body = 5;
 
 }  // namespace
 
@@ -166,7 +163,7 @@ void obj_ghost_zombie::on_draw() {
 void obj_ghost_zombie::on_destroy() {
     release_player();
     if (replaced) return;
-    if (auto* music = find<obj_boss_music>(); music && type == ZombieKind::tank) music->end_in(50);
+    if (auto* music = find<obj_boss_music>(); music && type == ZombieKind::tank) music->end_soon();
     if (type == ZombieKind::header && global().level == header_round) drop_bullet_upgrade({x, y - 16});
     drop_cash();
     if (visible) leave_remains();

@@ -43,6 +43,7 @@ int free_slot_for(ZombieKind kind) {
     for (int slot = 0; slot < slot_count; ++slot) {
         if (slot != doctor_slot && slot != tank_slot && is_free(slot)) return slot;
     }
+    trace("DERP ERROR");
     return -1;
 }
 

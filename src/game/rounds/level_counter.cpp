@@ -21,12 +21,12 @@
 #include "game/world/boss_music.hpp"
 #include "game/world/door.hpp"
 #include "game/world/lights.hpp"
+#include "game/world/terrain.hpp"
 
 namespace vyx {
 namespace {
 
 constexpr double tick_frames = 3;
-constexpr double path_cell = 32;
 constexpr int power_up_seconds = 10;
 constexpr int damage_bonus_per_round = 5;
 constexpr double adrenaline_bonus = 0.2;
@@ -61,7 +61,7 @@ void reset_globals() {
 }
 
 PathGrid survey_room() {
-    PathGrid grid(room().width, room().height, path_cell);
+    PathGrid grid(room().width, room().height, cell_size);
     grid.block_all<obj_solid>();
     grid.block_all<obj_climb_solid>();
     grid.block_all<obj_door>();

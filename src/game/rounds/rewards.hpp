@@ -2,6 +2,8 @@
 
 namespace vyx {
 
+inline constexpr int points_per_kill = 10;
+
 /// Adds to the score.
 void scr_add_points(int points);
 

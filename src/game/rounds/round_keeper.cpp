@@ -18,6 +18,7 @@
 #include "game/rounds/hud/hud.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/rounds/spawning.hpp"
+#include "game/rounds/zombie_kind.hpp"
 #include "game/world/boss_music.hpp"
 #include "game/world/door.hpp"
 #include "game/world/elevator.hpp"
@@ -55,13 +56,9 @@ void ask_for_running_game() {
     announce(wire::WorldRequest{.slot = global().mp_id});
 }
 
-constexpr bool always_has_boss_music(int round) {
-    return round == 26 || round == 35;
-}
-
 /// These rounds have a show of their own, which the scheduled tank leaves to them.
 constexpr bool is_special(int round) {
-    return round == 25 || always_has_boss_music(round);
+    return round == header_round || always_has_boss_music(round);
 }
 
 }  // namespace

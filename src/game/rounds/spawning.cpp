@@ -216,6 +216,11 @@ bool obj_spawn_here::unseen() const {
     return !exists<obj_player2>() || !in_sight_from(view(1).origin() + half_view, position());
 }
 
+bool wave_nearly_over() {
+    constexpr int last_few = 5;
+    return global().total_zombies <= last_few && !in_multiplayer();
+}
+
 void open_spawn_point(Vec2 at) {
     if (is_joiner()) return;
     if (auto* point = add_spawn_point(at)) point->join_counting();

@@ -115,6 +115,10 @@ public:
     std::vector<Vec2> spawns;
 };
 
+/// Whether a game without peers is down to the last few zombies of its wave. They are no longer moved about
+/// unseen; the HUD points at them, and they rot away out of sight.
+bool wave_nearly_over();
+
 /// Opens a spawn point, which starts spawning at once. Nothing happens on a joiner, or where one is open.
 void open_spawn_point(Vec2 at);
 

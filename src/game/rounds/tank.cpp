@@ -20,6 +20,20 @@
 #include "game/world/pickups.hpp"
 
 namespace vyx {
+namespace {
+
+constexpr int hp_per_round = 30;
+constexpr int hp_per_ally = 3;
+constexpr int rounds_between_tanks = 8;  ///< Give or take two.
+constexpr double arrival_shake = 6;
+constexpr double rage_shake = 20;
+
+// In frames, at any frame rate.
+constexpr double roaming_period = 100;
+constexpr double measuring_period = 12;
+constexpr double targeting_period = 60;
+
+}  // namespace
 
 void obj_tank::on_create() {
     Globals& game = global();
@@ -30,11 +44,11 @@ void obj_tank::on_create() {
     headless = true;  // Nothing can take off its head, or its legs.
     leghp = 999999;
     last_dir = Side::right;
-    hp = 30 * game.level + 3 * game.bots;
+    hp = hp_per_round * game.level + hp_per_ally * game.bots;
     if (on_easy()) hp -= hp / 3;
 
     scr_player_talk(one_of({snd_voice_tank1, snd_voice_tank2, snd_voice_tank3}), 35);
-    roar(6);
+    roar(arrival_shake);
     const int stagger = random_int(3, 6);
     x -= stagger;
     ++game.active_zombieamount;
@@ -67,7 +81,7 @@ void obj_tank::on_step() {
     emit_fire(10);
     if (!going_faster && hp < start_hp / 2) {
         going_faster = true;
-        roar(20);
+        roar(rage_shake);
     }
 
     if (paused) {
@@ -77,7 +91,7 @@ void obj_tank::on_step() {
         if (at_most(hp, 0)) return destroy();
         keep_course();
     }
-    if (!global().ask_question && !in_air && dt_to_enemy < 600) stomp();
+    if (!global().ask_question && !in_air && dt_to_enemy < stomp_range) stomp();
 }
 
 void obj_tank::trudge() {
@@ -103,7 +117,7 @@ void obj_tank::keep_course() {
 void obj_tank::roam() {
     if (is_joiner()) return;
     if (!point_in_view(position())) dir = one_of({Side::left, Side::right});
-    roaming.set(100);
+    roaming.set(roaming_period);
 }
 
 void obj_tank::check_for_straying() {
@@ -112,7 +126,7 @@ void obj_tank::check_for_straying() {
 
 void obj_tank::keep_measuring() {
     measure_distance();
-    measuring.set(12);
+    measuring.set(measuring_period);
 }
 
 void obj_tank::choose_target() {
@@ -122,7 +136,7 @@ void obj_tank::choose_target() {
     }
     Ally* closest = nearest<Ally>(position());
     enemy = closest && closest->standing() ? closest : furthest<Ally>(position());
-    targeting.set(60);
+    targeting.set(targeting_period);
 }
 
 obj_zombie::BlastToll obj_tank::blast_toll() const {
@@ -152,7 +166,7 @@ void obj_tank::on_destroy() {
     --global().active_zombieamount;
 
     scr_add_money(zombie_bounty());
-    scr_add_points(10);
+    scr_add_points(points_per_kill);
     drop_bullet_upgrade(position());
     if (point_in_view(position())) {
         leave_corpse();
@@ -162,12 +176,12 @@ void obj_tank::on_destroy() {
 
 void obj_tank::end_boss_fight() const {
     if (auto* counter = find<obj_level_counter>())
-        counter->next_boss = global().level + 8 + random_int(-2, 2);
+        counter->next_boss = global().level + rounds_between_tanks + random_int(-2, 2);
 
     // A tank can outlive its music. The map's track is back then, and must play on.
     if (auto* music = find<obj_boss_music>()) {
-        set_sound_gain(global().music_playing, 0, 0.9);
-        music->end_in(50);
+        music->fade_out();
+        music->end_soon();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/multiplayer/zombie_sync.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/gore.hpp"
+#include "game/rounds/spawning.hpp"
 #include "game/weapons/meat.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
@@ -234,14 +235,13 @@ void obj_zombie::on_animation_end() {
 }
 
 void obj_zombie::bleed() {
-    constexpr int stragglers = 5;
     const Globals& game = global();
     bleeding.set(scaled_frames(1 + round_even(random_real(3))));
     if (legless && game.bloodandgore && visible) create<obj_floor_blood>(position());
     if (game.ask_question) return;
 
     // The last few rot away out of sight, so that one lost zombie cannot hold up the game.
-    if (game.total_zombies <= stragglers && !in_multiplayer() && !visible) hp -= 0.05;
+    if (wave_nearly_over() && !visible) hp -= 0.05;
     if (headless && game.bloodandgore) {
         hp -= 0.2;
         if (visible) burst_blood_drops({x, y - (type == ZombieKind::fat ? 16 : 5)}, 80, 100, 10);

@@ -64,6 +64,9 @@ public:
     void lose_head(Vec2 at);
 
 protected:
+    static constexpr double bursting_hp = -10;  ///< At this or below it does not fall, but bursts.
+    static constexpr int chunks_of_a_body = 5;
+    static constexpr double stomp_range = 600;  ///< How far the tank's footfalls are felt.
     static constexpr double max_fall_speed = 10;
     static constexpr double wall_clearance = 4;  ///< It stops when a wall is nearer than a stride and this.
 

@@ -23,9 +23,6 @@
 namespace vyx {
 namespace {
 
-/// With this many hit points or fewer a zombie does not fall, but bursts.
-constexpr double bursting_hp = -10;
-
 /// The customisation whose damage level hand grenades share.
 constexpr int grenade_customisation = 17;
 
@@ -160,7 +157,7 @@ void obj_zombie::on_destroy() {
     drop_prizes();
     if (place_free(x, y + 3) && place_free(x, y + 16)) award_trophy(Trophy::air_kill);
     drop_cash();
-    scr_add_points(10);
+    scr_add_points(points_per_kill);
     if (!in_challenge()) roll_power_up(position());
     if (visible) leave_remains();
 }
@@ -197,7 +194,7 @@ void obj_zombie::leave_remains() const {
         cry_out();
         leave_corpse();
     }
-    if (type == ZombieKind::fat) burst_into_gore(position(), 5);
+    if (type == ZombieKind::fat) burst_into_gore(position(), chunks_of_a_body);
     create<obj_blood_on_wall>(position());
 }
 

@@ -21,6 +21,11 @@ inline constexpr int header_round = 25;
 inline constexpr int jumping_heads_round = 26;
 inline constexpr int rare_round = 35;
 
+/// These have the boss music whether or not a tank is due.
+constexpr bool always_has_boss_music(int round) {
+    return round == jumping_heads_round || round == rare_round;
+}
+
 double roll_jumping_head_speed();
 
 /// A random place in a list of `size` things. The first comes up one and a half times as often as those in

@@ -80,6 +80,15 @@ constexpr Look looks[] = {
     {.body = spr_tank, .corpse = spr_tank_die},
 };
 
+/// How the tank grows and darkens in later rounds.
+struct TankSkin {
+    int from_round;
+    double darkness;
+    double scale;
+};
+
+constexpr TankSkin tank_skins[] = {{0, 0, 1}, {15, 0.3, 1.1}, {24, darkest_tank_skin, 1.2}};
+
 constexpr std::array swat_torsos{spr_swat_torso1, spr_swat_torso2, spr_swat_torso3, spr_swat_torso4};
 
 /// The look that has this sprite, with or without its head; an empty one if none has.
@@ -131,9 +140,11 @@ void ZombieBody::choose_look(bool jumping_head) {
 }
 
 double ZombieBody::choose_tank_skin() {
-    const int level = global().level;
-    skin_darknes = level >= 24 ? darkest_tank_skin : level >= 15 ? 0.3 : 0;
-    image_yscalee = level >= 24 ? 1.2 : level >= 15 ? 1.1 : 1;
+    for (const TankSkin& skin : tank_skins) {
+        if (global().level < skin.from_round) break;
+        skin_darknes = skin.darkness;
+        image_yscalee = skin.scale;
+    }
     return image_yscalee;
 }
 

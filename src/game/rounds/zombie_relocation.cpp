@@ -47,8 +47,7 @@ void obj_zombie::on_outside_room() {
 
 void obj_zombie::relocate() {
     const bool has_entered = x > edge_strip || y > room().height;
-    const bool wave_is_young = global().total_zombies > 5 || in_multiplayer();
-    if (has_entered && wave_is_young && scr_out_of_view(*this)) {
+    if (has_entered && !wave_nearly_over() && scr_out_of_view(*this)) {
         if (const Ally* goal = choose_goal(position())) move_nearer_to(*goal);
     }
     alarmi5 = scaled_frames(global().active_zombieamount * (2 + round_even(random_real(3))));

@@ -13,11 +13,12 @@ namespace vyx {
 namespace {
 
 constexpr double fade_seconds = 0.9;
-constexpr int round_without_tank = 26;
+constexpr double frames_until_tank = 60;
+constexpr double frames_after_victory = 50;
 
 /// The rounds after the two special ones end whatever fight still runs from before.
 constexpr bool ends_every_fight(int round) {
-    return round == 27 || round == 36;
+    return always_has_boss_music(round - 1);
 }
 
 void change_track(SoundId from, SoundId to) {
@@ -32,16 +33,24 @@ void obj_boss_music::on_create() {
     first_round = global().level;
     if (in_challenge()) return;
     set_sound_gain(global().map_music, 0, fade_seconds);
-    starting.set(scaled_frames(60));
+    starting.set(scaled_frames(frames_until_tank));
 }
 
 void obj_boss_music::start_fight() {
     change_track(global().map_music, snd_boss);
-    if (global().level != round_without_tank && !is_joiner()) create<obj_tank>(boss_entry());
+    if (global().level != jumping_heads_round && !is_joiner()) create<obj_tank>(boss_entry());
 }
 
 void obj_boss_music::on_step() {
-    if (ends_every_fight(global().level) && global().level != first_round) end_in(1);
+    if (ends_every_fight(global().level) && global().level != first_round) ending.set(1);
+}
+
+void obj_boss_music::fade_out() {
+    set_sound_gain(global().music_playing, 0, fade_seconds);
+}
+
+void obj_boss_music::end_soon() {
+    ending.set(frames_after_victory);
 }
 
 void obj_boss_music::end_fight() {

@@ -7,8 +7,10 @@ namespace vyx {
 /// Runs a boss fight: changes the music, brings the tank, and changes the music back.
 class obj_boss_music final : public Entity {
 public:
-    /// Ends the fight in that many frames.
-    void end_in(double frames) { ending.set(frames); }
+    /// Lets the track that is playing die away.
+    void fade_out();
+    /// The tank is gone: brings the map's track back after a moment.
+    void end_soon();
 
 private:
     void on_create() override;

@@ -12,7 +12,6 @@
 #include "game/core/depths.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/sound.hpp"
-#include "game/world/blocks.hpp"
 #include "game/world/scenery.hpp"
 #include "game/world/terrain.hpp"
 
@@ -75,22 +74,11 @@ BlockGrid read_grid(const Directive& line) {
     return grid;
 }
 
-/// Blood must not hang in the sky.
-void mark_open_air(const BlockGrid& grid, Vec2 origin) {
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-            if (grid.at(column, row) == 0)
-                create<obj_air_block>(origin + Vec2{double(column), double(row)} * cell_size);
-        }
-    }
-}
-
 void build_grid(const Directive& line) {
     const BlockGrid grid = read_grid(line);
     const Vec2 origin{-cell_size, -cell_size};
     build_terrain(grid, origin,
                   {.light = shared<MapLight>().colour, .joined_ground = true, .buried_things = true});
-    mark_open_air(grid, origin);
 }
 
 Tile decoration_named(const Directive& line, std::string_view name) {

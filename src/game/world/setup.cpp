@@ -1,9 +1,5 @@
 #include "game/setup.hpp"
 
-#include "game/allies/bot.hpp"
-#include "game/player/player.hpp"
-#include "game/rounds/level_counter.hpp"
-#include "game/weapons/handgun.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
 #include "game/world/elevator.hpp"
@@ -38,8 +34,6 @@ void add_fixtures(GameDefinition& game) {
 void set_up_world(GameDefinition& game) {
     add_fixtures(game);
     game.add_types<obj_turret, obj_robot, obj_barricade, obj_landmine>();
-    game.add_types<obj_player, obj_handgun, obj_bot_creator, obj_zombie_spawn, obj_spawn_place,
-                   obj_level_counter>();
     set_up_map_rooms(game);
 }
 

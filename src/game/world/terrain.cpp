@@ -116,6 +116,7 @@ void build_terrain(const BlockGrid& grid, Vec2 origin, const TerrainLook& look) 
             const Cell cell{grid, column, row, origin + Vec2{double(column), double(row)} * cell_size};
             if (tile_set(cell.code()) != SpriteId::none) lay_tile(cell, look);
             if (is_ground(cell.code())) make_block(cell);
+            if (cell.code() == 0) create<obj_air_block>(cell.corner);
         }
     }
     if (look.buried_things) bury_things(grid, origin);

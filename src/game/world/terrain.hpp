@@ -62,7 +62,8 @@ struct TerrainLook {
 };
 
 /// Lays every cell's tile and makes a block of each ground cell, climbable where it is open above and to one
-/// side. `origin` is the top left corner of the first cell.
+/// side. Empty cells are marked, so that no blood hangs in the sky. `origin` is the top left corner of the
+/// first cell.
 void build_terrain(const BlockGrid& grid, Vec2 origin, const TerrainLook& look = {});
 
 }  // namespace vyx

@@ -35,7 +35,7 @@ TEST_F(BossMusic, BringsTheTankAndGivesTheMapItsMusicBack) {
     EXPECT_TRUE(sound_playing(snd_boss));
     EXPECT_FALSE(sound_playing(snd_hospital_theme));
 
-    fight.end_in(50);
+    fight.end_soon();
     step(90);
     EXPECT_FALSE(exists<obj_boss_music>());
     EXPECT_FALSE(sound_playing(snd_boss));
@@ -58,10 +58,11 @@ TEST_F(BossMusic, MusicThatIsSwitchedOffStaysOff) {
     options.system = SystemType::android;
     store("settings", "sound", 0);
     start_arena();
-    start_fight().end_in(1);
+    start_fight().end_soon();
     EXPECT_TRUE(exists<obj_tank>());
     EXPECT_FALSE(sound_playing(snd_boss));
-    step(2);
+    step(51);
+    EXPECT_FALSE(exists<obj_boss_music>());
     EXPECT_FALSE(sound_playing(snd_hospital_theme));
 }
 

@@ -7,18 +7,17 @@
 #include "game/core/globals.hpp"
 #include "game/multiplayer/ghost_player.hpp"
 #include "game/multiplayer/ghost_zombie.hpp"
-#include "game/multiplayer/session.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/death_screen.hpp"
 #include "game/rounds/hud/lettering.hpp"
 #include "game/rounds/level_counter.hpp"
+#include "game/rounds/spawning.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/player_gun.hpp"
 
 namespace vyx {
 namespace {
 
-constexpr int straggler_count = 5;
 constexpr double full_shield = 32;
 constexpr double aim_distance = 72;  ///< From the gun to the marker, where there is no mouse.
 constexpr Colour plasma = rgb(79, 214, 255);
@@ -98,7 +97,7 @@ void draw_tank_pointers() {
 }
 
 void draw_straggler_pointers() {
-    if (global().total_zombies > straggler_count || in_multiplayer()) return;
+    if (!wave_nearly_over()) return;
     for (const obj_zombie& zombie : each<obj_zombie>()) {
         if (beyond_view(zombie)) draw_pointer(PointerTo::zombie, zombie);
     }
