@@ -43,6 +43,7 @@ bool sound_exists(SoundId sound);
 void set_sound_gain(SoundId sound, double gain, double fade_seconds = 0);
 double sound_gain(SoundId sound);
 void set_master_gain(double gain);
+double master_gain();
 void set_channel_count(int channels);
 
 /// With `swapped` ears, a sound to the listener's right is heard on the left.

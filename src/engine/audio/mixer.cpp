@@ -133,6 +133,9 @@ double sound_gain(SoundId sound) {
 void set_master_gain(double gain) {
     runtime().mixer.master_gain = gain;
 }
+double master_gain() {
+    return runtime().mixer.master_gain;
+}
 void set_channel_count(int channels) {
     runtime().mixer.channels = channels;
 }

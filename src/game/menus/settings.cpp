@@ -36,4 +36,8 @@ void apply_full_screen_option() {
     if (global().platform == Platform::desktop) window().full_screen = settings::full_screen.is_on();
 }
 
+void apply_sound_switch() {
+    if (device().is_ios_or_android()) settings::sound.apply(settings::sound.is_on());
+}
+
 }  // namespace vyx

@@ -38,4 +38,7 @@ void choose_control_scheme(ControlScheme scheme);
 /// Puts the window into full screen or out of it, as the option says. Only with keyboard and mouse.
 void apply_full_screen_option();
 
+/// Silences a phone or tablet, or lets it be heard, as its sound switch says.
+void apply_sound_switch();
+
 }  // namespace vyx

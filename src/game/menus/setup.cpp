@@ -24,6 +24,12 @@ void return_to_menus() {
     play_menu_music();
 }
 
+/// Where the game starts, and where it returns to after each game.
+void enter_loading_room() {
+    apply_sound_switch();
+    return_to_menus();
+}
+
 void enter_main_menu() {
     return_to_menus();
     global().ask_question = false;
@@ -35,7 +41,7 @@ void set_up_menus(GameDefinition& game) {
     game.add_types<obj_menu_background, obj_quillmoss, obj_menu_button_creator, obj_menu_button,
                    obj_select_map, obj_select_map_darknes, obj_settings_room, obj_control_schemes, obj_help,
                    obj_credits, obj_fatwi, obj_advertiseus_facebook, obj_back_facebook>();
-    game.room(room_loading).on_enter = return_to_menus;
+    game.room(room_loading).on_enter = enter_loading_room;
     game.room(room_main_menu).on_enter = enter_main_menu;
     game.room(room_mp_lobby).on_enter = return_to_menus;
     game.room(room_editor_play).on_enter = apply_full_screen_option;

@@ -157,6 +157,7 @@ TEST_F(MenuButtons, AWindowDoesNotSwitchOffADesktopsMusic) {
     use_gamepad();
     enter(room_select_map);
     EXPECT_TRUE(music_switched_on());
+    EXPECT_EQ(master_gain(), 1);
     press_pad(PadButton::a);
     press_pad(PadButton::b);
     EXPECT_NEAR(sound_gain(snd_menu), 1, 0.01);

@@ -121,6 +121,14 @@ TEST_F(Options, TheCompactPanelStoresEachPress) {
     for (const auto* key : {"performance", "effects"})
         EXPECT_EQ(scr_ini_read_int("settings", key, 1), 1) << key;
     EXPECT_EQ(scr_ini_read_int("game", "control_scheme"), 2);
+    EXPECT_EQ(master_gain(), 0);
+
+    quit();
+    finish_startup();
+    EXPECT_EQ(master_gain(), 0);
+    enter(room_control_schemes);
+    press_at({422, 140});
+    EXPECT_EQ(master_gain(), 1);
 }
 
 }  // namespace
