@@ -151,6 +151,24 @@ TEST_F(MenuButtons, APhoneWithAPadOpensTheCreditsThatItNames) {
     EXPECT_TRUE(in_room(room_credits));
 }
 
+TEST_F(MenuButtons, QuitAsksFirstAndAPhonesBackKeyDoesNot) {
+    enter(room_main_menu);
+    step(100);  // The splash.
+    press(MenuAction::quit);
+    EXPECT_TRUE(shows("Are you sure?"));
+    answer_no();
+    EXPECT_TRUE(game().runtime.running());
+    press(MenuAction::quit);
+    answer_yes();
+    EXPECT_FALSE(game().runtime.running());
+
+    quit();
+    options.system = SystemType::android;
+    enter(room_main_menu);
+    tap(Key::backspace);
+    EXPECT_FALSE(game().runtime.running());
+}
+
 TEST_F(MenuButtons, AWindowDoesNotSwitchOffADesktopsMusic) {
     store("settings", "sound", 0);
     enter(room_select_map);

@@ -1,6 +1,8 @@
 #include "assets/sprites.hpp"
 #include "game/core/awards.hpp"
+#include "game/menus/fades.hpp"
 #include "game/menus/select_map.hpp"
+#include "game/online/highscores.hpp"
 #include "menus_fixture.hpp"
 
 namespace vyx {
@@ -88,6 +90,34 @@ TEST_F(Carousel, StartsACustomMapOnlyOnceItIsCopied) {
     pick_custom_map("cellar");
     EXPECT_EQ(file("temp_map.zmap"), "cellar");
     EXPECT_EQ(find<obj_select_map_darknes>()->map, room_editor_play);
+}
+
+using ChallengeCarousel = MenusTest;
+
+TEST_F(ChallengeCarousel, TheTableOfTheMapOnShowPushesTheCarouselAside) {
+    use_gamepad();
+    global().gamemode = GameMode::challenge;
+    enter(room_select_map);
+    global().content_m.fill(true);
+    press_pad(PadButton::left, 2);
+    ASSERT_TRUE(shows("AREA 73"));
+
+    press_pad(PadButton::y);  // Offline, the table says so itself.
+    ASSERT_TRUE(exists<obj_highscores>());
+    EXPECT_EQ(find<obj_highscores>()->high_level, "hs_map5");
+    step(10);
+    EXPECT_LE(find<obj_select_map>()->y, -88);
+    for (const obj_button_next& arrow : each<obj_button_next>()) EXPECT_EQ(arrow.image_alpha, 0);
+    tap(0, PadButton::a);
+    step(60);
+    EXPECT_FALSE(find<obj_select_map_darknes>()->alphing);
+
+    tap(0, PadButton::b);  // Closes the table, and leaves the carousel be.
+    settle();
+    settle();
+    EXPECT_FALSE(exists<obj_highscores>());
+    EXPECT_TRUE(in_room(room_select_map));
+    EXPECT_EQ(find<obj_select_map>()->y, room().height / 2);
 }
 
 using TouchCarousel = MenusTest;
