@@ -36,6 +36,14 @@ TEST_F(MenuButtons, StackAndSlideToTheirPlaces) {
     }
     EXPECT_THAT(heights, ElementsAre(71, 110, 149, 188, 227, 266));
     EXPECT_EQ(button(player).position(), (Vec2{100, 306}));
+
+    enter(room_main_menu);
+    heights.clear();
+    for (const MenuAction action :
+         {MenuAction::start, MenuAction::options, editor_or_credits, MenuAction::quit})
+        heights.push_back(button(action).y);
+    EXPECT_THAT(heights, ElementsAre(164, 203, 242, 281));
+    EXPECT_TRUE(shows("LEVEL EDITOR"));
 }
 
 TEST_F(MenuButtons, ModesExplainThemselvesAndRefuse) {
