@@ -19,6 +19,7 @@ struct Pull {
     int bullets;
     int rounds;
     double cycle;  ///< Thirtieths of a second until the next pull; 0 where a reload comes between.
+    int reload;    ///< Thirtieths of a second that an empty magazine takes to refill; 0 for none.
     BulletKind kind;
     double carried;
     double hit;  ///< Of all its bullets, at point-blank range; 0 where something else does the harm.
@@ -27,62 +28,62 @@ struct Pull {
 
 // clang-format off
 constexpr Pull pulls[] = {
-    {  1,   7, 1, 1,  6 / 0.7,     plain,         1,    1, snd_pistol_shot},
-    {101,   7, 3, 1,  3 + 6 / 0.7, plain,         2,    6, snd_smg_shot},
-    {  2,  30, 1, 1,  9 / 2.1,     plain,         0.5,  0.6, snd_uzi_shot},
-    {102,  30, 1, 1,  9 / 2.1,     plain,         1,    1.2, snd_uzi_shot},
-    {  3,   0, 1, 1,  3,           plain,         3,    3, snd_heavy_shot},
-    {103,   0, 1, 1,  3,           plain,         6,    6, snd_heavy_shot},
-    {  4,   6, 3, 1, 10 / 0.6,     plain,         5,   30, snd_shotgun},
-    {104,   6, 3, 1, 10 / 0.6,     plain,        10,   60, snd_shotgun},
-    {  6,   7, 1, 1, 20,           plain,         7,    7, snd_rifle_shot},
-    {106,   7, 1, 1, 20,           plain,        14,   14, snd_rifle_shot},
-    {  7,   6, 0, 1, 16,           plain,         0,    0, snd_launcher_shot},
-    {107,   6, 0, 1, 16,           plain,         0,    0, snd_launcher_shot},
-    {  8, 300, 0, 1,  0,           plain,         0,    0, snd_flamethower},
-    {108, 300, 0, 1,  0,           plain,         0,    0, snd_flamethower},
-    {  9,  30, 1, 1,  4 / 0.95,    plain,         2,    4, snd_rifle_shot},
-    {109,  30, 1, 1,  4 / 0.95,    plain,         4,    8, snd_rifle_shot},
-    { 10,   1, 1, 1,  0,           rocket,        0,    0, snd_rpg_shot},
-    {110,   1, 1, 1,  0,           rocket,        0,    0, snd_rpg_shot},
-    { 11,  10, 3, 1,  8 / 0.9,     plain,         4,   24, snd_shotgun},
-    {111,  10, 3, 1,  8 / 0.9,     freezer,       8,   48, snd_shotgun},
-    { 12,  10, 1, 1, 20,           blade,         0,   40, snd_bg_shot},
-    {112,  20, 4, 1, 20,           blade,         0,   40, snd_shotgun},
-    { 13, 150, 1, 1,  4 / 0.85,    plain,         3,    5, snd_rifle_shot},
-    {113, 150, 1, 1,  4 / 0.85,    plain,         6,   10, snd_rifle_shot},
-    { 14,  30, 1, 1,  6 / 1.8,     plain,         1,    1, snd_mp5_shot},
-    {114,  30, 1, 1,  6 / 1.8,     plain,         2,    2, snd_mp5_shot},
-    { 16,  30, 1, 1,  6 / 1.8,     plain,         2,    2, snd_smg_shot},
-    {116,  30, 1, 1,  6 / 1.8,     plain,         4,    4, snd_smg_shot},
-    { 18,   2, 3, 1,  8 / 0.7,     plain,         7,   42, snd_shotgun},
-    {118,   2, 3, 1,  8 / 0.7,     dragonbreath, 14,   96, snd_shotgun},
-    { 19,   7, 1, 1, 16,           plain,         7,    7, snd_deagle_shot},
-    {119,   7, 1, 1, 16,           plain,        14,   14, snd_deagle_shot},
-    { 20,  30, 3, 3,  3 + 10,      plain,         1,    3, snd_famas_shot},
-    {120,  30, 1, 1,  5 / 1.3,     plain,         2,    2, snd_famas_shot},
-    { 21,   1, 1, 1,  0,           megu,          0,    0, snd_energy_shot},
-    {121,   5, 1, 1, 16,           megu,          0,    0, snd_energy_shot},
-    { 22,   5, 1, 1, 10 / 0.6,     plain,        12,   12, snd_awp_shot},
-    {122,   5, 1, 1, 10 / 0.6,     plain,        24,   24, snd_awp_shot},
-    { 23,   1, 1, 1,  0,           crossbow,     15,   30, snd_crossbow_shot},
-    {123,   1, 1, 1,  0,           crossbow,     15,    0, snd_crossbow_shot},
-    { 24,  60, 1, 1,  2,           plain,         1.5,  1.5, snd_smg_shot},
-    {124,  60, 1, 1,  2,           plain,         3,    3, snd_smg_shot},
-    { 25,   0, 1, 1,  4,           alien,         5,    6, snd_energy_shot},
-    {125,   0, 1, 1,  4,           alien,        10,   12, snd_energy_shot},
-    { 26,   1, 0, 1,  0,           plain,         0,  500, SoundId::none},
-    {126,   1, 0, 1,  0,           plain,         0,  800, SoundId::none},
-    { 27,  30, 1, 1,  3,           plain,         0,    1.1, snd_smg_shot},
-    {127,  30, 1, 1,  3,           plain,         0,    2.2, snd_smg_shot},
-    { 28,   7, 1, 1, 16,           plain,         6,    6, snd_rifle_shot},
-    {128,   7, 1, 1, 16,           plain,        12,   12, snd_rifle_shot},
-    { 29,   2, 3, 2,  0,           plain,         7,   90 / 1.4, snd_shotgun},
-    {129,   4, 3, 2,  8 / 0.7,     plain,        14,  180 / 1.4, snd_shotgun},
-    { 30,  28, 4, 4,  5 + 10,      plain,         1,   12, snd_pistol_shot},
-    {130,  28, 1, 1,  5 / 1.3,     plain,         2,    6, snd_pistol_shot},
-    { 31, 500, 1, 1,  4,           plain,         4,    4, snd_heavy_shot},
-    {131, 500, 1, 1,  4,           plain,         8,    8, snd_heavy_shot},
+    {  1,   7, 1, 1,     6 / 0.7,  40, plain,          1,         1, snd_pistol_shot},
+    {101,   7, 3, 1, 3 + 6 / 0.7,  40, plain,          2,         6, snd_smg_shot},
+    {  2,  30, 1, 1,     9 / 2.1,  40, plain,        0.5,       0.6, snd_uzi_shot},
+    {102,  30, 1, 1,     9 / 2.1,  40, plain,          1,       1.2, snd_uzi_shot},
+    {  3,   0, 1, 1,           3,   0, plain,          3,         3, snd_heavy_shot},
+    {103,   0, 1, 1,           3,   0, plain,          6,         6, snd_heavy_shot},
+    {  4,   6, 3, 1,    10 / 0.6,  96, plain,          5,        30, snd_shotgun},
+    {104,   6, 3, 1,    10 / 0.6,  96, plain,         10,        60, snd_shotgun},
+    {  6,   7, 1, 1,          20,  40, plain,          7,         7, snd_rifle_shot},
+    {106,   7, 1, 1,          20,  40, plain,         14,        14, snd_rifle_shot},
+    {  7,   6, 0, 1,          16,  40, plain,          0,         0, snd_launcher_shot},
+    {107,   6, 0, 1,          16,  40, plain,          0,         0, snd_launcher_shot},
+    {  8, 300, 0, 1,           0,  40, plain,          0,         0, snd_flamethower},
+    {108, 300, 0, 1,           0,  40, plain,          0,         0, snd_flamethower},
+    {  9,  30, 1, 1,    4 / 0.95,  40, plain,          2,         4, snd_rifle_shot},
+    {109,  30, 1, 1,    4 / 0.95,  40, plain,          4,         8, snd_rifle_shot},
+    { 10,   1, 1, 1,           0,   0, rocket,         0,         0, snd_rpg_shot},
+    {110,   1, 1, 1,           0,   0, rocket,         0,         0, snd_rpg_shot},
+    { 11,  10, 3, 1,     8 / 0.9, 160, plain,          4,        24, snd_shotgun},
+    {111,  10, 3, 1,     8 / 0.9, 160, freezer,        8,        48, snd_shotgun},
+    { 12,  10, 1, 1,          20,  40, blade,          0,        40, snd_bg_shot},
+    {112,  20, 4, 1,          20,  40, blade,          0,        40, snd_shotgun},
+    { 13, 150, 1, 1,    4 / 0.85,  60, plain,          3,         5, snd_rifle_shot},
+    {113, 150, 1, 1,    4 / 0.85,  60, plain,          6,        10, snd_rifle_shot},
+    { 14,  30, 1, 1,     6 / 1.8,  40, plain,          1,         1, snd_mp5_shot},
+    {114,  30, 1, 1,     6 / 1.8,  40, plain,          2,         2, snd_mp5_shot},
+    { 16,  30, 1, 1,     6 / 1.8,  40, plain,          2,         2, snd_smg_shot},
+    {116,  30, 1, 1,     6 / 1.8,  40, plain,          4,         4, snd_smg_shot},
+    { 18,   2, 3, 1,     8 / 0.7,  40, plain,          7,        42, snd_shotgun},
+    {118,   2, 3, 1,     8 / 0.7,  40, dragonbreath,  14,        96, snd_shotgun},
+    { 19,   7, 1, 1,          16,  40, plain,          7,         7, snd_deagle_shot},
+    {119,   7, 1, 1,          16,  40, plain,         14,        14, snd_deagle_shot},
+    { 20,  30, 3, 3,      3 + 10,  40, plain,          1,         3, snd_famas_shot},
+    {120,  30, 1, 1,     5 / 1.3,  40, plain,          2,         2, snd_famas_shot},
+    { 21,   1, 1, 1,           0,  40, megu,           0,         0, snd_energy_shot},
+    {121,   5, 1, 1,          16,  40, megu,           0,         0, snd_energy_shot},
+    { 22,   5, 1, 1,    10 / 0.6,  40, plain,         12,        12, snd_awp_shot},
+    {122,   5, 1, 1,    10 / 0.6,  40, plain,         24,        24, snd_awp_shot},
+    { 23,   1, 1, 1,           0,  40, crossbow,      15,        30, snd_crossbow_shot},
+    {123,   1, 1, 1,           0,  40, crossbow,      15,         0, snd_crossbow_shot},
+    { 24,  60, 1, 1,           2,  40, plain,        1.5,       1.5, snd_smg_shot},
+    {124,  60, 1, 1,           2,  40, plain,          3,         3, snd_smg_shot},
+    { 25,   0, 1, 1,           4,   0, alien,          5,         6, snd_energy_shot},
+    {125,   0, 1, 1,           4,   0, alien,         10,        12, snd_energy_shot},
+    { 26,   1, 0, 1,           0,  40, plain,          0,       500, SoundId::none},
+    {126,   1, 0, 1,           0,  40, plain,          0,       800, SoundId::none},
+    { 27,  30, 1, 1,           3,  40, plain,          0,       1.1, snd_smg_shot},
+    {127,  30, 1, 1,           3,  40, plain,          0,       2.2, snd_smg_shot},
+    { 28,   7, 1, 1,          16, 368, plain,          6,         6, snd_rifle_shot},
+    {128,   7, 1, 1,          16, 368, plain,         12,        12, snd_rifle_shot},
+    { 29,   2, 3, 2,           0,  40, plain,          7,  90 / 1.4, snd_shotgun},
+    {129,   4, 3, 2,     8 / 0.7,  40, plain,         14, 180 / 1.4, snd_shotgun},
+    { 30,  28, 4, 4,      5 + 10,  40, plain,          1,        12, snd_pistol_shot},
+    {130,  28, 1, 1,     5 / 1.3,  40, plain,          2,         6, snd_pistol_shot},
+    { 31, 500, 1, 1,           4,  80, plain,          4,         4, snd_heavy_shot},
+    {131, 500, 1, 1,           4,  80, plain,          8,         8, snd_heavy_shot},
 };
 // clang-format on
 
@@ -105,6 +106,11 @@ protected:
             take(*WeaponCode::from_number(pull.code));
             check(pull);
         }
+    }
+
+    static bool reloading() {
+        const Reload& row = weapon_info(gun().weapon.base()).reload;
+        return gun().sprite_index == row.sprite && !gun().idle();
     }
 
     static int& magazine() { return gun().bul[gun().weapon]; }
@@ -155,6 +161,12 @@ TEST_P(EveryWeapon, ReloadsItselfAndFiresAgain) {
         const int before = reserve();
         fire();
         ASSERT_TRUE(step_until([] { return magazine() == 0; }, 20));
+        if (pull.reload > 0) {
+            ASSERT_TRUE(step_until(reloading, 40));
+            int frames = 0;
+            for (; reloading() && frames < 1000; ++frames) step();
+            EXPECT_NEAR(frames, frames_for(pull.reload), 2);
+        }
         wait_until_ready();
         EXPECT_EQ(magazine(), std::min(pull.magazine, before));
         EXPECT_EQ(reserve(), std::max(before - pull.magazine, 0));
