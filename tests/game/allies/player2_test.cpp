@@ -221,7 +221,7 @@ TEST_F(Player2, TheCountOfStandingAlliesSurvivesADownedBotOneAndABlast) {
     EXPECT_EQ(global().alive_bots, 0);
 }
 
-TEST_F(Player2, TheSplitScreenHalvesTheTimeInWhichABotBleedsOutOrIsRevived) {
+TEST_F(Player2, TheSplitScreenHalvesTheTimeInWhichAnAllyBleedsOutOrIsRevived) {
     start_split_screen();
     auto& bot = create<obj_bot>(1400, here.y);
     const Handle<obj_bot> alive = bot;
@@ -236,6 +236,12 @@ TEST_F(Player2, TheSplitScreenHalvesTheTimeInWhichABotBleedsOutOrIsRevived) {
     bot.hp = 0;
     step(505);
     EXPECT_FALSE(alive);
+
+    player1().hp = 0;
+    step(495);
+    EXPECT_FALSE(player1().died);
+    step(10);
+    EXPECT_TRUE(player1().died);
 }
 
 TEST_F(Player2, IsBittenOncePerRestAndRevivedByPlayerOneOrABot) {
