@@ -182,7 +182,7 @@ void obj_bot::choose_sprite() {
 
 void obj_bot::on_draw() {
     show_pose(global().effects);
-    if (down() && current_view() == 0) lie_dying();
+    if (down()) lie_dying();  // In each view, so the split screen hurries it.
     if (ended()) return;
     draw_name_tag(x, y - 44, name, Colour::white, 2);
     if (bots_inspected()) draw_debug_overlay();

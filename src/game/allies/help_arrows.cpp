@@ -33,9 +33,10 @@ void scr_draw_help_u_arrow(const obj_bot& bot) {
 }
 
 void scr_player_help_me(LocalPlayer& downed) {
+    if (!exists<obj_player2>()) return;
+    bob_arrow(downed);  // In every view, whether or not it is drawn there.
     const LocalPlayer* helper = player_of_view(current_view());
-    if (!exists<obj_player2>() || !helper || helper->down()) return;
-    bob_arrow(downed);
+    if (!helper || helper->down()) return;
 
     Portrait look{.alpha = 1 - downed.bleed_out, .sleeves = false};
     if (point_in_view(downed.position(), current_view())) {

@@ -91,10 +91,9 @@ void obj_player::use_free_revive() {
     }
 }
 
-/// In every view in which the player is drawn lying down.
+/// In every view in which the player is drawn lying down, so the split screen hurries it.
 void obj_player::lie_dying() {
     if (!scr_check_pause() && !revaa && exists<obj_player2>()) scr_player_help_me(*this);
-    if (current_view() != 0) return;
     if (revaa) {
         reva += revive_rate * scr_delta_time();
         if (at_least(reva, full_revive)) revive_soon();

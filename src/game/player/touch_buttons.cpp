@@ -40,9 +40,9 @@ void ScreenButton::on_end_step() {
     move_to(view().origin() + offset);
 }
 
-void ScreenButton::draw_plate(Vec2 top_right) {
+void ScreenButton::draw_plate(Vec2 corner, double side) {
     constexpr int counter_plate = 2;
-    draw_sprite(spr_hud_message, counter_plate, top_right.x, top_right.y, {.alpha = 0.6});
+    draw_sprite(spr_hud_message, counter_plate, corner.x, corner.y, {.xscale = side, .alpha = 0.6});
 }
 
 // Grenades and meat
@@ -89,13 +89,16 @@ void obj_virtual_throw_grenade::draw_button(int count) const {
     scr_text_outline_small(at.x - 10, at.y, to_text(count));
 }
 
+/// In a split screen the weapon list needs the right of player 1's half, so the counters keep to the left.
 void obj_virtual_throw_grenade::draw_counter(int count) const {
-    const Vec2 corner{view().right(), view().bottom()};
+    const double side = view(1).visible ? -1 : 1;
+    const Vec2 corner{side > 0 ? view().right() : view().x, view().bottom()};
+    const auto inward = [&](double gap) { return corner.x - side * gap; };
     const bool meat = load == Load::meat;
-    if (!meat) draw_plate(corner + Vec2{32, -32});
-    draw_sprite(spr_throw_buttons, static_cast<int>(load), corner.x - (meat ? 24 : 80), corner.y - 24,
+    if (!meat) draw_plate(corner + Vec2{32 * side, -32}, side);
+    draw_sprite(spr_throw_buttons, static_cast<int>(load), inward(meat ? 24 : 80), corner.y - 24,
                 {.alpha = count != 0 ? 1 : 0.6});
-    scr_text_outline_small(corner.x - (meat ? 48 : 96), corner.y - 30, to_text(count));
+    scr_text_outline_small(inward(meat ? 48 : 96), corner.y - 30, to_text(count));
 }
 
 // The inventory

@@ -23,8 +23,9 @@ protected:
     /// Its place in the view being drawn.
     Vec2 shown_at() const;
 
-    /// The backing of a counter or of an entry of the weapon list.
-    static void draw_plate(Vec2 top_right);
+    /// The backing of a counter or of an entry of the weapon list, from its outer top corner: the right one,
+    /// or the left one when `side` is -1.
+    static void draw_plate(Vec2 corner, double side = 1);
 
     void on_end_step() override;
 };

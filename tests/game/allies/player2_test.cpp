@@ -221,6 +221,29 @@ TEST_F(Player2, TheCountOfStandingAlliesSurvivesADownedBotOneAndABlast) {
     EXPECT_EQ(global().alive_bots, 0);
 }
 
+TEST_F(Player2, TheSplitScreenHalvesTheTimeInWhichAnAllyBleedsOutOrIsRevived) {
+    start_split_screen();
+    auto& bot = create<obj_bot>(1400, here.y);
+    const Handle<obj_bot> alive = bot;
+    bot.hp = 0;
+    step(495);
+    ASSERT_TRUE(alive);
+    bot.revaa = true;
+    player1().reviving = true;
+    step(17);
+    EXPECT_EQ(bot.hp, full_hp);
+
+    bot.hp = 0;
+    step(505);
+    EXPECT_FALSE(alive);
+
+    player1().hp = 0;
+    step(495);
+    EXPECT_FALSE(player1().died);
+    step(10);
+    EXPECT_TRUE(player1().died);
+}
+
 TEST_F(Player2, IsBittenOncePerRestAndRevivedByPlayerOneOrABot) {
     start_split_screen({.frames_per_second = 60});
     auto& zombie = dummy(player2().position());
