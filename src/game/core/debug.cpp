@@ -54,8 +54,9 @@ void obj_shaders_end::on_create() {
 }
 
 void obj_shaders_end::sample() {
+    constexpr int frames_between_samples = 15;
     fos = round_even(device().unpaced_fps());
-    sampling.set(15);
+    sampling.set(frames_between_samples);
 }
 
 void obj_shaders_end::on_draw() {

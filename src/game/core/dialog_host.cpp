@@ -81,8 +81,14 @@ Answer choose_with_pad(int button_count, const PadLine& line, bool rearms_while_
 
 /// -1 or 1 for a click on the amount box's minus or plus.
 int clicked_amount_step(Vec2 centre) {
+    // The signs lie left and right of the number, from the dialog's centre.
+    constexpr double signs_top = -8;
+    constexpr double signs_bottom = 18;
+    constexpr double sign_inner_x = 40;
+    constexpr double sign_outer_x = 70;
     const Vec2 at = mouse_from(centre);
-    const bool on_a_sign = at.y > -8 && at.y < 18 && std::abs(at.x) > 40 && std::abs(at.x) < 70;
+    const bool on_a_sign = at.y > signs_top && at.y < signs_bottom && std::abs(at.x) > sign_inner_x &&
+                           std::abs(at.x) < sign_outer_x;
     return mouse_released() && on_a_sign ? sign(at.x) : 0;
 }
 

@@ -10,6 +10,11 @@ namespace vyx {
 
 namespace {
 
+constexpr int frames_until_second_look = 15;
+constexpr int frames_until_watch = 5;
+constexpr int frames_until_notice_closes = 10;  ///< The pad that came back has to stay that long.
+constexpr int frames_between_samples = 30;
+
 /// Gives player 1 the highest connected pad that is not player 2's. False if there is none.
 bool take_free_pad() {
     for (int slot = pad_slots - 1; slot >= 0; --slot) {
@@ -43,7 +48,7 @@ void obj_gamepad_finder::on_create() {
     persistent = true;
     global().controller2 = no_pad;
     if (!holds_chosen_pad() && !take_free_pad()) global().controller = slot_without_pads;
-    second_look.set(15);
+    second_look.set(frames_until_second_look);
 }
 
 void obj_gamepad_finder::look_again() {
@@ -54,7 +59,7 @@ void obj_gamepad_finder::look_again() {
 void obj_gamepad_checker::on_create() {
     // After a game the menu has yet to switch gamepad mode back on.
     if (global().platform == Platform::gamepad || holds_chosen_pad()) {
-        starting.set(5);
+        starting.set(frames_until_watch);
     } else {
         destroy();
     }
@@ -69,7 +74,7 @@ void obj_gamepad_checker::start_watch() {
 void obj_gamepad_controller::on_create() {
     persistent = true;
     depth = depths::popup;
-    sampling.set(30);
+    sampling.set(frames_between_samples);
 }
 
 void obj_gamepad_controller::on_step() {
@@ -80,7 +85,7 @@ void obj_gamepad_controller::on_step() {
     }
     if (reconnect_controller && take_free_pad()) {
         reconnect_controller = false;
-        closing.set(10);
+        closing.set(frames_until_notice_closes);
     }
     if (is_developer()) run_developer_refill();
 }
@@ -95,7 +100,7 @@ void obj_gamepad_controller::close_notice() {
 
 void obj_gamepad_controller::sample_frame_rate() {
     fps_counter = round_even(device().unpaced_fps());
-    sampling.set(30);
+    sampling.set(frames_between_samples);
 }
 
 void obj_gamepad_controller::on_draw() {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int phone_width = 480;
 constexpr int phone_height = 320;
+constexpr int frames_until_opening = 5;
 
 int audio_channels() {
     switch (device().system()) {
@@ -91,7 +92,7 @@ void obj_settings::on_create() {
     reset_todo_counter();
     reset_next_game(global());
     if (!files().exists("button_layout.ini")) scr_reset_controls();
-    opening.set(5);
+    opening.set(frames_until_opening);
 }
 
 void obj_settings::on_game_start() {
