@@ -68,7 +68,9 @@ void obj_login_button::press() {
             break;
         case LoginButton::back: go_to_room(room_main_menu); break;
         case LoginButton::sign_up:
-            if (!send_registration(Method::get)) login->show_error(invalid_credentials);
+            if (send_registration(Method::get)) break;
+            login->show_error(invalid_credentials);
+            login->hold_status();
             break;
     }
 }
@@ -201,6 +203,12 @@ void obj_login_button::ask_for_last_id() {
 }
 
 void obj_login_button::create_user_unchecked() {
+    login->show_progress("Checking password. . .");
+    timing_out.set(200);
+    creating_user.set(1);
+}
+
+void obj_login_button::create_user() {
     new_account = login->typed();
     login->show_progress(fmt::format("Creating user {} to Cloud. . .", new_account.name));
     give_profile_to(new_account);

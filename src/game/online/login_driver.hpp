@@ -55,6 +55,7 @@ private:
     void read_registration_reply(const HttpReply& reply);
     void upload_first_profile();
     void confirm_registration();
+    void create_user();
 
     void synchronise();
     void ask_questions();
@@ -74,6 +75,7 @@ private:
     Alarm retrying{this, &obj_login_button::send_login};
     Alarm uploading{this, &obj_login_button::upload_first_profile};
     Alarm confirming{this, &obj_login_button::confirm_registration};
+    Alarm creating_user{this, &obj_login_button::create_user};
     Alarm logging_in{this, &obj_login_button::log_in_automatically};
     Alarm synchronising{this, &obj_login_button::synchronise};
     Alarm applying{this, &obj_login_button::apply_cloud_profile};

@@ -9,6 +9,7 @@
 #include "game/menus/widgets.hpp"
 #include "game/online/login.hpp"
 #include "game/online/login_driver.hpp"
+#include "game/online/version_check.hpp"
 
 namespace vyx {
 
@@ -43,6 +44,8 @@ void obj_main_menu_information::on_http(const HttpReply& reply) {
     global().network_on = character_count(texti) >= shortest_news;
     if (global().network_on) {
         start_login();
+        if (!obj_version_checker::has_answered() && !exists<obj_version_checker>())
+            create<obj_version_checker>();
     } else {
         texti = "Unable to connect to#the server..";
     }

@@ -8,13 +8,17 @@
 
 namespace vyx {
 
+bool dialog_in_the_way() {
+    return global().ask_question || exists<obj_quillmoss>();
+}
+
 void Question::drop() {
     raised = false;
     if (std::exchange(shown, false)) close_dialog();
 }
 
 std::optional<bool> Question::poll(std::string_view text) {
-    if (!raised || (!shown && (global().ask_question || exists<obj_quillmoss>()))) return std::nullopt;
+    if (!raised || (!shown && dialog_in_the_way())) return std::nullopt;
     const Answer answer = scr_show_question(text, raised);
     shown = raised;
     return answer == Answer::none ? std::nullopt : std::optional(answer == Answer::first);

@@ -7,6 +7,9 @@
 // Dialogs that keep their own flag. Their owner polls them in every step.
 namespace vyx {
 
+/// Whether a dialog, or the splash screen over the main menu, would hide one that opened now.
+bool dialog_in_the_way();
+
 /// A yes-or-no question. A reply may raise it at any moment, so it waits until nothing else is in the way.
 class Question {
 public:

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/dialog.hpp"
 #include "game/core/globals.hpp"
+#include "game/online/prompts.hpp"
 
 namespace vyx {
 
@@ -29,6 +30,10 @@ std::vector<int> version_fields(std::string_view version) {
     return fields;
 }
 
+struct VersionCheckMemory {
+    bool answered = false;
+};
+
 }  // namespace
 
 RequestId sc_server_get(std::string_view request, std::string_view table) {
@@ -49,16 +54,26 @@ bool is_newer_version(std::string_view candidate, std::string_view current) {
     return version_fields(candidate) > version_fields(current);
 }
 
+bool obj_version_checker::has_answered() {
+    return shared<VersionCheckMemory>().answered;
+}
+
 void obj_version_checker::on_http(const HttpReply& reply) {
     if (!record.answered_by(reply)) return;
+    shared<VersionCheckMemory>().answered = true;
     std::vector<std::string> game_version = sc_server_save_data(reply.body);
     game_version.resize(2);  // The number, and a message.
-    if (reply.ok && is_newer_version(game_version[0], offline_version) &&
-        device().system() != SystemType::ios) {
-        scr_show_message(
-            fmt::format("New update available! ({})#It is highly recommended to update your VYX!#{}",
-                        game_version[0], game_version[1]));
+    if (!reply.ok || !is_newer_version(game_version[0], offline_version) ||
+        device().system() == SystemType::ios) {
+        return destroy();
     }
+    announcement = fmt::format("New update available! ({})#It is highly recommended to update your VYX!#{}",
+                               game_version[0], game_version[1]);
+}
+
+void obj_version_checker::on_step() {
+    if (!announcement || dialog_in_the_way()) return;
+    scr_show_message(*announcement);
     destroy();
 }
 

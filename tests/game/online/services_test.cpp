@@ -67,20 +67,28 @@ TEST_F(Services, OnlyAPositiveWholeNumberIsPaidAndItIsStoredAtOnce) {
     EXPECT_EQ(scr_secure_load_profile()->vyx_points, 7);
 }
 
-TEST_F(Services, TheVersionCheckTakesItsOwnReplyAndComparesFields) {
+TEST_F(Services, TheVersionIsCheckedOnceARunAndItsNewsWaitsForTheQuestionBefore) {
     for (const char* newer : {"1.4.1", "1.5", "1.10.0", "2"})
         EXPECT_TRUE(is_newer_version(newer, "1.4.0")) << newer;
     for (const char* not_newer : {"1.4", "1.4.0.0", "1.3.99", "9.x", ""})
         EXPECT_FALSE(is_newer_version(not_newer, "1.4.0")) << not_newer;
 
-    go_to(room_help);
-    create<obj_version_checker>();
+    store("cloud_test", "ask_to_register", 1);
+    enter_main_menu();
+    ASSERT_TRUE(step_until([&] { return shows("haven't registered this device"); }));
     service_get("other");
     answer("other", "9.9.9,No|");
-    EXPECT_FALSE(dialog_open());
     answer("request=get-score&db_table=vyx_version", "1.5,More zombies|");
+    EXPECT_TRUE(shows("haven't registered this device"));
+    answer_dialog(*this, Reply::no);
     EXPECT_TRUE(
         shows("New update available! (1.5)#It is highly recommended to update your VYX!#More zombies"));
+
+    answer_dialog(*this, Reply::ok);
+    enter_main_menu();
+    step(10);
+    EXPECT_EQ(count("scoredb"), 1);
+    EXPECT_FALSE(dialog_open());
 }
 
 TEST_F(Services, AScoreIsSentAtOnceAndARefusalEmptiesTheTable) {
