@@ -1,11 +1,24 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+
+#include "wire/names.hpp"
 
 namespace vyx::wire {
 
 /// The answer to a good login before the account's first upload. It is long enough not to be taken for a
 /// refusal, and no profile string unpacks from it.
 inline constexpr std::string_view no_profile = "NO_PROFILE";
+
+/// What a packed profile is made of, besides letters and digits.
+inline constexpr std::string_view packed_profile_marks = ",.-*!_";
+
+/// Whether every character could stand in a packed profile. An error page cannot.
+inline bool looks_packed(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) {
+        return is_letter_or_digit(c) || packed_profile_marks.find(c) != std::string_view::npos;
+    });
+}
 
 }  // namespace vyx::wire

@@ -145,10 +145,14 @@ void obj_login_button::time_out() {
 }
 
 void obj_login_button::read_login_reply(const HttpReply& reply) {
-    if (!reply.ok) return login->show_error("Unexpected error#(LB_HTTP1_34)");
+    constexpr std::string_view failed = "Unexpected error#(LB_HTTP1_34)";
+    if (!reply.ok) return login->show_error(failed);
     if (scr_cloud_encrypt(reply.body) == refused) return login->show_error(invalid_credentials);
+    // A profile may be longer than the cutter allows. A login page of the network in between is no login.
+    const std::string_view profile = before_bar(reply.body);
+    if (!wire::looks_packed(profile)) return login->show_error(failed);
 
-    profile_to_load = before_bar(reply.body);  // A profile may be longer than the cutter allows.
+    profile_to_load = profile;
     login->show_success("Login successful!");
     start_game_search();
     note_registered();

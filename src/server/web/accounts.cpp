@@ -15,7 +15,7 @@ bool is_password(std::string_view text) {
 }
 
 bool is_packed_profile(std::string_view text) {
-    return is_word(text, 6, 16384, ",.-*!_");
+    return is_word(text, 6, 16384, wire::packed_profile_marks);
 }
 
 }  // namespace

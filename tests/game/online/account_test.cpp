@@ -68,8 +68,7 @@ TEST_F(Account, ALongProfileLoadsWholeAndKeepsWhatTheCloudDoesNotCarry) {
 TEST_F(Account, AProfileThatCannotBeLoadedLeavesTheLocalOneWhole) {
     store("rank", "kills", 5);
     std::filesystem::create_directories(folder.path() / "backup_profile.dat" / "in the way");
-    for (const std::string& reply : {cloud_profile().substr(0, 300), cloud_profile("9x9"),
-                                     std::string("<html>hello</html>"), cloud_profile()}) {
+    for (const std::string& reply : {cloud_profile().substr(0, 300), cloud_profile("9x9"), cloud_profile()}) {
         log_in(*this, "Ann", "secret");
         scr_ini_write_real("cloud", "registeration_status", 1);
         const auto before = file("data.dat");
@@ -167,6 +166,7 @@ TEST_F(Account, EveryFailureEndsInItsMessage) {
          {Case{false, "-1", 200, "Invalid username or password!"},
           Case{false, "", 0, "Unexpected error#(LB_HTTP1_34)"},
           Case{false, "Bad Gateway", 502, "Unexpected error#(LB_HTTP1_34)"},
+          Case{false, "<html>Sign in to the hotel's wifi</html>", 200, "Unexpected error#(LB_HTTP1_34)"},
           Case{true, "name_taken|", 200, "This name is already taken!"},
           Case{true, "", 0, "Connection error"}, Case{true, "gibberish|", 200, "Connection error"}}) {
         c.registering ? sign_up(*this, "Ann", "secret", "secret") : log_in(*this, "Ann", "secret");

@@ -1,4 +1,8 @@
+#include <atomic>
 #include <csignal>
+#include <thread>
+
+#include <httplib.h>
 
 #include "game/core/dialog.hpp"
 #include "game/core/profile.hpp"
@@ -39,6 +43,39 @@ private:
 
     std::unique_ptr<Http> client = make_http_client();
     std::size_t awaited = 0;
+};
+
+/// Stands where the service should be, and answers every request with a hotel's login page, or, while it is
+/// slow, with nothing until the game has long given up.
+class StrayServer {
+public:
+    explicit StrayServer(bool slow) : slow_(slow) {
+        const auto answer = [this](const httplib::Request&, httplib::Response& response) {
+            if (slow_) {
+                while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            response.set_content("<html><body>Please sign in to the hotel's wifi.</body></html>",
+                                 "text/html");
+        };
+        http_.Get(".*", answer);
+        http_.Post(".*", answer);
+        port = http_.bind_to_any_port("127.0.0.1");
+        thread_ = std::jthread([this] { http_.listen_after_bind(); });
+        while (!http_.is_running()) std::this_thread::yield();
+    }
+
+    ~StrayServer() {
+        stopping_ = true;
+        http_.stop();
+    }
+
+    int port = 0;
+
+private:
+    bool slow_;
+    std::atomic<bool> stopping_ = false;
+    httplib::Server http_;
+    std::jthread thread_;
 };
 
 class RealServer : public server::ServerProcess {
@@ -110,6 +147,44 @@ TEST_F(RealServer, WhatOneGameConfirmedASecondFindsAfterTheServerIsKilled) {
     create<obj_redeem_codes>();
     enter(second, "brains");
     EXPECT_TRUE(comes(second, "Invalid redeem code!"));
+}
+
+TEST(StrayService, ALoginPageOrSilenceGetsItsMessagesAndTheProfileStaysWhole) {
+    for (const bool slow : {false, true}) {
+        const StrayServer stray(slow);
+        const std::unique_ptr<Http> client = make_http_client();
+        TestGame game;
+        game.options.net.service_url = fmt::format("http://127.0.0.1:{}", stray.port);
+        game.options.http = client.get();
+        game.store("cloud_test", "ask_to_register", 0);
+        game.store("rank", "kills", 5);
+        const auto comes = [&](std::string_view text) {
+            return game.step_until([&] { return game.shows(text); }, 2000) ||
+                   (ADD_FAILURE() << (slow ? "slow: " : "page: ") << text, false);
+        };
+        const auto realtime = [&](const std::function<void()>& play) {
+            game.set_realtime(true);
+            play();
+            game.set_realtime(false);
+        };
+
+        game.finish_startup();
+        const std::optional<std::string> profile = game.file("data.dat");
+        game.go_to(room_main_menu);
+        realtime([&] { comes(slow ? "fetching news..." : "Server offline. . ."); });
+        log_in(game, "Ann", "secret");
+        if (slow) {
+            comes("Connecting. . .[5]");
+            comes("Connection error (yes, again..)");
+        } else {
+            realtime([&] { comes("Unexpected error#(LB_HTTP1_34)"); });
+        }
+        game.go_to(room_select_map);
+        show_highscores(0);
+        comes(slow ? "fetching highscores. . ." : "Unable to connect#to the server. . .");
+        EXPECT_EQ(game.file("data.dat"), profile) << slow;
+        EXPECT_EQ(global().kills, 5);
+    }
 }
 
 TEST_F(RealServer, TwoStrangersWhoRegisterMeetOnALan) {
