@@ -76,12 +76,17 @@ bool replace_profile(const IniFile& profile) {
 
 }  // namespace
 
+void repack_own_profile() {
+    if (scr_ini_read_string("rank", "name") == global().rank_name) scr_save_profile();
+}
+
 void scr_cloud_save(bool always) {
     const std::string password = scr_load_password("0");
     if (password == "0" || password.empty()) return;
     if (!always && cloud_status() == CloudStatus::uploaded) return;
 
     scr_ini_write_real("cloud", "date", minutes_played());
+    repack_own_profile();
     const std::string profile = profile_to_upload();
     if (profile.size() < shortest_profile) {
         scr_show_message("Unexpected error!#No data found!");

@@ -13,6 +13,10 @@ struct Credentials {
     std::string password;  ///< Never trace it.
 };
 
+/// The packed profile dates from its last load, and misses every game played since: this packs it anew. Only
+/// the account's own profile is packed under its name, so a failed load packs nothing.
+void repack_own_profile();
+
 /// Uploads the profile under the stored password, if it has changed since the last upload or `always`. It
 /// counts as uploaded only once the service has confirmed it.
 void scr_cloud_save(bool always = false);

@@ -227,6 +227,7 @@ void obj_login_button::synchronise() {
     if (status == CloudStatus::unknown)
         status = in_room(room_login) ? CloudStatus::uploaded : CloudStatus::changed;
 
+    repack_own_profile();
     const bool differs = scr_ini_read_string("cloud_test", "profile") != profile_to_load;
     const bool cloud_is_empty = profile_to_load == wire::no_profile;
     if (cloud_is_empty || (login->silent_mode ? differs : status == CloudStatus::changed)) {

@@ -111,6 +111,23 @@ TEST_F(Account, AnUploadCountsOnlyOnceItIsConfirmed) {
     EXPECT_EQ(status_after("Saved|", 200), CloudStatus::changed) << "a game has begun since";
 }
 
+TEST_F(Account, AGamePlayedBeforeTheFirstLoginOfARunIsUploadedWhole) {
+    store("rank", "name", "Ann");
+    store("rank", "kills", 5);
+    finish_startup();
+    scr_save_password("secret");
+    start(map_test);
+    count_kill();
+    enter_main_menu();
+    answer("act=login", cloud_profile() + '|');
+
+    const std::string body = answer("act=save", "Saved|").body;
+    const std::string sent = wire::decode_form(body).at(2).second;
+    EXPECT_EQ(string_extract(unpack_profile_string(sent), ',', 79), "6");
+    EXPECT_EQ(sent, local_profile());
+    EXPECT_EQ(cloud_status(), CloudStatus::uploaded);
+}
+
 TEST_F(Account, ADifferentCloudProfileIsOfferedAndLoadedOnYes) {
     return_as_ann(CloudStatus::uploaded, cloud_profile());
     ASSERT_TRUE(step_until([&] { return shows("Would you like to load your profile from Cloud?"); }));
