@@ -36,11 +36,12 @@ void obj_cloud::scr_cloud_load() {
 }
 
 void obj_cloud::scr_cloud_check_id(int id) {
-    check_id.await(service_get("player_profiles_check.php", {{"player_id", std::to_string(id)}}));
+    check_id.await(
+        service_get("player_profiles_check.php", {{"player_id", std::to_string(id)}}, Host::legacy));
 }
 
 void obj_cloud::scr_cloud_check_last_id() {
-    check_last_id.await(service_get("player_profiles_last_id.php"));
+    check_last_id.await(service_get("player_profiles_last_id.php", {}, Host::legacy));
 }
 
 void obj_cloud::scr_cloud_check_last_time() {
@@ -68,7 +69,7 @@ void obj_cloud::read_id_check(const std::string& answer) {
 
     const std::string id = std::to_string(profile_id);
     service_get("player_profiles_upload.php",
-                {{"name", "LAST_ID"}, {"level", "0"}, {"XP", "0"}, {"players_id", id}});
+                {{"name", "LAST_ID"}, {"level", "0"}, {"XP", "0"}, {"players_id", id}}, Host::legacy);
     scr_show_message("Your ID is now:#" + id);
     scr_ini_write_string("cloud", "player_id", id);
 }

@@ -203,7 +203,7 @@ void obj_login_button::confirm_registration() {
 void obj_login_button::ask_for_last_id() {
     if (!in_room(room_login)) return;
     start_waiting(connecting);
-    registration.await(service_get("player_profiles_last_id.php"));
+    registration.await(service_get("player_profiles_last_id.php", {}, Host::legacy));
 }
 
 void obj_login_button::create_user_unchecked() {

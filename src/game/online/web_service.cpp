@@ -9,18 +9,30 @@ namespace {
 constexpr int shortest_answer = 5;
 constexpr int longest_answer = 499;
 
-std::string address_of(std::string_view path, const wire::Form& query) {
-    return query.empty() ? service_url(path) : service_url(path) + '?' + wire::encode_form(query);
+std::string address_of(std::string_view path, const wire::Form& query, Host host = Host::service) {
+    const std::string url = service_url(path, host);
+    return query.empty() ? url : url + '?' + wire::encode_form(query);
+}
+
+std::string_view base_of(Host host) {
+    std::string_view base;
+    switch (host) {
+        case Host::service: break;
+        case Host::score_database: base = VYX_SCORE_DATABASE_URL; break;
+        case Host::information: base = VYX_INFORMATION_URL; break;
+        case Host::legacy: base = VYX_LEGACY_PROFILES_URL; break;
+    }
+    return base.empty() ? net_settings().service_url : base;
 }
 
 }  // namespace
 
-std::string service_url(std::string_view path) {
-    return fmt::format("{}/{}", net_settings().service_url, path);
+std::string service_url(std::string_view path, Host host) {
+    return fmt::format("{}/{}", base_of(host), path);
 }
 
-RequestId service_get(std::string_view path, const wire::Form& query) {
-    return http().get(address_of(path, query));
+RequestId service_get(std::string_view path, const wire::Form& query, Host host) {
+    return http().get(address_of(path, query, host));
 }
 
 RequestId service_post(std::string_view path, const wire::Form& query, const wire::Form& body) {

@@ -10,10 +10,19 @@
 // How the game asks its web service, and reads the answers. docs/server.md lists the endpoints.
 namespace vyx {
 
-/// The address of a path such as "VYX_ingame/serverlist.php" on the game's web service.
-std::string service_url(std::string_view path);
+/// Where a request goes. Each of these is a setting of the build; one that is left unset is served by the
+/// game's own web service.
+enum class Host {
+    service,
+    score_database,  ///< Holds the record of the latest version.
+    information,     ///< A static page that stands in for it on some tables.
+    legacy,          ///< Kept the accounts' numbers in the older scheme.
+};
 
-RequestId service_get(std::string_view path, const wire::Form& query = {});
+/// The address of a path such as "VYX_ingame/serverlist.php" on one of the hosts.
+std::string service_url(std::string_view path, Host host = Host::service);
+
+RequestId service_get(std::string_view path, const wire::Form& query = {}, Host host = Host::service);
 RequestId service_post(std::string_view path, const wire::Form& query, const wire::Form& body);
 
 /// A request whose reply is awaited. Every entity sees every reply; this picks out the right one.
