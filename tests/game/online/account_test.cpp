@@ -216,6 +216,12 @@ TEST_F(Account, TheDriversButtonsLogInOnceAndRegisterWhatWasSent) {
         driver.button = button;
         click(driver.position());
     };
+    press(LoginButton::sign_up);
+    step(90);
+    EXPECT_TRUE(shows("Invalid username or password!")) << "it waits for OK";
+    click("OK");
+    step(12);
+
     press(LoginButton::name);
     enter(*this, "Ann");
     press(LoginButton::password);
@@ -230,6 +236,12 @@ TEST_F(Account, TheDriversButtonsLogInOnceAndRegisterWhatWasSent) {
     enter(*this, "changed");
     answer("act=register&name=Ann&pass=secret", "Registered|");
     EXPECT_EQ(scr_load_password("none"), "secret");
+
+    find<obj_login_button>()->create_user_unchecked();
+    EXPECT_EQ(find<obj_login>()->status, "Checking password. . .");
+    step(1);
+    EXPECT_TRUE(shows("Creating user Ann to Cloud. . ."));
+    EXPECT_THAT(answer("act=save", "Saved|").body, testing::StartsWith("name=Ann&"));
 }
 
 TEST_F(Account, RegisteringIsOfferedOnce) {
