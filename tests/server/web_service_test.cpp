@@ -163,10 +163,12 @@ TEST_F(WebService, HighscoresHoldEachNamesBestAndShowTen) {
 TEST_F(WebService, TheOperatorSetsNewsAndVersion) {
     EXPECT_THAT(get("vyx_news.html"), testing::MatchesRegex("[^<|][^|]{10,}\\|"));
     EXPECT_EQ(run({"news", "Double XP\nthis weekend"}), 0);
-    for (const char* text : {"Ten letter", "<html>is down</html>", "cut | short by a bar"}) {
+    EXPECT_EQ(run({"news", "Thirty characters and not more#Fine"}), 0);
+    for (const char* text : {"Ten letter", "<html>is down</html>", "cut | short by a bar",
+                             "Thirty-one characters: one more#Fine"}) {
         EXPECT_EQ(run({"news", text}), 2) << text;
     }
-    EXPECT_EQ(get("vyx_news.html"), "Double XP#this weekend|");
+    EXPECT_EQ(get("vyx_news.html"), "Thirty characters and not more#Fine|");
 
     EXPECT_EQ(version_record(), "1.4.0,|");
     EXPECT_EQ(run({"version", "1.5", "More guns!"}), 0);

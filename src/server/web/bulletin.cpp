@@ -28,6 +28,18 @@ std::ptrdiff_t count_characters(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xc0) != 0x80; });
 }
 
+/// The main menu's panel breaks no line by itself, and a longer one runs out of it.
+constexpr std::ptrdiff_t longest_news_line = 30;
+
+bool has_long_line(std::string_view news) {
+    for (std::size_t start = 0; start <= news.size();) {
+        const std::size_t end = std::min(news.find('#', start), news.size());
+        if (count_characters(news.substr(start, end - start)) > longest_news_line) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool is_dotted_number(std::string_view text) {
     const std::size_t dot = text.find('.');
     return parse_whole_amount(text.substr(0, dot)) &&
@@ -46,6 +58,10 @@ void set_news(Database& database, std::string text) {
         throw std::invalid_argument(
             "the news must be over 10 characters and not start with \"<\", or games take the server to be "
             "down");
+    }
+    if (has_long_line(text)) {
+        throw std::invalid_argument(
+            fmt::format("a line of the news fits {} characters: break it with \"#\"", longest_news_line));
     }
     post(database, "news", text);
 }
