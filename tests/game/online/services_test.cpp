@@ -1,4 +1,5 @@
 #include "game/core/ini_store.hpp"
+#include "game/core/profile.hpp"
 #include "game/online/cloud_console.hpp"
 #include "game/online/highscores.hpp"
 #include "game/online/online_test.hpp"
@@ -61,8 +62,10 @@ TEST_F(Services, OnlyAPositiveWholeNumberIsPaidAndItIsStoredAtOnce) {
     }
     redeem("", 0);
     EXPECT_TRUE(shows("Unable to connect to the server.."));
+    set_cloud_status(CloudStatus::uploaded);
     redeem("7|");
     EXPECT_TRUE(shows("You got 7 VYX-Points!"));
+    EXPECT_EQ(cloud_status(), CloudStatus::changed);
     EXPECT_EQ(scr_ini_read_int("rank", "points"), 7);
     EXPECT_EQ(scr_secure_load_profile()->vyx_points, 7);
 }
