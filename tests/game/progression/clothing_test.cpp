@@ -1,4 +1,5 @@
 #include "assets/sounds.hpp"
+#include "assets/sprites.hpp"
 #include "game/player/outfit.hpp"
 #include "player_room_test.hpp"
 
@@ -57,6 +58,17 @@ TEST_F(ClothingTab, TheStickRollsFromARowChangeIntoAStepButNotBack) {
     push_stick(PadAxis::left_x, 0);
     press_pad(PadButton::right);
     EXPECT_EQ(global().pants_color, Colour::blue);
+}
+
+TEST_F(ClothingTab, APadShowsTheControlsOfItsRowAndKeepsThePriceInViewWhenItLeaves) {
+    open_with_pad(PlayerTab::clothing);
+    press_pad(PadButton::right);
+    EXPECT_EQ(drawn(spr_clothing_arrow).size(), 2U);
+    EXPECT_EQ(drawn(spr_yeno).size(), 1U);
+    EXPECT_THAT(drawn(spr_arrow_button_menu), testing::IsEmpty());
+    press_pad(PadButton::b);
+    EXPECT_THAT(drawn(spr_clothing_arrow), testing::IsEmpty());
+    EXPECT_EQ(drawn(spr_yeno).size(), 1U);
 }
 
 TEST_F(ClothingTab, WorksByTouchOnAPhone) {

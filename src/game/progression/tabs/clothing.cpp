@@ -157,8 +157,14 @@ void obj_clothes::edit_sleeves() const {
 
 // Drawing
 
+/// A pad shows the controls of its own row only: the price tag and the arrows beside the name always, and
+/// the garments' arrows while it is in the tab.
 bool obj_clothes::shows_controls(Row row) const {
-    return global().platform != Platform::gamepad || (has_focus() && row == selected_part);
+    return global().platform != Platform::gamepad || row == selected_part;
+}
+
+bool obj_clothes::shows_arrows(Row row) const {
+    return global().platform != Platform::gamepad || row == name_row || has_focus();
 }
 
 void obj_clothes::on_draw() {
@@ -197,6 +203,14 @@ void obj_clothes::draw_names() const {
 }
 
 void obj_clothes::draw_controls(Row row) const {
+    if (shows_arrows(row)) draw_arrows(row);
+    if (!for_sale(row)) return;
+    constexpr int tag_of_price_0 = 9;  // Among the frames of the button sheet.
+    draw_sprite(spr_yeno, tag_of_price_0 + price_of(garment_of(row), shown[row]), x + 115,
+                y + layouts[row].tag_y - 7);
+}
+
+void obj_clothes::draw_arrows(Row row) const {
     for (const int way : {-1, 1}) {
         const Vec2 at = arrow_place(row, way);
         const bool by_name = row == name_row;
@@ -204,10 +218,6 @@ void obj_clothes::draw_controls(Row row) const {
         draw_sprite(by_name ? spr_arrow_button_menu : spr_clothing_arrow, by_name && pressed_arrow == way,
                     at.x, at.y, {.xscale = scale * way, .yscale = scale, .alpha = image_alpha});
     }
-    if (!for_sale(row)) return;
-    constexpr int tag_of_price_0 = 9;  // Among the frames of the button sheet.
-    draw_sprite(spr_yeno, tag_of_price_0 + price_of(garment_of(row), shown[row]), x + 115,
-                y + layouts[row].tag_y - 7);
 }
 
 }  // namespace vyx

@@ -32,9 +32,11 @@ class obj_clothes final : public Tab {
     Vec2 arrow_place(Row row, int way) const;
     Vec2 model_place() const;
     bool shows_controls(Row row) const;
+    bool shows_arrows(Row row) const;
     void draw_model() const;
     void draw_names() const;
     void draw_controls(Row row) const;
+    void draw_arrows(Row row) const;
 
     int target = 0;                            ///< The wearer on show.
     std::array<int, all_rows.size()> shown{};  ///< By row: the item that is worn, or only tried on.
