@@ -5,6 +5,7 @@
 #include "game/core/frame_time.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/level_counter.hpp"
+#include "game/rounds/zombie.hpp"
 #include "game/rounds/zombie_body.hpp"
 #include "game/world/door.hpp"
 #include "game/world/jump_pad.hpp"
@@ -19,6 +20,8 @@ namespace {
 constexpr double gun_range = 240;
 constexpr double blade_range = 56;
 constexpr double safe_distance = 80;
+constexpr double leap_distance = 72;  ///< Nearer than this, a zombie can be leapt over.
+constexpr double leap_length = 128;
 constexpr double pad_price = 100;
 constexpr double ammunition_fund = 60;  ///< What it keeps back when it buys a door.
 
@@ -92,12 +95,18 @@ private:
         return choose_victim(place, fights_up_close(*gun_) ? blade_range : gun_range, *navigator_);
     }
 
-    /// The nearest zombie on the player's own floor, if it is nearer than that.
-    const ZombieBody* threat_within(double distance) const {
+    double gap_to(const ZombieBody& zombie) const { return std::abs(zombie.x - player_->x); }
+    Side side_of_player(const ZombieBody& zombie) const {
+        return zombie.x > player_->x ? Side::right : Side::left;
+    }
+
+    /// The nearest zombie on the player's own floor, if it is nearer than that; only on that side, if given.
+    const ZombieBody* threat_within(double distance, Side side = Side::none) const {
         const ZombieBody* threat = nullptr;
         for (const ZombieBody& zombie : each<ZombieBody>()) {
-            const double gap = std::abs(zombie.x - player_->x);
+            const double gap = gap_to(zombie);
             if (gap >= distance || std::abs(zombie.y - player_->y) > 40) continue;
+            if (side != Side::none && side_of_player(zombie) != side) continue;
             if (!navigator_->has_clear_shot(player_->position(), zombie.box().centre())) continue;
             threat = &zombie;
             distance = gap;
@@ -115,7 +124,9 @@ private:
         if (!navigator_->is_mapped(player_->position())) return step_off();
         if (wandering_for_ > 0) return wander();
         if (go_for_gun() || go_for_loot() || go_for_door()) return;
-        if (quiet_for_ > hunting_delay) set_out([this](Vec2 place) { return victim_from(place) != nullptr; });
+        // A tank comes by itself, and a hunt would lead into its arms.
+        if (quiet_for_ > hunting_delay && !exists<obj_tank>())
+            set_out([this](Vec2 place) { return victim_from(place) != nullptr; });
     }
 
     bool set_out(const Navigator::Goal& goal) {
@@ -228,17 +239,40 @@ private:
     /// Backs away from the nearest zombie, and leaps over it when there is no room to.
     void keep_distance() {
         const bool up_close = fights_up_close(*gun_);
-        const ZombieBody* threat = threat_within(up_close ? 36 : safe_distance);
+        const double reach = up_close ? 36 : safe_distance;
+        const ZombieBody* on_left = threat_within(reach, Side::left);
+        const ZombieBody* on_right = threat_within(reach, Side::right);
+        if (on_left && on_right) return break_out(*on_left, *on_right);
+        const ZombieBody* threat = on_left ? on_left : on_right;
         if (!threat) return;
-        const Side away = threat->x > player_->x ? Side::left : Side::right;
+        const Side away = on_left ? Side::right : Side::left;
         if (controls_.way == away) return;
 
         const bool cornered = !navigator_->has_footing({player_->x + 16 * sign(away), player_->y});
-        const bool leap = cornered && !up_close && std::abs(threat->x - player_->x) < 50;
-        controls_.way = leap ? opposite(away) : cornered ? Side::none : away;
-        controls_.jump = leap;
+        if (cornered && !up_close && gap_to(*threat) < leap_distance) return leap_to(opposite(away));
+        controls_.way = cornered ? Side::none : away;
+        controls_.jump = false;
         route_.clear();
-        if (leap) route_.push_back({.to = {player_->x - 128 * sign(away), player_->y}});
+    }
+
+    /// Hemmed in, it goes out past the side without a tank, or else past the farther zombie.
+    void break_out(const ZombieBody& on_left, const ZombieBody& on_right) {
+        const bool tank_left = on_left.type == ZombieKind::tank;
+        const bool tank_right = on_right.type == ZombieKind::tank;
+        const bool through_left = tank_left != tank_right ? tank_right : gap_to(on_left) > gap_to(on_right);
+        const ZombieBody& barrier = through_left ? on_left : on_right;
+        const Side way = through_left ? Side::left : Side::right;
+        if (gap_to(barrier) < leap_distance) return leap_to(way);
+        controls_.way = way;
+        controls_.jump = false;
+        route_.clear();
+    }
+
+    void leap_to(Side way) {
+        controls_.way = way;
+        controls_.jump = true;
+        route_.clear();
+        route_.push_back({.to = {player_->x + leap_length * sign(way), player_->y}});
     }
 
     // Fighting
