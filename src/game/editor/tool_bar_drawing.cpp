@@ -47,7 +47,9 @@ void draw_item(int item, Vec2 centre, double scale) {
 
 void draw_cursor_cell() {
     const auto* controller = find<obj_editor>();
-    if (editor().places_pieces() || !controller || controller->mode != obj_editor::Mode::idle) return;
+    if (editor().places_pieces() || !controller || controller->mode != obj_editor::Mode::idle ||
+        mouse_on_tool_bar())
+        return;
     const Cell cell = Cell::at(map_mouse());
     fill_rectangle(CellRange{cell, cell}.box().grown(cell_size / 2.0), editor_colours::blue, 0.3);
 }
@@ -74,7 +76,8 @@ void draw_scroll_indicators() {
 }
 
 void draw_placement_preview(int item) {
-    if (mouse_held(MouseButton::right) || global().ask_question) return;
+    // A press on the tool bar places nothing, so nothing is offered there.
+    if (mouse_held(MouseButton::right) || global().ask_question || mouse_on_tool_bar()) return;
     draw_piece(piece_picture(item), fine_mouse(), 0.6, editor_colours::blue);
     draw_piece(piece_picture(item), fine_mouse(), 0.3);
 }

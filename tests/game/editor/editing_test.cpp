@@ -66,6 +66,15 @@ TEST_F(EditorTest, PressesOnTheToolBarOrUnderADialogNeverReachTheMap) {
     move_mouse_on_surface({640 + 96 + 64, 48});
     tap(MouseButton::left);
     EXPECT_EQ(editor().decoration(), (PieceKind{3, 2}));
+    // Nor is anything offered there, as it would be on the map.
+    const auto offered_on_map = [this] {
+        return std::ranges::count(drawn(decoration_picture(editor().decoration()).sprite), 0,
+                                  &DrawnSprite::view);
+    };
+    EXPECT_EQ(offered_on_map(), 0);
+    move_mouse_on_surface({640, 400});
+    step();
+    EXPECT_EQ(offered_on_map(), 2);
 
     tap(Key::escape);
     decline("exit editor?");
