@@ -36,14 +36,14 @@ private:
     std::vector<int> numbers;
 };
 
-/// The entries numbered from 0 up to the first gap, but for those at x 0 or y 0.
+/// The entries numbered from 0 up to the first gap, but for those that cannot be stored.
 std::vector<Fields> read_entries(const IniFile& file, char prefix, int most) {
     std::vector<Fields> entries;
     for (int number = 0; number < most; ++number) {
         const std::string key = fmt::format("{}{}", prefix, number);
         if (!file.has(entries_section, key)) break;
         Fields fields(file.text(entries_section, key));
-        if (fields.position().x != 0 && fields.position().y != 0) entries.push_back(std::move(fields));
+        if (can_be_stored(fields.position())) entries.push_back(std::move(fields));
     }
     return entries;
 }

@@ -58,6 +58,11 @@ struct MapFile {
 MapFile parse_map(std::string_view text);
 std::string serialise_map(const MapFile& map);
 
+/// A file leaves out any decoration or object on the map's top or left edge, so none may stand there.
+constexpr bool can_be_stored(Vec2 position) {
+    return position.x != 0 && position.y != 0;
+}
+
 /// Whether a text from outside is worth keeping as a map.
 bool looks_like_map(std::string_view text);
 

@@ -56,6 +56,7 @@ void draw_tag(Vec2 at, double lift, std::string_view text, Colour box, Colour le
 }  // namespace
 
 void obj_decorations::place(const DecorationEntry& entry) {
+    if (!can_be_stored(entry.position)) return;
     for (obj_decorations& other : each<obj_decorations>()) {
         if (other.position() == entry.position && other.kind == entry.kind) other.destroy();
     }
@@ -87,6 +88,7 @@ obj_objects* obj_objects::add(PieceKind kind, Vec2 at) {
 }
 
 void obj_objects::place(PieceKind kind, Vec2 at) {
+    if (!can_be_stored(at)) return;
     const double inset = distance_from_side(at);
     if (kind == object_kind::main_spawn ? inset <= placing_margin : inset >= placing_margin) add(kind, at);
 }
@@ -112,8 +114,9 @@ void obj_objects::link_to(obj_objects* door) {
 
 std::string_view obj_objects::error_description() const {
     const double inset = distance_from_side(position());
-    if (kind == object_kind::main_spawn ? inset > main_spawn_error_margin : inset < error_margin)
-        return "Out of map area!";
+    const bool misplaced =
+        kind == object_kind::main_spawn ? inset > main_spawn_error_margin : inset < error_margin;
+    if (misplaced || !can_be_stored(position())) return "Out of map area!";
     if (kind == object_kind::secondary_spawn && !linked_to) return "Spawn is not linked to any door!";
     return "";
 }

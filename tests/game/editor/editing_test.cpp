@@ -100,7 +100,12 @@ TEST_F(EditorTest, AShiftLosesNothingThatLeavesTheMap) {
     shift(Key::left);
     EXPECT_EQ(block_count(), map_columns - 1);
     EXPECT_EQ(find<obj_decorations>()->x, -24);
-    shift(Key::right);
+    EXPECT_EQ(todo_string(), "");
+    // On the map's edge the main spawn could not be kept by a file, and the map is not ready.
+    shift(Key::left);
+    shift(Key::left);
+    EXPECT_EQ(todo_string(), "[ERROR!] Something is creating errors!");
+    for (int shifts = 0; shifts < 3; ++shifts) shift(Key::right);
     EXPECT_EQ(serialise_map(edited_map()), before);
 }
 
@@ -113,7 +118,7 @@ TEST_F(EditorTest, ObjectsKeepToTheirPlacementRules) {
         {player_spawn, {224, 900}, false}, {player_spawn, {232, 900}, true},
         {player_spawn, {600, 900}, false}, {door, {240, 908}, false},
         {door, {264, 900}, true},          {main_spawn, {240, 1100}, false},
-        {main_spawn, {232, 1100}, true},
+        {main_spawn, {0, 1100}, false},    {main_spawn, {232, 1100}, true},
     };
     for (const auto& [kind, at, kept] : clicks) {
         const int before = count_of<obj_objects>();
@@ -154,6 +159,7 @@ TEST_F(EditorTest, ADecorationReplacesOnlyItsTwin) {
     turn_wheel(1);
     click(Vec2{500, 1000});
     click(Vec2{700, 1000});
+    click(Vec2{0, 1000});
     EXPECT_EQ(count_of<obj_decorations>(), 3);
     erase({700, 1000});
     EXPECT_THAT(edited_map().decorations,
