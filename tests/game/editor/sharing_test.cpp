@@ -268,7 +268,14 @@ TEST(SharingForReal, AMapReachesASecondPlayerThroughTheServerAndThroughTheWorksh
 
     bob.game().steam.subscribe(WorkshopItem{1});
     bob.go_to(room_main_menu);
-    bob.wait_for("Steam updated 1 levels for you!");
+    // The import speaks only when no dialog is open, and the news may have brought the question whether to
+    // register first.
+    const std::string_view imported = "Steam updated 1 levels for you!";
+    const std::string_view register_question = "haven't registered this device";
+    bob.step_until([&] { return bob.shows(imported) || bob.shows(register_question); });
+    if (bob.shows(imported)) bob.dismiss(imported);
+    if (bob.shows(register_question)) bob.decline(register_question);
+    bob.step(30);
     EXPECT_EQ(bob.file("levels/My Den.zmap"), map);
     EXPECT_THAT(steam().subscribed_items(), IsEmpty());
 }
