@@ -4,10 +4,16 @@
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
+#include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/roster.hpp"
+#include "game/player/player.hpp"
+#include "game/rounds/spawning.hpp"
 #include "game/setup.hpp"
 #include "game/world/blocks.hpp"
+#include "game/world/secrets.hpp"
 #include "game/world/terrain.hpp"
 #include "support/game_test.hpp"
+#include "support/recording_session.hpp"
 
 namespace vyx {
 namespace {
@@ -80,6 +86,32 @@ TEST_F(MapRoom, EveryKindOfFixtureAndSceneryStandsInSomeMapAndNoDeviceInAny) {
             EXPECT_TRUE(placed.contains(type)) << type;
     }
     EXPECT_TRUE(placed.contains("obj_manual_background"));
+}
+
+TEST_F(MapRoom, TwoPlayersHoldingTheCavernsMarksBringUpThePictureBetweenThem) {
+    start(map_arise);
+    set_invulnerable(true);
+    destroy_all<obj_zombie_spawn>();
+    const obj_arise_easter& left = *nearest<obj_arise_easter>({0, 0});
+    const obj_arise_easter& right = *furthest<obj_arise_easter>(left.position());
+    create<RecordingHost>();
+    auto& partner = create<obj_ghost_player>(right.x, right.y);
+    partner.my_id = 2;
+    partner.name = roster()[2].name = "Ann";
+    obj_player& player = *find<obj_player>();
+    for (int frame = 0; frame < 12 * room().speed; ++frame) {
+        player.move_to(left.position());
+        partner.move_to(right.position());
+        step();
+    }
+    std::set<int> layers;
+    for (const DrawnSprite& drawn : drawn(spr_arise_easter)) {
+        if (drawn.frame == 0) continue;
+        layers.insert(drawn.frame);
+        EXPECT_TRUE(view().box().contains(drawn.position)) << "out of sight of the marks";
+        EXPECT_FALSE(solid_at(drawn.position)) << "inside the rock";
+    }
+    EXPECT_EQ(layers, (std::set<int>{1, 2, 3}));
 }
 
 TEST(MapFile, AMistakeIsReportedWithItsLine) {
