@@ -251,7 +251,8 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
 }
 
 TEST_P(Layout, TheAutopilotGetsThroughRoundTwentyAloneAndWithThreeBotsWithEverybodyInTheMap) {
-    constexpr int longest_round = 30000;  // Frames: a round that takes longer has stalled.
+    // Frames at 30 a second, over six minutes: a round that takes longer has stalled.
+    constexpr int longest_round = 12000;
     for (const int bots : {0, 3}) {
         SCOPED_TRACE(fmt::format("{} bots", bots));
         store("settings", "fps_lock", 30);
