@@ -181,6 +181,18 @@ TEST_P(Layout, HasAllItsFixturesWithinReach) {
         EXPECT_TRUE(place.x >= 380 && place.x <= room().width - 200) << "its prize would vanish: " << place.x;
 }
 
+TEST_P(Layout, TheKeyAndThePhoneAreFindsBeyondTheStartArea) {
+    const Spots start_area = survey->player_reach(home, Gates());
+    std::vector<const Entity*> finds;
+    for (const obj_key& key : each<obj_key>()) finds.push_back(&key);
+    for (const obj_mobile_phone& phone : each<obj_mobile_phone>()) finds.push_back(&phone);
+    for (const Entity* find : finds) {
+        const Box box = find->box().width() > 0 ? find->box() : around(Box{}.moved(find->position()), 8);
+        EXPECT_FALSE(survey->can_touch(start_area, Gates(), box))
+            << find->type_name() << " at " << find->x << "," << find->y;
+    }
+}
+
 TEST_P(Layout, FourPlayersFitSideBySideAtTheStart) {
     const obj_player& player = *find<obj_player>();
     const int inward = player.x > room().width / 2 ? -1 : 1;
@@ -238,19 +250,23 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
     for (const auto& [open, spots] : reports) ADD_FAILURE() << fmt::format("with gates {:b}:{}", open, spots);
 }
 
-TEST_P(Layout, TheAutopilotAndThreeBotsGetThroughRoundTwentyWithEverybodyInTheMap) {
-    constexpr int longest_round = 30000;  // Frames.
-    store("settings", "fps_lock", 30);
-    start(GetParam().id, GameMode::carnage, 3);
-    set_invulnerable(true);
-    set_pilot(make_autopilot());
-    for (int round = 1; round <= 20; ++round) {
-        ASSERT_TRUE(step_until([&] { return global().level > round || anyone_outside(); }, longest_round))
-            << "round " << round;
-        const Entity* lost = anyone_outside();
-        ASSERT_EQ(lost, nullptr) << lost->type_name() << " at " << lost->x << "," << lost->y;
+TEST_P(Layout, TheAutopilotGetsThroughRoundTwentyAloneAndWithThreeBotsWithEverybodyInTheMap) {
+    // Frames at 30 a second, over six minutes: a round that takes longer has stalled.
+    constexpr int longest_round = 12000;
+    for (const int bots : {0, 3}) {
+        SCOPED_TRACE(fmt::format("{} bots", bots));
+        store("settings", "fps_lock", 30);
+        start(GetParam().id, GameMode::carnage, bots);
+        set_invulnerable(true);
+        set_pilot(make_autopilot());
+        for (int round = 1; round <= 20; ++round) {
+            ASSERT_TRUE(step_until([&] { return global().level > round || anyone_outside(); }, longest_round))
+                << "round " << round;
+            const Entity* lost = anyone_outside();
+            ASSERT_EQ(lost, nullptr) << lost->type_name() << " at " << lost->x << "," << lost->y;
+        }
+        EXPECT_LT(count_of<obj_door>(), GetParam().doors);
     }
-    EXPECT_LT(count_of<obj_door>(), GetParam().doors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, Layout, testing::ValuesIn(plans), testing::PrintToStringParamName());

@@ -4,9 +4,16 @@
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
+#include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/roster.hpp"
+#include "game/player/player.hpp"
+#include "game/rounds/spawning.hpp"
+#include "game/setup.hpp"
 #include "game/world/blocks.hpp"
+#include "game/world/secrets.hpp"
 #include "game/world/terrain.hpp"
 #include "support/game_test.hpp"
+#include "support/recording_session.hpp"
 
 namespace vyx {
 namespace {
@@ -59,19 +66,52 @@ TEST_F(MapRoom, OnlyGroundThatIsOpenAboveAndToOneSideIsClimbable) {
     EXPECT_EQ(drawn(spr_wall_cave).size(), 2);
 }
 
-TEST_F(MapRoom, EveryKindOfFixtureAndSceneryStandsInSomeMap) {
+TEST_F(MapRoom, EveryKindOfFixtureAndSceneryStandsInSomeMapAndNoDeviceInAny) {
     std::set<std::string> placed;
     for (const RoomId map : builtin_maps) {
         start(map);
         for (const Entity& entity : each<Entity>()) placed.emplace(entity.type_name());
     }
-    EXPECT_THAT(placed, testing::IsSupersetOf(
-                            {"obj_pickup_rifle", "obj_pickup_uzi", "obj_pickup_mp5", "obj_pickup_shotgun",
-                             "obj_pickup_ak", "obj_pickup_famas", "obj_pickup_heavygun", "obj_player_block",
-                             "obj_challenge_block", "obj_find_solid", "obj_checkpoint", "obj_cablecar",
-                             "obj_darkness", "obj_lamp", "obj_cave_light", "obj_arise_easter"}));
-    for (const char* type : {"obj_turret", "obj_robot", "obj_barricade", "obj_landmine", "obj_light_surface"})
-        EXPECT_FALSE(placed.contains(type)) << type;
+    // Cash and power-ups are dropped in play; the devices come out of the inventory; the lamp-shadow surface
+    // is made by nothing.
+    const std::set<std::string> never_placed{"obj_money",        "obj_pickup_powerup", "obj_turret",
+                                             "obj_robot",        "obj_barricade",      "obj_landmine",
+                                             "obj_light_surface"};
+    GameDefinition world{.rooms = define_game().rooms};
+    set_up_world(world);
+    for (const auto& [type, _] : world.types) {
+        if (never_placed.contains(type))
+            EXPECT_FALSE(placed.contains(type)) << type;
+        else
+            EXPECT_TRUE(placed.contains(type)) << type;
+    }
+    EXPECT_TRUE(placed.contains("obj_manual_background"));
+}
+
+TEST_F(MapRoom, TwoPlayersHoldingTheCavernsMarksBringUpThePictureBetweenThem) {
+    start(map_arise);
+    set_invulnerable(true);
+    destroy_all<obj_zombie_spawn>();
+    const obj_arise_easter& left = *nearest<obj_arise_easter>({0, 0});
+    const obj_arise_easter& right = *furthest<obj_arise_easter>(left.position());
+    create<RecordingHost>();
+    auto& partner = create<obj_ghost_player>(right.x, right.y);
+    partner.my_id = 2;
+    partner.name = roster()[2].name = "Ann";
+    obj_player& player = *find<obj_player>();
+    for (int frame = 0; frame < 12 * room().speed; ++frame) {
+        player.move_to(left.position());
+        partner.move_to(right.position());
+        step();
+    }
+    std::set<int> layers;
+    for (const DrawnSprite& drawn : drawn(spr_arise_easter)) {
+        if (drawn.frame == 0) continue;
+        layers.insert(drawn.frame);
+        EXPECT_TRUE(view().box().contains(drawn.position)) << "out of sight of the marks";
+        EXPECT_FALSE(solid_at(drawn.position)) << "inside the rock";
+    }
+    EXPECT_EQ(layers, (std::set<int>{1, 2, 3}));
 }
 
 TEST(MapFile, AMistakeIsReportedWithItsLine) {
