@@ -9,6 +9,9 @@ namespace vyx {
 namespace {
 
 constexpr std::size_t samples_per_second = 2 * 44100;
+/// 1 dB under full scale. The device's limiter keeps every sample under 1, so a mix that is too hot shows as
+/// many samples pressed up against it, not as samples over it.
+constexpr float near_full_scale = 0.891F;
 
 double loudness(std::span<const float> samples) {
     double sum = 0;
@@ -41,11 +44,16 @@ TEST_F(GameTest, AMinuteOfFightingHasMusicShotsAndVoicesAndDoesNotClip) {
     }
     const auto [quietest, loudest] = std::ranges::minmax(seconds);
     const auto [lowest, highest] = std::ranges::minmax(minute);
-    RecordProperty("levels", fmt::format("{:.1f} to {:.1f} dB, peak {:.3f}", quietest, loudest,
-                                         std::max(-lowest, highest)));
+    const auto pressed =
+        std::ranges::count_if(minute, [](float sample) { return std::abs(sample) > near_full_scale; });
+    RecordProperty("levels",
+                   fmt::format("{:.1f} to {:.1f} dB, peak {:.3f}, {} samples within 1 dB of full scale",
+                               quietest, loudest, std::max(-lowest, highest), pressed));
     EXPECT_GT(quietest, -50);
     EXPECT_GT(loudest, quietest + 6);
     EXPECT_LT(std::max(-lowest, highest), 1);
+    EXPECT_LT(pressed, samples_per_second / 100)
+        << "the limiter is working for more than 10 ms in the minute";
 }
 
 }  // namespace
