@@ -175,6 +175,8 @@ TEST_F(Pictures, FaultsNameTheirFileAndLine) {
         {"draw = 'p'", "<g id='p'>\n<circle r='2' fill='rsut'/></g>", "a.svg:2: there is no colour `rsut`"},
         {"draw = 'p'", "\n<g id='p'><use href='#p'/></g>", "a.svg:2: this refers to itself"},
         {"", "<g>\n<path>\n</g>", "a.svg:3: </g> closes the <path> of line 2"},
+        {"draw = 'p'\n[spr_b]\nlike = 'spr_a'", "<circle id='p' r='2'/>",
+         "a.toml:4: spr_b is the same picture as spr_a"},
     };
     for (const auto& fault : cases) {
         EXPECT_THAT([&] { bake(std::string("[spr_a]\nsize = [8, 8]\n") + fault[0], fault[1]); },

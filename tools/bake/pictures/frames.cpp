@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "bake/common/files.hpp"
 #include "bake/common/parallel.hpp"
@@ -82,6 +83,21 @@ void check_for_empty_frames(const DrawnSprite& drawn) {
     }
 }
 
+/// Two ids must not show one picture: the second of a pair is the fault.
+void refuse_twins(const std::vector<DrawnSprite>& sprites) {
+    std::map<std::vector<std::string>, const DrawnSprite*> seen;
+    for (const DrawnSprite& drawn : sprites) {
+        if (std::ranges::all_of(drawn.frames, &Piece::empty)) continue;
+        std::vector<std::string> keys;
+        for (const Piece& frame : drawn.frames) keys.push_back(frame.key);
+        const auto [first, fresh] = seen.try_emplace(std::move(keys), &drawn);
+        if (!fresh) {
+            throw SourceError(drawn.source.place, "{} is the same picture as {}", drawn.source.info.name,
+                              first->second->source.info.name);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<DrawnSprite> draw_sprites(const Library& library,
@@ -105,6 +121,7 @@ std::vector<DrawnSprite> draw_sprites(const Library& library,
     parallel_for(jobs.size(), [&](std::size_t i) { draw_frame(library, cache, jobs[i]); });
     for (const Job& job : jobs) job.sprite->is_cut |= job.is_cut;
     parallel_for(sprites.size(), [&](std::size_t i) { check_for_empty_frames(sprites[i]); });
+    refuse_twins(sprites);
     return sprites;
 }
 
