@@ -48,6 +48,17 @@ TEST_F(Sessions, JoinersGetSlotsAndEveryoneLearnsTheirLooks) {
     EXPECT_TRUE(until_everywhere([] { return count_of<obj_ghost_player>() == 2; }, 1));
 }
 
+TEST_F(Sessions, TheMakersAreMarkedInTheLobbyAndOverTheirFigures) {
+    open_game();
+    Peer& maker = join("VYX");
+    EXPECT_TRUE(until_shown(*host, "VYX | LVL: 1 (DEV)"));
+    EXPECT_TRUE(host->shows("Hana | LVL: 1"));
+    EXPECT_FALSE(host->shows("Hana | LVL: 1 (DEV)"));
+    start_map();
+    EXPECT_TRUE(until_shown(*host, "(P2|DEV) VYX"));
+    EXPECT_TRUE(until_shown(maker, "(P1) Hana"));
+}
+
 TEST_F(Sessions, AFullGameSaysSoAndKeepsItsPlayers) {
     gather();
     Peer& last = join("Cy");
