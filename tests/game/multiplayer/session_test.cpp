@@ -233,5 +233,16 @@ TEST_F(Sessions, AHostGivesUpARelayThatNeverLetsItIn) {
     expect_ends_with(*host, "Connection error occured.", room_mp_lobby, 120);
 }
 
+TEST_F(Sessions, AJoinerThatTheRelayNeverLetsInGivesUp) {
+    target.transport = Transport::relay;
+    Peer& joiner = boot("Ann");
+    const Socket mute_relay = network().listen(net.tcp_port, 8);
+    send_in(joiner);
+    step(20 * 30);
+    EXPECT_TRUE(joiner.sees(session_connecting));
+    EXPECT_FALSE(joiner.sees(dialog_open));
+    expect_ends_with(joiner, "(Error: CS41)", room_mp_lobby);
+}
+
 }  // namespace
 }  // namespace vyx
