@@ -87,6 +87,11 @@ protected:
                                   player.round(), player.count("obj_door"), zombies_of(player),
                                   fmt::join(player.run("texts"), " / "));
         }
+        // Only the host's zombies are real.
+        PlayerProcess& first = players.front();
+        report += fmt::format("{}'s players: {}\n{}'s zombies: {}\n", first.name,
+                              fmt::join(first.run("entities obj_player"), " / "), first.name,
+                              fmt::join(first.run("entities obj_zombie"), " / "));
         return report;
     }
 
