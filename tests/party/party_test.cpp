@@ -87,6 +87,11 @@ protected:
                                   player.round(), player.count("obj_door"), zombies_of(player),
                                   fmt::join(player.run("texts"), " / "));
         }
+        // Only the host's zombies are real.
+        PlayerProcess& first = players.front();
+        report += fmt::format("{}'s players: {}\n{}'s zombies: {}\n", first.name,
+                              fmt::join(first.run("entities obj_player"), " / "), first.name,
+                              fmt::join(first.run("entities obj_zombie"), " / "));
         return report;
     }
 
@@ -208,13 +213,28 @@ protected:
         wait_until_all_show(fmt::format("{}: {}", player.name, words));
     }
 
-    void set_up_turret(PlayerProcess& owner) {
+    /// A device of the inventory, by its stock and its place in the inventory's grid.
+    struct Device {
+        std::string_view stock;
+        std::string_view grid_spot;
+        std::string_view type;
+    };
+    static constexpr Device turret{"item3", "524 300", "turret"};
+    static constexpr Device barricade{"item6", "800 300", "barricade"};
+
+    void set_up(PlayerProcess& owner, const Device& device) {
         owner.run(
-            "autopilot off\nini data.dat accessories item3 1\nkey tap I\nstep 12\n"
-            "mouse 524 300\nstep 1\nbutton tap left\nstep 10\nkey tap E");
-        wait_for_all("the turret", [&](PlayerProcess& player) {
-            return player.count(&player == &owner ? "obj_turret" : "obj_ghost_turret") == 1;
+            fmt::format("autopilot off\nini data.dat accessories {} 1\nkey tap I\nstep 12\n"
+                        "mouse {}\nstep 1\nbutton tap left\nstep 10\nkey tap E",
+                        device.stock, device.grid_spot));
+        wait_for_all(device.type, [&](PlayerProcess& player) {
+            return player.count(fmt::format("obj_{}{}", &player == &owner ? "" : "ghost_", device.type)) == 1;
         });
+    }
+
+    void wait_until_none_see(std::string_view type) {
+        wait_for_all(fmt::format("no {}", type),
+                     [&](PlayerProcess& player) { return player.count(type) == 0; });
     }
 
     /// Everyone stands on one spot, so that the zombies find the one who can be hurt.
@@ -292,12 +312,15 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
     take_pictures("fight");
     chat(cyd, "cover me");
     revive(cyd, bob, dee, start_spot);
-    set_up_turret(bob);
+    set_up(bob, turret);
+    set_up(dee, barricade);
+    take_pictures("devices");
     buy_door(bob);
 
     dee.kill();
     wait_until_all_show("Dee disconnected!");
     wait_until_all_see_each_other();
+    wait_until_none_see("obj_ghost_barricade");
 
     eve.away = false;
     eve.run("goto room_mp_lobby\nstep 6");

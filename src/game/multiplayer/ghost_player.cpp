@@ -289,8 +289,9 @@ void obj_ghost_player::draw_talking_bubble() {
 }
 
 void scr_ghost_draw_arrows(const obj_ghost_player& ghost) {
-    draw_name_tag(ghost.x, ghost.y - name_tag_height, fmt::format("(P{}) {}", ghost.my_id, ghost.name),
-                  Colour::aqua, 1);
+    const std::string_view mark = is_developer(ghost.name) ? "|DEV" : "";
+    draw_name_tag(ghost.x, ghost.y - name_tag_height,
+                  fmt::format("(P{}{}) {}", ghost.my_id, mark, ghost.name), Colour::aqua, 1);
     const auto* player = find<obj_player>();
     if (!player) return;
 

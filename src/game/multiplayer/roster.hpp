@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/gfx/colour.hpp"
 #include "game/core/perks.hpp"
@@ -47,6 +48,9 @@ struct Roster {
 
 /// Each new lobby starts it afresh.
 Roster& roster();
+
+/// Whether the name is one of the game's makers', which the lobby and the name tags mark.
+bool is_developer(std::string_view name);
 
 /// Counts a dead zombie for that slot, unless some slot has it already. Nothing outside multiplayer.
 void credit_roster_kill(obj_zombie& zombie, int slot);

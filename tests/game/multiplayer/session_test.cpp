@@ -48,6 +48,17 @@ TEST_F(Sessions, JoinersGetSlotsAndEveryoneLearnsTheirLooks) {
     EXPECT_TRUE(until_everywhere([] { return count_of<obj_ghost_player>() == 2; }, 1));
 }
 
+TEST_F(Sessions, TheMakersAreMarkedInTheLobbyAndOverTheirFigures) {
+    open_game();
+    Peer& maker = join("VYX");
+    EXPECT_TRUE(until_shown(*host, "VYX | LVL: 1 (DEV)"));
+    EXPECT_TRUE(host->shows("Hana | LVL: 1"));
+    EXPECT_FALSE(host->shows("Hana | LVL: 1 (DEV)"));
+    start_map();
+    EXPECT_TRUE(until_shown(*host, "(P2|DEV) VYX"));
+    EXPECT_TRUE(until_shown(maker, "(P1) Hana"));
+}
+
 TEST_F(Sessions, AFullGameSaysSoAndKeepsItsPlayers) {
     gather();
     Peer& last = join("Cy");
@@ -220,6 +231,17 @@ TEST_F(Sessions, AHostGivesUpARelayThatNeverLetsItIn) {
     step(5 * 95);
     EXPECT_TRUE(host->sees(session_connecting));
     expect_ends_with(*host, "Connection error occured.", room_mp_lobby, 120);
+}
+
+TEST_F(Sessions, AJoinerThatTheRelayNeverLetsInGivesUp) {
+    target.transport = Transport::relay;
+    Peer& joiner = boot("Ann");
+    const Socket mute_relay = network().listen(net.tcp_port, 8);
+    send_in(joiner);
+    step(20 * 30);
+    EXPECT_TRUE(joiner.sees(session_connecting));
+    EXPECT_FALSE(joiner.sees(dialog_open));
+    expect_ends_with(joiner, "(Error: CS41)", room_mp_lobby);
 }
 
 }  // namespace

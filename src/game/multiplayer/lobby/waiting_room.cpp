@@ -17,8 +17,6 @@ namespace vyx {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> developer_names{"VYX", "Revenax"};
-
 namespace plate_frame {
 constexpr int other = 0;
 constexpr int own = 1;
@@ -117,7 +115,7 @@ void WaitingRoom::draw_player(int slot) const {
     }
 
     const std::string caption = fmt::format("{} | LVL: {}", player.name, player.level);
-    if (std::ranges::count(developer_names, player.name) > 0)
+    if (is_developer(player.name))
         scr_text_outline_small(at.x + plate_text_inset, at.y, caption + " (DEV)", Colour::black,
                                Colour::yellow);
     scr_text_outline_small(at.x + plate_text_inset, at.y, caption);
