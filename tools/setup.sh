@@ -14,6 +14,13 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing missing packages: ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+        # A system given a root password when it was installed has no sudo.
+        echo "There is no sudo, so su asks for root's password." >&2
+        su root -c "apt-get update &&
+            DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
+        return
+    fi
     [ "$(id -u)" -eq 0 ] || elevate=(sudo)
     "${elevate[@]}" apt-get update
     "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
