@@ -12,6 +12,7 @@ namespace vyx {
 namespace {
 
 constexpr int indices_per_quad = 6;
+constexpr std::uint32_t opaque_white = 0xffffffff;
 constexpr std::uint64_t idle_frames_of_page = 3600;
 constexpr std::uint64_t idle_frames_of_large_page = 120;
 
@@ -216,15 +217,28 @@ void Renderer::forget_unused() {
     });
 }
 
-void Renderer::show(const Box& place, int window_height) {
-    aim_at(surface_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+void Renderer::show(const Box& place, int window_width, int window_height) {
+    // A textured quad rather than a blit: the driver then needs no program of its own for it, which a
+    // CPU renderer would first have to compile.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_width, window_height);
     if (place.left > 0 || place.top > 0) clear_to(Colour::black);
+    set_blend(Blend::replace);
+    glUseProgram(plain_program_);
+    glUniform2f(glGetUniformLocation(plain_program_, "target_size"), window_width, window_height);
+    const auto corner = [&](double x, double y, float u, float v) {
+        return Vertex{static_cast<float>(round_even(x)), static_cast<float>(window_height - round_even(y)), u,
+                      v, opaque_white};
+    };
+    const Quad quad{corner(place.left, place.top, 0, 0), corner(place.right, place.top, 1, 0),
+                    corner(place.right, place.bottom, 1, 1), corner(place.left, place.bottom, 0, 1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Quad), quad.data(), GL_STREAM_DRAW);
     const bool same_size = place.width() == surface_width && place.height() == surface_height;
-    glBlitFramebuffer(0, 0, surface_width, surface_height, round_even(place.left),
-                      window_height - round_even(place.top), round_even(place.right),
-                      window_height - round_even(place.bottom), GL_COLOR_BUFFER_BIT,
-                      same_size ? GL_NEAREST : GL_LINEAR);
+    const GLint filter = same_size ? GL_NEAREST : GL_LINEAR;
+    glBindTexture(GL_TEXTURE_2D, picture_of(surface_).texture);
+    for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, which, filter);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, std::tuple_size_v<Quad>);
 }
 
 Image Renderer::read_back() {

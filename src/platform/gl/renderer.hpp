@@ -51,7 +51,7 @@ public:
 
     void render(const DrawList& list);
     /// Copies the surface into a rectangle of the window's pixels, and blackens the rest.
-    void show(const Box& place, int window_height);
+    void show(const Box& place, int window_width, int window_height);
     Image read_back();
 
 private:

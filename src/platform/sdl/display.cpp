@@ -61,7 +61,7 @@ void Display::present(const DrawList& list, const WindowSettings& wanted) {
     int height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     renderer_.render(list);
-    renderer_.show(fit_into(shape(), {1.0 * width, 1.0 * height}), height);
+    renderer_.show(fit_into(shape(), {1.0 * width, 1.0 * height}), width, height);
     SDL_GL_SwapWindow(window_.get());
 }
 
