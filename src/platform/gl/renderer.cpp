@@ -144,9 +144,13 @@ void Renderer::render(const DrawList& list) {
 
 void Renderer::upload(const std::vector<Quad>& quads) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(quads) * sizeof(Quad), quads.data(), GL_STREAM_DRAW);
-    if (quads.size() <= indexed_quads_) return;
+    index_quads(quads.size());
+}
 
-    indexed_quads_ = quads.size() * 2;
+void Renderer::index_quads(std::size_t count) {
+    if (count <= indexed_quads_) return;
+
+    indexed_quads_ = count * 2;
     std::vector<GLuint> indices;
     for (GLuint quad = 0; quad < indexed_quads_; ++quad) {
         for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
@@ -218,8 +222,8 @@ void Renderer::forget_unused() {
 }
 
 void Renderer::show(const Box& place, int window_width, int window_height) {
-    // A textured quad rather than a blit: the driver then needs no program of its own for it, which a
-    // CPU renderer would first have to compile.
+    // A quad drawn as every other is, rather than a blit or a fan: a CPU renderer would first have to
+    // compile a program for either, and it copies a plain, upright rectangle without shading it.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_width, window_height);
     if (place.left > 0 || place.top > 0) clear_to(Colour::black);
@@ -232,13 +236,13 @@ void Renderer::show(const Box& place, int window_width, int window_height) {
     };
     const Quad quad{corner(place.left, place.top, 0, 0), corner(place.right, place.top, 1, 0),
                     corner(place.right, place.bottom, 1, 1), corner(place.left, place.bottom, 0, 1)};
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Quad), quad.data(), GL_STREAM_DRAW);
+    upload({quad});
     const bool same_size = place.width() == surface_width && place.height() == surface_height;
     const GLint filter = same_size ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, picture_of(surface_).texture);
     for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, which, filter);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, std::tuple_size_v<Quad>);
+    glDrawElements(GL_TRIANGLES, indices_per_quad, GL_UNSIGNED_INT, nullptr);
 }
 
 Image Renderer::read_back() {

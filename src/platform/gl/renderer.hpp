@@ -64,6 +64,7 @@ private:
 
     void set_up_vertices();
     void upload(const std::vector<Quad>& quads);
+    void index_quads(std::size_t count);
     void draw(const Batch& batch);
     void aim_at(const TextureRef& target);
     Picture& picture_of(const TextureRef& texture);
