@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 #include <epoxy/gl.h>
 
@@ -91,11 +92,16 @@ void set_blend(Blend blend) {
     }
 }
 
-void clear_to(Colour colour) {
+/// Within the scissor box, when the scissor test is on.
+void fill_with(Colour colour) {
     constexpr float full = 255;
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(red_of(colour) / full, green_of(colour) / full, blue_of(colour) / full, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void clear_to(Colour colour) {
+    glDisable(GL_SCISSOR_TEST);
+    fill_with(colour);
 }
 
 const void* buffer_offset(std::size_t bytes) {
@@ -106,15 +112,17 @@ const void* buffer_offset(std::size_t bytes) {
 
 Renderer::Renderer(const Catalog& catalog)
     : catalog_(catalog),
-      plain_program_(link_program("")),
+      page_files_(std::async(std::launch::async, map_pages, std::cref(catalog))),
       surface_(std::make_shared<Texture>(surface_width, surface_height)),
       white_(std::make_shared<Texture>(1, 1, -1, Image{1, 1, {255, 255, 255, 255}})) {
-    for (const PageInfo& page : catalog.pages) {
-        const auto path = catalog.folder / page.file;
-        if (page_files_.emplace_back(path).bytes().empty())
-            throw AssetError(path.string() + " cannot be read");
-    }
     set_up_vertices();
+}
+
+std::vector<MappedFile> Renderer::map_pages(const Catalog& catalog) {
+    std::vector<MappedFile> files;
+    files.reserve(catalog.pages.size());
+    for (const PageInfo& page : catalog.pages) files.emplace_back(catalog.folder / page.file);
+    return files;
 }
 
 void Renderer::set_up_vertices() {
@@ -136,6 +144,7 @@ void Renderer::render(const DrawList& list) {
     upload(list.quads);
     aim_at(surface_);
     clear_to(list.background);
+    plain_surface_ = list.batches.empty() ? std::optional(list.background) : std::nullopt;
     glEnable(GL_SCISSOR_TEST);
     for (const Batch& batch : list.batches) draw(batch);
     glDisable(GL_SCISSOR_TEST);
@@ -166,9 +175,7 @@ void Renderer::draw(const Batch& batch) {
               round_even(batch.clip.height()));
     set_blend(batch.blend);
 
-    if (batch.alpha_test > 0 && testing_program_ == 0)
-        testing_program_ = link_program("#define ALPHA_TEST\n");
-    const GLuint program = batch.alpha_test > 0 ? testing_program_ : plain_program_;
+    const GLuint program = program_for(batch.alpha_test > 0);
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "target_size"), target->width, target->height);
     if (batch.alpha_test > 0)
@@ -177,6 +184,12 @@ void Renderer::draw(const Batch& batch) {
     glBindTexture(GL_TEXTURE_2D, picture_of(batch.texture ? batch.texture : white_).texture);
     glDrawElements(GL_TRIANGLES, batch.quad_count * indices_per_quad, GL_UNSIGNED_INT,
                    buffer_offset(sizeof(GLuint) * indices_per_quad * batch.first_quad));
+}
+
+GLuint Renderer::program_for(bool alpha_test) {
+    GlName& program = alpha_test ? testing_program_ : plain_program_;
+    if (program == 0) program = link_program(alpha_test ? "#define ALPHA_TEST\n" : "");
+    return program;
 }
 
 void Renderer::aim_at(const TextureRef& target) {
@@ -203,10 +216,12 @@ Renderer::Picture& Renderer::picture_of(const TextureRef& texture) {
     return picture;
 }
 
-Image Renderer::decode_page(int page) const {
+Image Renderer::decode_page(int page) {
     const PageInfo& info = catalog_.pages[page];
-    auto image = decode_png(page_files_[page].bytes());
-    page_files_[page].rest();
+    const MappedFile& file = page_files_.get()[page];
+    if (file.bytes().empty()) throw AssetError(info.file + " cannot be read");
+    auto image = decode_png(file.bytes());
+    file.rest();
     if (!image || image->width != info.width || image->height != info.height)
         throw AssetError(info.file + " is damaged");
     return std::move(*image);
@@ -222,14 +237,25 @@ void Renderer::forget_unused() {
 }
 
 void Renderer::show(const Box& place, int window_width, int window_height) {
-    // A quad drawn as every other is, rather than a blit or a fan: a CPU renderer would first have to
-    // compile a program for either, and it copies a plain, upright rectangle without shading it.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_width, window_height);
     if (place.left > 0 || place.top > 0) clear_to(Colour::black);
+    if (plain_surface_) {
+        // A picture of one colour, such as the first: no need to start the shaders for it.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(round_even(place.left), window_height - round_even(place.bottom), round_even(place.width()),
+                  round_even(place.height()));
+        fill_with(*plain_surface_);
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+
+    // A quad drawn as every other is, rather than a blit or a fan: a CPU renderer would first have to
+    // compile a program for either, and it copies a plain, upright rectangle without shading it.
     set_blend(Blend::replace);
-    glUseProgram(plain_program_);
-    glUniform2f(glGetUniformLocation(plain_program_, "target_size"), window_width, window_height);
+    const GLuint program = program_for(false);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "target_size"), window_width, window_height);
     const auto corner = [&](double x, double y, float u, float v) {
         return Vertex{static_cast<float>(round_even(x)), static_cast<float>(window_height - round_even(y)), u,
                       v, opaque_white};

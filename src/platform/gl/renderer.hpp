@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -66,21 +68,27 @@ private:
     void upload(const std::vector<Quad>& quads);
     void index_quads(std::size_t count);
     void draw(const Batch& batch);
+    unsigned program_for(bool alpha_test);
     void aim_at(const TextureRef& target);
     Picture& picture_of(const TextureRef& texture);
-    Image decode_page(int page) const;
+    static std::vector<MappedFile> map_pages(const Catalog& catalog);
+    Image decode_page(int page);
     void forget_unused();
 
     const Catalog& catalog_;
-    /// A page is decoded when it is first drawn, and dropped when it has long been out of use.
-    std::vector<MappedFile> page_files_;
+    /// A page is decoded when it is first drawn, and dropped when it has long been out of use. The files
+    /// are opened in the background, since the first frame needs none of them.
+    std::shared_future<std::vector<MappedFile>> page_files_;
+    /// Each is linked when first needed: the first frame is often of one colour. A shader that can discard
+    /// is slower, so only the alpha test uses the testing one.
     GlName plain_program_;
-    GlName testing_program_;  ///< A shader that can discard is slower, so only the alpha test uses it.
+    GlName testing_program_;
     GlName vertex_array_;
     GlName vertices_;
     GlName indices_;
     std::size_t indexed_quads_ = 0;
     TextureRef surface_;
+    std::optional<Colour> plain_surface_;  ///< The surface's colour, when nothing is drawn on it.
     TextureRef white_;
     std::map<const Texture*, Picture> pictures_;
     std::uint64_t frame_ = 0;
