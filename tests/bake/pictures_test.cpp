@@ -106,6 +106,17 @@ TEST_F(Pictures, TilesFillPagesWithoutOverlapAndRepeatTheirEdges) {
     EXPECT_EQ(catalog.pages.size(), 3U);
 }
 
+TEST_F(Pictures, ASpritesFramesShareAPageInsteadOfMixingWithOthersByHeight) {
+    // Laid out by height alone, the short frame of spr_a would follow spr_b's onto a second page.
+    bake(R"(spr_a = {size = [500, 150], each = ["bar $h=150", "bar $h=50"]}
+            spr_b = {size = [500, 100], frames = 5, draw = "bar $h=100"})",
+         R"svg(<rect id="bar" vars="h=10" width="500" height="$h" fill="rgb({frame},0,0)"/>)svg");
+    const auto& frames = catalog.sprites.at(1).frames;
+    EXPECT_EQ(frames.at(0).page, frames.at(1).page);
+    EXPECT_EQ(catalog.pages.size(), 2U);
+    EXPECT_EQ(at(2, 4, {1, 1}), (Rgba{4, 0, 0, 255}));
+}
+
 TEST_F(Pictures, DerivedLayersAreHiddenByWhatIsInFront) {
     bake(R"(spr_body = {size = [8, 8], rig = "man", skin = "cop"}
             spr_pants = {like = "spr_body", mask = "pants"}

@@ -21,7 +21,8 @@ struct Page {
     std::vector<const Atlas::Entry*> entries;
 };
 
-/// Lays out one group in rows. It is given the tallest pieces first, so each fits any row that has the width.
+/// Lays out one group in rows, on one page at a time. A piece goes into the first row of the open page
+/// that is tall enough and has the width, or into a new row below.
 class ShelfPacker {
 public:
     ShelfPacker(const std::string& group, std::vector<Page>& pages) : group_(group), pages_(pages) {}
@@ -48,17 +49,19 @@ private:
         int page = 0;
         int x = 0;
         int y = 0;
+        int height = 0;
     };
 
     Shelf take_room(int width, int height) {
-        auto shelf =
-            std::ranges::find_if(shelves_, [&](const Shelf& row) { return row.x + width <= page_side; });
+        auto shelf = std::ranges::find_if(
+            shelves_, [&](const Shelf& row) { return row.x + width <= page_side && row.height >= height; });
         if (shelf == shelves_.end()) {
             if (shelves_.empty() || free_top_ + height > page_side) {
                 open_page_ = add_page({"", page_side, page_side});
                 free_top_ = 0;
+                shelves_.clear();
             }
-            shelf = shelves_.insert(shelf, {open_page_, 0, free_top_});
+            shelf = shelves_.insert(shelves_.end(), {open_page_, 0, free_top_, height});
             free_top_ += height;
         }
         const Shelf spot = *shelf;
@@ -108,17 +111,25 @@ void write_page(Page& page, const fs::path& folder, const Cache& cache) {
 
 }  // namespace
 
-void Atlas::add(const std::string& group, bool on_demand, const Piece& piece, Patch& patch) {
-    if (!piece.empty()) groups_[group].push_back({&piece, &patch, on_demand});
+void Atlas::add(const std::string& group, const std::string& owner, bool on_demand, const Piece& piece,
+                Patch& patch) {
+    if (piece.empty()) return;
+    auto& owners = groups_[group];
+    const auto [known, is_new] = owners_.try_emplace({group, owner}, owners.size());
+    if (is_new) owners.emplace_back();
+    owners[known->second].push_back({&piece, &patch, on_demand});
 }
 
 std::vector<PageInfo> Atlas::bake(const fs::path& folder, const Cache& cache) {
     std::vector<Page> pages;
-    for (auto& [group, entries] : groups_) {
-        std::ranges::stable_sort(entries, std::greater{},
-                                 [](const Entry& entry) { return entry.piece->height; });
+    for (auto& [group, owners] : groups_) {
         ShelfPacker packer(group, pages);
-        for (const Entry& entry : entries) packer.place(entry);
+        for (std::vector<Entry>& entries : owners) {
+            // The tallest first, so that the shorter fill the rows that those open.
+            std::ranges::stable_sort(entries, std::greater{},
+                                     [](const Entry& entry) { return entry.piece->height; });
+            for (const Entry& entry : entries) packer.place(entry);
+        }
     }
     parallel_for(pages.size(), [&](std::size_t i) { write_page(pages[i], folder, cache); });
 

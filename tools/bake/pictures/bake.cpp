@@ -94,7 +94,8 @@ std::string bake_pictures(const fs::path& assets, const fs::path& out, const Cac
     for (DrawnSprite& drawn : sprites) {
         Sprite& sprite = drawn.source;
         for (int frame = 0; frame < sprite.frame_count(); ++frame) {
-            atlas.add(sprite.folder, sprite.on_demand, drawn.frames[frame], sprite.info.frames[frame]);
+            atlas.add(sprite.folder, sprite.info.name, sprite.on_demand, drawn.frames[frame],
+                      sprite.info.frames[frame]);
         }
     }
     std::vector<FontInfo> fonts;
@@ -103,7 +104,7 @@ std::string bake_pictures(const fs::path& assets, const fs::path& out, const Cac
         FontInfo& font = fonts.emplace_back(FontInfo{drawn.name, drawn.line_height});
         for (const auto& [code, glyph] : drawn.glyphs) {
             font.glyphs[code].advance = glyph.advance;
-            atlas.add("fonts", false, glyph.piece, font.glyphs[code].patch);
+            atlas.add("fonts", font.name, false, glyph.piece, font.glyphs[code].patch);
         }
     }
 
