@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include "engine/math/numbers.hpp"
 #include "engine/scene/room.hpp"
@@ -16,6 +17,10 @@ constexpr int indices_per_quad = 6;
 constexpr std::uint32_t opaque_white = 0xffffffff;
 constexpr std::uint64_t idle_frames_of_page = 3600;
 constexpr std::uint64_t idle_frames_of_large_page = 120;
+/// Pages are decoded into buffers of megabytes that live for a moment, and the driver keeps textures as
+/// large. From this size the allocator maps memory of their own and returns it when they are freed; left to
+/// itself it would soon keep them in the heap, whose holes the next page does not fit.
+constexpr int own_mapping_from = 1 << 20;
 
 // Every target holds its top row first, like an Image; only `show` turns the picture over.
 constexpr const char* vertex_source = R"(
@@ -115,6 +120,7 @@ Renderer::Renderer(const Catalog& catalog)
       page_files_(std::async(std::launch::async, map_pages, std::cref(catalog))),
       surface_(std::make_shared<Texture>(surface_width, surface_height)),
       white_(std::make_shared<Texture>(1, 1, -1, Image{1, 1, {255, 255, 255, 255}})) {
+    mallopt(M_MMAP_THRESHOLD, own_mapping_from);
     set_up_vertices();
 }
 
