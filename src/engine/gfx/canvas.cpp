@@ -32,6 +32,7 @@ Box Transform::bounds_of(const Box& box) const {
 }
 
 void Canvas::begin_frame(Colour background) {
+    current_.number = ++frames_begun_;
     current_.background = background;
     current_.quads.clear();
     current_.batches.clear();

@@ -59,6 +59,7 @@ private:
 
     bool keep_transcript_;
     bool drawing_ = false;
+    std::uint64_t frames_begun_ = 0;
     bool target_changed_ = true;
     Target target_;
     std::vector<Target> outer_targets_;

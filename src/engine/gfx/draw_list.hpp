@@ -57,6 +57,9 @@ struct DrawnSprite {
 
 /// One frame's picture, ready for a rasteriser.
 struct DrawList {
+    /// Counts the frames drawn, so that a rasteriser that shows only some of them still knows for how many
+    /// frames a picture has been out of use.
+    std::uint64_t number = 0;
     Colour background = Colour::black;
     std::vector<Quad> quads;
     std::vector<Batch> batches;

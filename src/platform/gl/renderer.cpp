@@ -1,5 +1,6 @@
 #include "platform/gl/renderer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -146,7 +147,8 @@ void Renderer::set_up_vertices() {
 }
 
 void Renderer::render(const DrawList& list) {
-    ++frame_;
+    // Pictures age by the game's frames, though not every frame may be shown.
+    frame_ = std::max(frame_ + 1, list.number);
     upload(list.quads);
     aim_at(surface_);
     clear_to(list.background);
