@@ -33,6 +33,7 @@ public:
 private:
     /// For each group, its owners' pieces.
     std::map<std::string, std::vector<std::vector<Entry>>> groups_;
+    /// Where each group's owner has its place in that group's list.
     std::map<std::pair<std::string, std::string>, std::size_t> owners_;
 };
 
