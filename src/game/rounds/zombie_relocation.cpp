@@ -1,5 +1,7 @@
 // A zombie that has strayed out of sight is moved back to where it can threaten someone.
 
+#include <cmath>
+
 #include "engine/engine.hpp"
 #include "game/allies/player2.hpp"
 #include "game/core/culling.hpp"
@@ -18,12 +20,23 @@ namespace {
 /// A move shorter than this is not worth making.
 constexpr double least_move = 80;
 
+/// A spot less than this above or below the goal is on its floor, even while it jumps or takes the stairs.
+constexpr double same_floor = 64;
+
 /// Player 1, or with even chances the other local player or the remote one farthest away.
 const Ally* choose_goal(Vec2 from) {
     const Ally* player = find<obj_player>();
     const Ally* other = furthest<obj_ghost_player>(from);
     if (!other) other = find<obj_player2>();
     return other ? one_of({player, other}) : player;
+}
+
+/// A spot straight above or below the goal is near it only as the crow flies: a zombie put there may have no
+/// way up or down to it, and would be put back there whenever it walks off to look for one. So a spot off the
+/// goal's floor must at least bring the zombie nearer to that floor.
+bool brings_nearer_to_floor_of(const obj_zombie& zombie, const Entity& entry, const Ally& goal) {
+    const double rise = std::abs(entry.y - goal.y);
+    return rise < same_floor || rise < std::abs(zombie.y - goal.y);
 }
 
 /// The spawn spot that lies best in the goal's way; with none in the room, the main spawner if it will do.
@@ -55,7 +68,8 @@ void obj_zombie::relocate() {
 
 void obj_zombie::move_nearer_to(const Ally& goal) {
     const Entity* entry = choose_entry(*this, goal);
-    if (!entry || distance_to(*entry) <= least_move || view().box().grown(8).contains(entry->position()))
+    if (!entry || distance_to(*entry) <= least_move || view().box().grown(8).contains(entry->position()) ||
+        !brings_nearer_to_floor_of(*this, *entry, goal))
         return;
 
     const Box there = box().moved(entry->position() - position());

@@ -264,5 +264,28 @@ TEST_F(ZombieTest, StragglersMoveToAnUnseenSpawnPointUnlessTheWaveIsEnding) {
     }
 }
 
+// The hospital's basement lies straight under its theatre, and its only way up is at the far end: a spot down
+// there is near a player in the theatre only as the crow flies.
+TEST_F(ZombieTest, StragglersAreMovedOnlyTowardsThePlayersFloor) {
+    finish_startup();
+    start(map_test);
+    open_spawn_point({1488, 608});
+    find<obj_spawn_here>()->dt_to_player = 5000;
+    player().move_to({1470, 288});
+    step(30);
+    ASSERT_TRUE(exists<obj_spawn_spot>());
+    const Vec2 lobby{900, 448};
+    const Vec2 basement{1200, 608};  // Walking off to look for the way up.
+    for (const Vec2 from : {lobby, basement}) {
+        obj_zombie& zombie = create<obj_zombie>(from);
+        global().total_zombies = 20;
+        zombie.relocate_soon();
+        step();
+        EXPECT_NEAR(zombie.x, from.x, 12) << from.x;
+        EXPECT_NEAR(zombie.y, from.y, 12) << from.x;
+        zombie.destroy();
+    }
+}
+
 }  // namespace
 }  // namespace vyx
