@@ -263,8 +263,10 @@ protected:
         wait_for_agreement();
     }
 
-    void fall_and_return() {
-        tell_all("autopilot off\ninvulnerable off");
+    /// They stand still where they began, for there the zombies have a way to them: the autopilot may have
+    /// taken them where only a jump leads.
+    void fall_and_return(std::string_view spot) {
+        tell_all(fmt::format("autopilot off\nmove obj_player {}\ninvulnerable off", spot));
         wait_until(
             "the countdown", [&] { return players.front().shows("Going back to lobby in 8"); }, 10 * minute);
         take_pictures("end");
@@ -330,7 +332,7 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
     play_until_round(ann.round() + 1);
     take_pictures("late");
 
-    fall_and_return();
+    fall_and_return(start_spot);
     start_game("RED SNOW", "map_city");
     leave_as_host();
 }
