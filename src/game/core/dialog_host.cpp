@@ -64,11 +64,11 @@ bool answers_with(PadButton button) {
 bool step_with_pad(int& value, int low, int high, const PadLine& line, bool rearms_while_held) {
     const int pad = player1_pad();
     if (!pad_connected(pad)) return false;
-    if (line.centred(pad) && (rearms_while_held || !line.held(pad))) global().tatti__can = true;
+    if (line.centred(pad) && (rearms_while_held || !line.held(pad))) global().stick_armed = true;
     const int step = line.stick_push(pad) != 0 ? line.stick_push(pad) : line.press(pad);
-    if (!global().tatti__can || step == 0 || value + step < low || value + step > high) return false;
+    if (!global().stick_armed || step == 0 || value + step < low || value + step > high) return false;
     value += step;
-    global().tatti__can = false;
+    global().stick_armed = false;
     return true;
 }
 

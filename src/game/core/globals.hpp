@@ -83,7 +83,7 @@ struct Globals {
     int max_amount = 10;            ///< The amount picker's upper bound.
     bool backbut = true;            ///< Backspace and the pad may answer: the press that opened it is over.
     int selected_button = 1;        ///< The button under the pad's highlight, from 1.
-    bool tatti__can = true;         ///< The stick has been back at its centre, so its next push counts.
+    bool stick_armed = true;        ///< The stick has been back at its centre, so its next push counts.
 
     // Profile. Change the balance through awards.hpp alone.
     std::string rank_name = "stranger";

@@ -130,7 +130,7 @@ ScreenKeyboard::Function ScreenKeyboard::function_from_pad() {
 
 void ScreenKeyboard::move_cursor() {
     const int pad = player1_pad();
-    bool& armed = global().tatti__can;
+    bool& armed = global().stick_armed;
     if (pad_across.centred(pad) && pad_down.centred(pad) && !pad_across.held(pad) && !pad_down.held(pad))
         armed = true;
     if (!armed) return;
