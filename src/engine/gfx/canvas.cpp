@@ -17,7 +17,7 @@ Vertex vertex(Vec2 at, double u, double v, std::uint32_t rgba) {
 
 std::uint32_t pack_rgba(Colour colour, double alpha) {
     const std::uint32_t opacity =
-        alpha > 0 ? static_cast<std::uint32_t>(std::min(alpha, 1.0) * 255 + 0.5) : 0;
+        alpha > 0 ? static_cast<std::uint32_t>(std::lround(std::min(alpha, 1.0) * 255)) : 0;
     return (static_cast<std::uint32_t>(colour) & 0xffffff) | opacity << 24;
 }
 

@@ -93,7 +93,7 @@ private:
     };
     struct CellHash {
         std::size_t operator()(Cell cell) const {
-            return static_cast<std::size_t>(cell.row * 257 + cell.column);
+            return static_cast<std::size_t>(cell.row) * 257 + static_cast<std::size_t>(cell.column);
         }
     };
 

@@ -100,8 +100,9 @@ void MapBrowser::lay_out() {
     int matches = 0;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         Entry& entry = entries[index];
+        const int row = matches / columns;
         const Vec2 place{first_column + matches % columns * column_pitch,
-                         1.0 * (matches / columns + 1) * row_pitch + page_yy};
+                         1.0 * (row + 1) * row_pitch + page_yy};
         const bool matching = entry.name.find(search_string) != std::string::npos;
         matches += matching;
         if (matching && place.y > 0 && place.y < band_height) {

@@ -63,7 +63,9 @@ void GameClock::pass_second() {
 }
 
 void GameClock::count_down_streak() {
-    if (state.giga_sec > 0 && --state.giga_sec == 0) global().giga_kills = 0;
+    if (state.giga_sec <= 0) return;
+    --state.giga_sec;
+    if (state.giga_sec == 0) global().giga_kills = 0;
 }
 
 void GameClock::watch_idle_player() {

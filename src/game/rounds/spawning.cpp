@@ -198,7 +198,9 @@ void obj_spawn_here::drain_queue() {
 }
 
 void obj_spawn_here::note_straggler() {
-    if (spawn_limit > 0 && --spawn_limit == 0) rest();
+    if (spawn_limit <= 0) return;
+    --spawn_limit;
+    if (spawn_limit == 0) rest();
 }
 
 void obj_spawn_here::check_sight() {

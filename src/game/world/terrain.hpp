@@ -51,7 +51,7 @@ struct BlockGrid {
     /// 0 outside the grid.
     int at(int column, int row) const {
         const bool inside = column >= 0 && column < columns && row >= 0 && row < rows;
-        return inside ? codes[static_cast<std::size_t>(row * columns + column)] : 0;
+        return inside ? codes[static_cast<std::size_t>(row) * columns + column] : 0;
     }
 };
 
