@@ -56,6 +56,7 @@ TEST(Pose, AHandReachesItsTargetWithTheElbowOnTheChosenSide) {
                                                         facing, bend),
                                             {});
             std::vector<const Layer*> rig;
+            rig.reserve(layers.size());
             for (const Layer& layer : layers) rig.push_back(&layer);
             const Variables none;
             const std::vector<Bone> bones = Pose(rig, {}, none).settle();

@@ -53,6 +53,7 @@ std::string unescaped(std::string_view text) {
 template <class Map>
 std::vector<std::string> names_in(const Map& map) {
     std::vector<std::string> names;
+    names.reserve(map.size());
     for (const auto& entry : map) names.push_back(entry.first);
     return names;
 }

@@ -17,6 +17,7 @@ std::string top_scores(Database& database, const Request& request) {
         FROM scores WHERE map = ? ORDER BY score DESC, rowid LIMIT 10)",
                                    {request["map"]});
     std::vector<std::string_view> lines;
+    lines.reserve(rows.size());
     for (const Database::Row& row : rows) lines.push_back(row.front());
     return lines.empty() ? refusal : answer(fmt::to_string(fmt::join(lines, "*")));
 }

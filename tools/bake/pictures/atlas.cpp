@@ -134,6 +134,7 @@ std::vector<PageInfo> Atlas::bake(const fs::path& folder, const Cache& cache) {
     parallel_for(pages.size(), [&](std::size_t i) { write_page(pages[i], folder, cache); });
 
     std::vector<PageInfo> infos;
+    infos.reserve(pages.size());
     for (const Page& page : pages) infos.push_back(page.info);
     for (const fs::path& file : files_under(folder / "pages", ".png")) {
         const std::string name = "pages/" + file.filename().string();

@@ -17,6 +17,7 @@ constexpr std::size_t names_in_a_summary = 6;
 std::vector<int> sprite_numbers(const fs::path& assets, const Library& library) {
     const Numbers listed(assets / "sprites/numbers.txt");
     std::vector<int> numbers;
+    numbers.reserve(library.sprites.size());
     for (const auto& [name, table] : library.sprites) numbers.push_back(listed.of(name, place_of(*table)));
     return numbers;
 }
@@ -66,6 +67,7 @@ std::string index_lines(int number, const FontInfo& font) {
 int number_sprites(const fs::path& assets) {
     const Library library(assets / "sprites");
     std::vector<std::string> names;
+    names.reserve(library.sprites.size());
     for (const Library::Declaration& sprite : library.sprites) names.push_back(sprite.name);
     return Numbers(assets / "sprites/numbers.txt").append_missing(names);
 }

@@ -122,6 +122,7 @@ std::string write_sheets(const std::filesystem::path& assets, const SheetRequest
         draw_fonts(with_fonts ? read_toml(assets / "fonts.toml") : toml::table{});
 
     std::vector<Strip> strips;
+    strips.reserve(stacks.size() + fonts.size());
     for (const Stack& stack : stacks) strips.push_back(strip_of(stack, sprites, request));
     for (const DrawnFont& font : fonts) strips.push_back(specimen_of(font));
     const Rgb background = read_colour(request.background, library.palette, command_line);

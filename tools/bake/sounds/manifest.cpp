@@ -205,6 +205,7 @@ std::vector<Sound> read_sounds(const std::filesystem::path& assets) {
         }
     }
     std::vector<Sound> sounds;
+    sounds.reserve(by_number.size());
     for (auto& [number, sound] : by_number) sounds.push_back(std::move(sound));
     return sounds;
 }

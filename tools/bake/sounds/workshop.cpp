@@ -19,6 +19,7 @@ constexpr const char* log_name = "printed.txt";
 
 pid_t start(std::vector<std::string>& command, const std::filesystem::path& folder) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
