@@ -17,8 +17,10 @@ namespace vyx {
 PlayerProcess::PlayerProcess(std::string player_name) : name(std::move(player_name)) {
     int to_game[2];
     int from_game[2];
-    if (pipe2(to_game, O_CLOEXEC) != 0 || pipe2(from_game, O_CLOEXEC) != 0 || (pid_ = fork()) < 0)
+    if (pipe2(to_game, O_CLOEXEC) != 0 || pipe2(from_game, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot start a process");
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start a process");
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(to_game[0], STDIN_FILENO);

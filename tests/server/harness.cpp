@@ -115,7 +115,11 @@ void Peer::send(wire::MessageRef message) {
 
 std::optional<wire::Packet> Peer::receive() {
     for (;;) {
-        if (const auto bytes = splitter_.next()) return wire::decode(*bytes).value();
+        if (const auto bytes = splitter_.next()) {
+            std::optional<wire::Packet> packet = wire::decode(*bytes);
+            if (!packet) throw std::runtime_error("the server sent a packet that does not decode");
+            return packet;
+        }
         const std::string piece = socket.read();
         if (piece.empty()) return std::nullopt;
         splitter_.feed(wire::Bytes(piece.begin(), piece.end()));
@@ -145,6 +149,7 @@ ServerProcess::~ServerProcess() {
 pid_t ServerProcess::spawn(std::vector<std::string> arguments, const std::filesystem::path& log) {
     arguments.insert(arguments.begin(), {VYX_SERVER_PROGRAM, "--data", folder / "data"});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

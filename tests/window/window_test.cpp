@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 /// Squarer than the game's picture, which is shown with a bar above and below it.
 constexpr Vec2 window_size{960, 720};
 constexpr Box picture{0, 90, 960, 630};
-constexpr Vec2 surface_middle{surface_width / 2, surface_height / 2};
+constexpr Vec2 surface_middle{surface_width / 2.0, surface_height / 2.0};
 
 bool eventually(const std::function<bool()>& condition) {
     const auto limit = std::chrono::steady_clock::now() + 120s;

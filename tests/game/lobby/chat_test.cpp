@@ -20,7 +20,8 @@ void show(std::string_view text, ChatColour colour = ChatColour::white) {
 TEST_F(ChatTest, LongLinesBreakAtASpaceOrAfterThirtyCharacters) {
     enter_waiting_room();
     const std::string fits(31, 'a'), head(19, 'b'), tail(12, 'c'), first(30, 'd'), second(30, 'e');
-    for (const std::string& text : {fits, head + ' ' + tail, first + second}) show(text);
+    const std::string spaced = head + ' ' + tail, unbroken = first + second;
+    for (const std::string& text : {fits, spaced, unbroken}) show(text);
     show("Bob:|> one#line");
     step(10);
     EXPECT_THAT(texts(),

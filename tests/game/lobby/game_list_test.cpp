@@ -26,7 +26,7 @@ protected:
 
 TEST_F(GameListTest, RepliesAreReadInWholeGroupsOfFour) {
     finish_startup();
-    const auto names_in = [](std::string body, bool ok = true) {
+    const auto names_in = [](const std::string& body, bool ok = true) {
         std::vector<std::string> names;
         for (const ListedGame& game : games_in({.ok = ok, .body = body})) names.push_back(game.name);
         return names;

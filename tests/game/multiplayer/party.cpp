@@ -154,7 +154,7 @@ Socket Party::raw_connection() {
     return socket;
 }
 
-void Party::send_raw(const Socket& socket, wire::MessageRef message, std::string session) {
+void Party::send_raw(const Socket& socket, wire::MessageRef message, const std::string& session) {
     host->game();
     network().send(socket.id(),
                    wire::encode({.session = session.empty() ? listed_name() : session}, message));

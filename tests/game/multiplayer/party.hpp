@@ -78,7 +78,7 @@ protected:
 
     /// A connection to the host from the host's own machine, with no game behind it.
     Socket raw_connection();
-    void send_raw(const Socket& socket, wire::MessageRef message, std::string session = {});
+    void send_raw(const Socket& socket, wire::MessageRef message, const std::string& session = {});
 
     Arena arena;
     SessionTarget target{.address = "127.0.0.1", .name = "Fun"};
