@@ -55,7 +55,10 @@ public:
         watch_progress();
         const ZombieBody* victim = victim_from(gun_->position());
         quiet_for_ = victim ? 0 : quiet_for_ + scr_delta_time();
-        if (!player_->in_air && (plan_age_ += scr_delta_time()) >= planning_period) plan();
+        if (!player_->in_air) {
+            plan_age_ += scr_delta_time();
+            if (plan_age_ >= planning_period) plan();
+        }
         move();
         fight(driver, victim);
         press(driver, *counter);

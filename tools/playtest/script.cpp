@@ -325,7 +325,7 @@ bool run_script(Driver& driver, std::istream& script, std::ostream& report) {
         try {
             Command(driver, line, report).run();
         } catch (const std::runtime_error& error) {
-            report << "FAILED line " << number << ": " << line << '\n' << error.what() << std::endl;
+            report << "FAILED line " << number << ": " << line << '\n' << error.what() << '\n' << std::flush;
             return false;
         }
     }

@@ -23,7 +23,7 @@ void write_file(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     const fs::path draft = fmt::format("{}.{:x}.tmp", path.string(), std::random_device{}());
     std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
         fs::remove(draft);

@@ -38,6 +38,7 @@ Variables variables_of(const Sprite& sprite, int frame) {
 
 std::vector<Bone> posed_bones(const Sprite& sprite, int frame, const Variables& variables) {
     std::vector<const Layer*> layers;
+    layers.reserve(sprite.layers.size());
     for (const Layer& layer : sprite.layers) layers.push_back(&layer);
     if (frame < std::ssize(sprite.each)) {
         for (const Layer& layer : sprite.each[frame]) layers.push_back(&layer);
@@ -57,7 +58,8 @@ std::vector<Bone> posed_bones(const Sprite& sprite, int frame, const Variables& 
 const Element* find_part(const Library& library, const Sprite& sprite, const std::string& name,
                          const Place& named_at) {
     for (const std::string& skin : sprite.skins) {
-        if (const Element* part = library.parts.find(skin + '_' + name, sprite.skin_place)) return part;
+        if (const Element* part = library.parts.find(fmt::format("{}_{}", skin, name), sprite.skin_place))
+            return part;
     }
     // A layer from another folder's rig or template may name a part of either folder.
     const Element* part = library.parts.find(name, named_at);

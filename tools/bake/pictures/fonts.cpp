@@ -81,6 +81,7 @@ private:
         const Image image = raster.image(window);
         const std::string key =
             cache_key(std::to_string(image.width) + ' ' + std::string(image.rgba.begin(), image.rgba.end()));
+        // NOLINTNEXTLINE(performance-no-automatic-move): a piece may be loaded more than once
         return {key, image.width, image.height, canvas.area_of(window), [image] { return image; }};
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vyx::bake {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr float faintest = 0.5F / 255;
 
 std::uint8_t to_byte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.F, 1.F) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.F, 1.F) * 255));
 }
 
 }  // namespace

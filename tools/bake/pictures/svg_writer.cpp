@@ -160,13 +160,13 @@ std::string SvgWriter::resolve_colour(const std::string& value, const Place& pla
     used_tint_ = used_tint_ || is_tint;
     if (paint_ != Paint::colours) return is_tint || paint_ == Paint::full_coverage ? "#fff" : "#000";
     if (value.ends_with(')')) return value;
-    const Place& scope = scope_of(library_.palette, value.substr(0, value.find_first_of("+-")), place);
+    const Place scope = scope_of(library_.palette, value.substr(0, value.find_first_of("+-")), place);
     return read_colour(value, library_.palette, scope).toward(cool_shadow, dim_).hex();
 }
 
 /// Where a name is known. A variable may have brought it from another folder, on the way here.
 template <class Thing>
-const Place& SvgWriter::scope_of(const Names<Thing>& names, std::string_view name, const Place& place) const {
+Place SvgWriter::scope_of(const Names<Thing>& names, std::string_view name, const Place& place) const {
     if (names.find(name, place)) return place;
     for (auto asker = askers_.rbegin(); asker != askers_.rend(); ++asker) {
         if (names.find(name, **asker)) return **asker;

@@ -38,7 +38,7 @@ private:
     std::string resolve(std::string_view property, std::string value, const Place& place);
     std::string resolve_colour(const std::string& value, const Place& place);
     template <class Thing>
-    const Place& scope_of(const Names<Thing>& names, std::string_view name, const Place& place) const;
+    Place scope_of(const Names<Thing>& names, std::string_view name, const Place& place) const;
     std::string reference(const std::string& name, const Place& place);
     std::string expand(const Element& element, std::string_view key, std::string_view text) const;
 

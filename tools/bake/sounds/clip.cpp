@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace vyx::bake::sounds {
 namespace {
@@ -39,12 +40,12 @@ std::vector<double> weighted_power(const Clip& clip) {
 
 /// Lets gains rise from one to the next no faster than from 0 to 1 in `seconds`. Goes round twice, so that
 /// the first follows from the last.
-template <class Iterator>
-void slow_rises(Iterator first, Iterator last, double seconds) {
+template <class Gains>
+void slow_rises(Gains&& gains, double seconds) {
     const double step = 1 / (seconds * sample_rate);
     double previous = 1;
     for (int lap = 0; lap < 2; ++lap) {
-        for (Iterator gain = first; gain != last; ++gain) previous = *gain = std::min(*gain, previous + step);
+        for (double& gain : gains) previous = gain = std::min(gain, previous + step);
     }
 }
 
@@ -95,7 +96,10 @@ void Clip::add(const Clip& other, std::size_t first_frame) {
 }
 
 void Clip::decay() {
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= gain_of(-60.0 * (i / channels) / frames());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const std::size_t frame = i / channels;
+        samples[i] *= gain_of(-60.0 * frame / frames());
+    }
 }
 
 void Clip::trim_silence(double depth_db) {
@@ -132,8 +136,8 @@ void Clip::limit(double ceiling) {
         const double level = std::abs(samples[i]);
         if (level > ceiling) gains[i / channels] = std::min(gains[i / channels], ceiling / level);
     }
-    slow_rises(gains.begin(), gains.end(), 0.03);
-    slow_rises(gains.rbegin(), gains.rend(), 0.003);
+    slow_rises(gains, 0.03);
+    slow_rises(std::views::reverse(gains), 0.003);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= gains[i / channels];
 }
 
