@@ -84,6 +84,7 @@ template class GhostDevice<BarricadeBody>;
 template class GhostDevice<LandmineBody>;
 
 std::string obj_ghost_turret::label() const {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): it shows the turret's own label, not a ghost's
     return fmt::format("({}) {}", mp_id, TurretBody::label());
 }
 

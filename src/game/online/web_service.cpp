@@ -18,6 +18,7 @@ std::string_view base_of(Host host) {
     std::string_view base;
     switch (host) {
         case Host::service: break;
+        // NOLINTNEXTLINE(bugprone-branch-clone): the build sets each address, and may leave several empty
         case Host::score_database: base = VYX_SCORE_DATABASE_URL; break;
         case Host::information: base = VYX_INFORMATION_URL; break;
         case Host::legacy: base = VYX_LEGACY_PROFILES_URL; break;

@@ -111,6 +111,7 @@ void clear_to(Colour colour) {
 }
 
 const void* buffer_offset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer in a pointer
     return reinterpret_cast<const void*>(bytes);
 }
 
