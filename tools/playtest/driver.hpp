@@ -86,7 +86,7 @@ public:
     // entered.
 
     void finish_startup();
-    void go_to(RoomId room);
+    void go_to(RoomId id);
     void start(RoomId map, GameMode mode = GameMode::carnage, int bots = 0);
     /// Connects a pad and switches to gamepad mode, as its Start button does in a menu.
     void use_gamepad(int slot = 0);

@@ -31,7 +31,7 @@ public:
 
     VoiceId play(SoundId sound, const Playback& playback);
     void stop(SoundId sound);
-    void stop(VoiceId voice);
+    void stop(VoiceId id);
     void stop_all();
     bool playing(SoundId sound) const;
     bool playing(VoiceId voice) const;

@@ -32,7 +32,7 @@ public:
         std::array<double, static_cast<int>(PadAxis::count)> axes{};
     };
 
-    void set_key(Key key, bool down);
+    void set_key(Key which, bool down);
     void type(std::string_view text);
     /// Backspace going down, or repeating.
     void erase_typed();

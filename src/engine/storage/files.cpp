@@ -37,7 +37,7 @@ void Files::discard(std::string_view path) {
     enqueue(path, std::nullopt);
 }
 
-bool Files::save(std::string_view path, std::string bytes) {
+bool Files::save(std::string_view path, std::string_view bytes) {
     flush();
     const auto place = locate(path);
     if (!place || !replace_file(*place, bytes)) return false;
@@ -47,7 +47,7 @@ bool Files::save(std::string_view path, std::string bytes) {
 
 bool Files::copy(std::string_view from, std::string_view to) {
     auto bytes = read(from);
-    return bytes && save(to, std::move(*bytes));
+    return bytes && save(to, *bytes);
 }
 
 bool Files::rename(std::string_view from, std::string_view to) {

@@ -34,7 +34,7 @@ public:
 
     // These wait for the disk, and tell at once how it went. Missing folders on the way are made.
 
-    [[nodiscard]] bool save(std::string_view path, std::string bytes);
+    [[nodiscard]] bool save(std::string_view path, std::string_view bytes);
     [[nodiscard]] bool copy(std::string_view from, std::string_view to);
     /// Replaces `to` in one step.
     [[nodiscard]] bool rename(std::string_view from, std::string_view to);

@@ -66,7 +66,7 @@ private:
     void add_elevator_rides();
     void add_walks_over_double_doors();
     int beside_top_of(const Box& door, int side) const;
-    std::optional<Move> player_move(Vec2 start, double launch, int side, int first_frame, int frames) const;
+    std::optional<Move> player_move(Vec2 at, double launch, int side, int first_frame, int frames) const;
     std::optional<Move> zombie_move(int from, int side, double speed) const;
     Heading meet_door(Heading heading, const Move& move, Gates open) const;
     bool fits(Vec2 at) const;
