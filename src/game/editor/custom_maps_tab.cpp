@@ -89,6 +89,7 @@ void obj_select_map_settings::fill_carousel() {
     if (!carousel) return;
     if (cur_page == Page::original) return carousel->show_builtin_maps();
     std::vector<SpriteId> pictures;
+    pictures.reserve(icons.size());
     for (const LoadedSprite& icon : icons) pictures.push_back(icon ? icon.id() : spr_no_image_level);
     carousel->show_custom_maps(std::move(pictures));
 }
