@@ -89,6 +89,7 @@ void refuse_twins(const std::vector<DrawnSprite>& sprites) {
     for (const DrawnSprite& drawn : sprites) {
         if (std::ranges::all_of(drawn.frames, &Piece::empty)) continue;
         std::vector<std::string> keys;
+        keys.reserve(drawn.frames.size());
         for (const Piece& frame : drawn.frames) keys.push_back(frame.key);
         const auto [first, fresh] = seen.try_emplace(std::move(keys), &drawn);
         if (!fresh) {
