@@ -26,10 +26,12 @@ constexpr double fade_per_tick = 0.2;
 constexpr double top_speed = 10;
 constexpr double flight_speed = 16;
 constexpr int points_per_drop = 10;
+constexpr double coin_reach = 160;
+constexpr double note_reach = 100;
+constexpr int chime_priority = 5;
 
-// From the view's corner.
-constexpr Vec2 flight_target{406, 38};
-constexpr double arrival_x = 390;
+constexpr double arrival_x =
+    390;  ///< From the view's left edge; it arrives once right of this, above the target.
 
 const Ally* picker_of(Vec2 drop) {
     if (exists<obj_ghost_player>()) return find<obj_player>();
@@ -82,7 +84,7 @@ void obj_money::tick() {
 bool obj_money::is_picked() const {
     const Ally* picker = picker_of(position());
     if (!picker || (is_note() && picker->down())) return false;
-    const double reach = is_note() ? 100 : 160;
+    const double reach = is_note() ? note_reach : coin_reach;
     return std::abs(picker->x - x) < reach && std::abs(picker->y - y) < reach;
 }
 
@@ -92,11 +94,11 @@ void obj_money::fly() {
     depth = depths::screen_effect;
 
     const Vec2 on_screen = position() - view().origin();
-    set_motion(direction_between(on_screen, flight_target), flight_speed);
-    const bool arrived = on_screen.x > arrival_x && on_screen.y < flight_target.y;
+    set_motion(direction_between(on_screen, cash_target), flight_speed);
+    const bool arrived = on_screen.x > arrival_x && on_screen.y < cash_target.y;
     // Without this it could swing across the target from tick to tick, and never arrive.
     const bool would_overshoot =
-        distance_between(on_screen, flight_target) <= flight_speed * std::ceil(ticking.remaining());
+        distance_between(on_screen, cash_target) <= flight_speed * std::ceil(ticking.remaining());
     if (arrived || would_overshoot) pay();
 }
 
@@ -105,7 +107,7 @@ void obj_money::pay() {
     scr_add_money(share);
     if (exists<obj_player2>()) global().money2 += share;
     scr_add_points(points_per_drop);
-    scr_sound_play_custom(snd_sfx_money_pick, 5);
+    scr_sound_play_custom(snd_sfx_money_pick, chime_priority);
     destroy();
 }
 

@@ -62,6 +62,9 @@ void drop_bullet_upgrade(Vec2 at, bool may_repeat = false);
 
 void drop_material(Vec2 at, Material material);
 
+/// Where collected cash flies, from the view's top left corner. Player 2's money is shown there.
+inline constexpr Vec2 cash_target{406, 38};
+
 /// Cash that lies about until an ally comes near, and then flies to the HUD.
 class obj_money final : public Entity {
 public:

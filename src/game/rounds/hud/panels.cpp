@@ -13,6 +13,7 @@
 #include "game/rounds/hud/lettering.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/weapons/player_gun.hpp"
+#include "game/world/pickups.hpp"
 
 namespace vyx {
 namespace {
@@ -20,8 +21,8 @@ namespace {
 constexpr double small_print = 0.8;
 constexpr double plate_alpha = 0.5;
 constexpr double icon_spacing = 34;
-constexpr double money_inset = 90;      ///< Player 1's, from the view's right edge.
-constexpr Vec2 player2_money{406, 38};  ///< From the view's top left corner.
+constexpr double money_inset =
+    90;  ///< Player 1's, from the view's right edge. Player 2's is at `cash_target`.
 
 constexpr int plate_frame = 0;
 constexpr int xp_bar_frame = 1;
@@ -77,7 +78,7 @@ void draw_score() {
 
 void draw_ammunition() {
     const Vec2 corner = from_top_right(0, 0);
-    const bool wide = current_view() == 1 && hud_view().width - player2_money.x > money_inset;
+    const bool wide = current_view() == 1 && hud_view().width - cash_target.x > money_inset;
     draw_sprite(spr_hud_message, wide ? wide_plate_frame : plate_frame, corner.x, corner.y,
                 {.alpha = plate_alpha});
     draw_sprite(spr_hud_wells, wide ? wide_wells_frame : right_wells_frame, corner.x, corner.y);
@@ -174,7 +175,8 @@ void Panels::draw_xp_bar() const {
 void Panels::draw_money() const {
     const bool second_player = current_view() == 1;
     const MoneyCounter& counter = money[second_player ? 1 : 0];
-    const Vec2 at = second_player ? hud_view().origin() + player2_money : from_top_right(money_inset, 38);
+    const Vec2 at =
+        second_player ? hud_view().origin() + cash_target : from_top_right(money_inset, cash_target.y);
     const Vec2 beside = at + Vec2{18, 0};
     const std::string text = std::to_string(counter.amount);
 
