@@ -23,7 +23,17 @@ constexpr int price = 300;
 constexpr int shut_frame = 1;
 constexpr int open_frame = 5;
 constexpr double opening_speed = 0.3;
+constexpr double closing_speed = 0.5;
+constexpr double accessory_opening_speed = 0.7;  ///< Until its set-up, a frame after its creation.
+constexpr double accessory_scale = 3;
 constexpr int most_spot_draws = 50;
+constexpr int vanishing_priority = 30;
+constexpr double power_up_height = 16;  ///< Above the spot that it leaves.
+
+constexpr double frames_to_first_spot = 5;
+constexpr double frames_standing_open =
+    50;  ///< Multiplied by the frame-time factor, where closing is divided.
+constexpr double frames_closing = 5;
 
 void leave_power_up(Vec2 at) {
     const auto kind = static_cast<PowerUp>(random_int(0, power_up_count - 1));
@@ -48,7 +58,7 @@ void obj_fridge::on_create() {
     visible = false;
     shut();
     setting_up.set(1);
-    if (!is_joiner()) first_placement.set(5);
+    if (!is_joiner()) first_placement.set(frames_to_first_spot);
     if (in_challenge()) destroy();
 }
 
@@ -74,10 +84,10 @@ void obj_fridge::take_first_spot() {
 
 void obj_fridge::relocate() {
     if (!is_joiner()) {
-        leave_power_up({x, y - 16});
+        leave_power_up({x, y - power_up_height});
         move_to_random_spot();
     }
-    scr_sound_play_custom(snd_fridge_vanish, 30);
+    scr_sound_play_custom(snd_fridge_vanish, vanishing_priority);
     announce_place();
 }
 
@@ -104,7 +114,8 @@ void obj_fridge::on_step() {
 void obj_fridge::on_draw() {
     if (accessory) {
         const Vec2 centre = view(current_view()).centre();
-        draw_sprite(sprite_index, image_index, centre.x, centre.y + 32, {.xscale = 3, .yscale = 3});
+        draw_sprite(sprite_index, image_index, centre.x, centre.y + 32,
+                    {.xscale = accessory_scale, .yscale = accessory_scale});
         return;
     }
     if (global().effects) {
@@ -175,12 +186,12 @@ void obj_fridge::on_animation_end() {
     buyer = Buyer::nobody;
     image_index = open_frame;
     image_speed = 0;
-    standing_open.set(50 * scr_delta_time());
+    standing_open.set(frames_standing_open * scr_delta_time());
 }
 
 void obj_fridge::start_closing() {
-    image_speed = -0.5 * scr_delta_time();
-    closing.set(scaled_frames(5));
+    image_speed = -closing_speed * scr_delta_time();
+    closing.set(scaled_frames(frames_closing));
 }
 
 void obj_fridge::shut() {
@@ -198,7 +209,7 @@ obj_fridge* map_fridge() {
 void open_accessory_fridge(Vec2 at) {
     auto& fridge = create<obj_fridge>(at);
     fridge.accessory = true;
-    fridge.image_speed = 0.7;
+    fridge.image_speed = accessory_opening_speed;
     fridge.depth = depths::accessory_fridge;
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int meats_for_trophy = 5;
 constexpr int vanishings_for_trophy = 3;
+constexpr int voice_delay = 5;
+constexpr int reload_priority = 30;
 
 // clang-format off
 constexpr WeaponGrant weapon_prizes[] = {
@@ -66,12 +68,22 @@ WeaponGrant from_accessory(WeaponGrant prize) {
 }
 
 void give_prize(LocalPlayer& player, const WeaponGrant& prize) {
-    if (prize.weapon == Weapon::dom) scr_player_talk(snd_voice_dom, 5);
+    if (prize.weapon == Weapon::dom) scr_player_talk(snd_voice_dom, voice_delay);
     give_weapon(player, prize);
     play_click();
 }
 
 enum class BotPrize { vanish, nothing_new, spas, rpk };
+
+/// A weapon that a bot gets, and how highly bots rate the fridge's prizes once it has given it.
+struct BotGrant {
+    Weapon weapon;
+    int rounds;
+    int goodnes;
+};
+
+constexpr BotGrant bot_spas{.weapon = Weapon::spas, .rounds = 10, .goodnes = 16};
+constexpr BotGrant bot_rpk{.weapon = Weapon::rpk, .rounds = 150, .goodnes = 13};
 
 BotPrize draw_bot_prize() {
     using enum BotPrize;
@@ -116,14 +128,12 @@ void obj_fridge::reward_bot() {
         gun->make_ready();
         gun->reload = false;
     }
-    if (prize == BotPrize::spas) {
-        gun->take(Weapon::spas, 10);
-        goodnes = 16;
-    } else if (prize == BotPrize::rpk) {
-        gun->take(Weapon::rpk, 150);
-        goodnes = 13;
+    if (prize == BotPrize::spas || prize == BotPrize::rpk) {
+        const BotGrant& grant = prize == BotPrize::spas ? bot_spas : bot_rpk;
+        gun->take(grant.weapon, grant.rounds);
+        goodnes = grant.goodnes;
     }
-    scr_sound_play_custom(snd_shotgun_reload, 30);
+    scr_sound_play_custom(snd_shotgun_reload, reload_priority);
 }
 
 }  // namespace vyx
