@@ -84,6 +84,7 @@ void obj_bloodyhead::on_destroy() {
     create<obj_gore_splatter>(position());
 }
 
+/// A chunk over the cap ends at once, yet still sends one at the screen, which has a cap of its own.
 void obj_gore::on_create() {
     if (chunks_in_flight() > chunk_cap) destroy();
     show_random_chunk(*this, spr_gore);

@@ -56,10 +56,10 @@ void obj_tank::on_create() {
     enter_play(stagger);
     on_collision<obj_door, obj_zombie>(&obj_tank::land);
 
-    roaming.set(25);
-    stray_check.set(60);
-    measuring.set(5);
-    targeting.set(10);
+    roaming.set(first_roam);
+    stray_check.set(first_stray_check);
+    measuring.set(first_measure);
+    targeting.set(first_target);
 }
 
 void obj_tank::roar(double shake) const {

@@ -19,6 +19,22 @@
 #include "game/world/jump_pad.hpp"
 
 namespace vyx {
+namespace {
+
+// In frames. Thinking keeps its pace at any frame rate; the others are multiplied by the frame-time factor.
+constexpr double thinking_period = 2;
+constexpr double roaming_period = 100;
+constexpr double targeting_period = 120;
+constexpr double measuring_period = 20;
+
+constexpr double climbing_speed = 4;
+constexpr double climbing_reach = 8;  ///< How far ahead a climbable wall is felt.
+constexpr double pounce_range = 50;
+constexpr double pounce_speed = 8;
+constexpr double bound_speed = 4;
+constexpr int bounding_frame = 8;  ///< The rover's leap starts in this frame of its run.
+
+}  // namespace
 
 // Walking
 
@@ -56,8 +72,8 @@ void obj_zombie::stand_still() {
 }
 
 bool obj_zombie::climb() {
-    if (!meeting<obj_climb_solid>(x + 8 * sign(image_xscale), y)) return false;
-    v_speed = -4;
+    if (!meeting<obj_climb_solid>(x + climbing_reach * sign(image_xscale), y)) return false;
+    v_speed = -climbing_speed;
     return true;
 }
 
@@ -79,7 +95,7 @@ void obj_zombie::land() {
 // Thinking
 
 void obj_zombie::think() {
-    thinking.set(scaled_frames(2));
+    thinking.set(scaled_frames(thinking_period));
     introduce_to_joiners();
     if (scr_check_pause()) return hold_for_pause();
 
@@ -138,10 +154,11 @@ void obj_zombie::steer(const Ally& prey) {
 }
 
 void obj_zombie::jump_at(const Ally& prey) {
-    const bool pounces = (type == ZombieKind::runner || is_jumping_head()) && dt_to_enemy <= 50;
-    const bool bounds = type == ZombieKind::rover && round_even(image_index) == 8;
+    const bool pounces = (type == ZombieKind::runner || is_jumping_head()) && dt_to_enemy <= pounce_range;
+    const bool bounds = type == ZombieKind::rover && round_even(image_index) == bounding_frame;
     if ((!pounces && !bounds) || in_air || prey.y >= y) return;
-    if (place_free(x - 32, y - 60) && place_free(x + 32, y - 60)) set_vspeed(bounds ? -4 : -8);
+    if (place_free(x - 32, y - 60) && place_free(x + 32, y - 60))
+        set_vspeed(bounds ? -bound_speed : -pounce_speed);
 }
 
 void obj_zombie::turn_at_walls() {
@@ -164,7 +181,7 @@ void obj_zombie::turn_at_right_edge(const Ally& prey) {
 
 // The city's long street: a zombie that has lost sight of the player is sent down it.
 void obj_zombie::roam() {
-    roaming.set(100 * scr_delta_time());
+    roaming.set(roaming_period * scr_delta_time());
     const auto* player = find<obj_player>();
     if (in_room(map_city) && player && player->x > 1700 && x < player->x - 128) dir = Side::right;
 }
@@ -186,7 +203,7 @@ void obj_zombie::choose_target() {
         return;
     }
     enemy = scr_instance_find_nearest(position());
-    targeting.set(120 * scr_delta_time());
+    targeting.set(targeting_period * scr_delta_time());
 }
 
 void obj_zombie::measure_distance() {
@@ -195,7 +212,7 @@ void obj_zombie::measure_distance() {
 
 void obj_zombie::keep_measuring() {
     measure_distance();
-    measuring.set(20 * scr_delta_time());
+    measuring.set(measuring_period * scr_delta_time());
 }
 
 // Biting

@@ -71,6 +71,12 @@ protected:
         double fireball = 0;
     };
 
+    // When its alarms first go off: in frames, times the frame-time factor. The tank takes them as they are.
+    static constexpr double first_roam = 25;
+    static constexpr double first_stray_check = 60;
+    static constexpr double first_measure = 5;
+    static constexpr double first_target = 10;
+
     /// What is left to do once its kind and health are settled.
     void enter_play(int first_frame);
 

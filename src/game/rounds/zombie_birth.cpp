@@ -15,6 +15,8 @@ namespace vyx {
 namespace {
 
 constexpr double boss_hp = 500;
+constexpr double first_bleed = 5;
+constexpr double thinks_before_moving_nearer = 500;
 
 /// Fat zombies are rationed until they come as freely as any other.
 bool fat_zombie_allowed(int level, int bots) {
@@ -84,7 +86,7 @@ void obj_zombie::on_create() {
     const double delta = scr_delta_time();
     doctake = global().money / 100;
     doctake2 = global().money2 / 100;
-    alarmi5 = 500 * delta;
+    alarmi5 = thinks_before_moving_nearer * delta;
     send_counter = round_even(random_real(40));
     if (!is_joiner()) ++global().active_zombieamount;
 
@@ -96,11 +98,11 @@ void obj_zombie::on_create() {
     if (in_multiplayer()) hp = round_even(hp * 1.4);
     enter_play(first_frame);
 
-    roaming.set(25 * delta);
-    bleeding.set(5 * delta);
-    stray_check.set(60 * delta);
-    measuring.set(5 * delta);
-    targeting.set(10 * delta);
+    roaming.set(first_roam * delta);
+    bleeding.set(first_bleed * delta);
+    stray_check.set(first_stray_check * delta);
+    measuring.set(first_measure * delta);
+    targeting.set(first_target * delta);
     thinking.set(1);
 }
 

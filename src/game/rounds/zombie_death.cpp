@@ -26,6 +26,16 @@ namespace {
 /// The customisation whose damage level hand grenades share.
 constexpr int grenade_customisation = 17;
 
+constexpr int blast_kill_xp = 2;
+constexpr double blasted_hp = -50;     ///< Low enough for the body to burst.
+constexpr double dead_head_hp = -100;  ///< A jumping head always bursts.
+constexpr double singeing = 0.7;       ///< How a blast's survivor burns.
+
+// How near each blast must be, box to box.
+constexpr double grenade_reach = 2;
+constexpr double impact_reach = 1;
+constexpr double fireball_reach = 32;
+
 struct PowerUpOdds {
     int roll;
     PowerUp kind;
@@ -44,8 +54,12 @@ void roll_power_up(Vec2 at) {
     drop_power_up(at, odds->kind);
 }
 
+int chunks_of_a_blast() {
+    return random_int(3, 5);
+}
+
 void burst_if_gory(Vec2 at) {
-    if (global().bloodandgore) burst_into_gore(at, random_int(3, 5));
+    if (global().bloodandgore) burst_into_gore(at, chunks_of_a_blast());
 }
 
 bool in_the_open(const Entity& zombie, const Entity& blast) {
@@ -55,7 +69,7 @@ bool in_the_open(const Entity& zombie, const Entity& blast) {
 void pay_blast_kill(obj_zombie& zombie) {
     if (!zombie.claim_kill()) return;
     count_kill();
-    earn_combat_xp(2);
+    earn_combat_xp(blast_kill_xp);
 }
 
 }  // namespace
@@ -85,24 +99,25 @@ void obj_zombie::check_blasts() {
 }
 
 void obj_zombie::suffer_blast(const obj_grenade& grenade) {
-    if (!grenade.xplode || distance_to(grenade) >= 2) return;
+    if (!grenade.xplode || distance_to(grenade) >= grenade_reach) return;
     if (global().bloodandgore) create<obj_zombie_splatter>(position());
     const BlastToll toll = blast_toll();
     const int upgrades = scr_custom_weapons(customisable(grenade_customisation).weapon, Track::damage);
     if (survives_blast(toll.grenade * scr_delta_time() + toll.grenade_upgrade * upgrades)) return;
-    burst_into_gore(position(), global().bloodandgore ? random_int(3, 5) : 0);
+    // A grenade's victim splatters even without the gore; only the chunks need it.
+    burst_into_gore(position(), global().bloodandgore ? chunks_of_a_blast() : 0);
     if (settle_kill(grenade)) pay_blast_kill(*this);
 }
 
 void obj_zombie::suffer_blast(const obj_grenade2& explosive) {
-    if (!explosive.xplode || distance_to(explosive) >= 1 || !in_the_open(*this, explosive)) return;
+    if (!explosive.xplode || distance_to(explosive) >= impact_reach || !in_the_open(*this, explosive)) return;
     if (survives_blast(blast_toll().impact * scr_delta_time())) return;
     burst_if_gory(position());
     if (settle_kill(explosive) && !in_challenge()) pay_blast_kill(*this);
 }
 
 void obj_zombie::suffer_blast(const o_explosion& fireball) {
-    if (distance_to(fireball) > 32 || !in_the_open(*this, fireball)) return;
+    if (distance_to(fireball) > fireball_reach || !in_the_open(*this, fireball)) return;
     if (survives_blast(blast_toll().fireball * scr_delta_time())) return;
     burst_if_gory(position());
     if (!in_challenge()) pay_blast_kill(*this);
@@ -111,11 +126,11 @@ void obj_zombie::suffer_blast(const o_explosion& fireball) {
 bool obj_zombie::survives_blast(double damage) {
     hp -= damage;
     if (above(hp, 0)) {
-        in_flames = 0.7;
+        in_flames = singeing;
         return true;
     }
     died_in_xplode = true;
-    hp = -50;
+    hp = blasted_hp;
     return false;
 }
 
@@ -134,7 +149,7 @@ void obj_zombie::succumb_to_wounds() {
         return;
     }
     if (health > 0) return;
-    if (is_jumping_head()) hp = -100;
+    if (is_jumping_head()) hp = dead_head_hp;
     if (at_most(hp, bursting_hp)) {
         died_in_xplode = true;
         burst_if_gory(position());
