@@ -36,6 +36,12 @@ constexpr StoryLine story[] = {
     {reading(3, 36), "set", 2},
 };
 
+constexpr int onslaught_rounds = 15;
+constexpr int infection_rounds = 10;
+constexpr int infection_points = 200;
+constexpr double infection_wound = 0.4;
+constexpr int least_hp_after_infection = 3;
+
 /// By map index.
 constexpr std::array survival_trophies{Trophy::feeling_sick, Trophy::getting_colder,   Trophy::black_friday,
                                        Trophy::sacrilege,    Trophy::rocket_scientist, Trophy::showdown};
@@ -56,16 +62,16 @@ void jolt(obj_level_counter& state) {
 }
 
 void start_onslaught(obj_level_counter& state) {
-    skip_rounds(15);
+    skip_rounds(onslaught_rounds);
     jolt(state);
     state.show_new_gun("GO!", 0);
 }
 
 void worsen_infection(obj_level_counter& state, obj_player& player) {
-    scr_add_points(200);
-    skip_rounds(10);
-    state.hud().tints.wound(0, 0.4);
-    if (player.hp > 3) --player.hp;
+    scr_add_points(infection_points);
+    skip_rounds(infection_rounds);
+    state.hud().tints.wound(0, infection_wound);
+    if (player.hp > least_hp_after_infection) --player.hp;
     scr_sound_play(one_of({snd_player_hurt1, snd_player_hurt2, snd_player_hurt3}));
     jolt(state);
     blow_nearest_door(player);

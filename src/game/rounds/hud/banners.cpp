@@ -17,6 +17,14 @@ namespace {
 constexpr double end_of_run = -10;
 constexpr double fading_stretch = 100;
 
+// Where the runs start, and how fast they go, a frame at 30 a second.
+constexpr double round_run = 400;
+constexpr double rank_run = 240;
+constexpr double title_run = 120;
+constexpr double gun_run = 420;
+constexpr double banner_speed = 3;
+constexpr double gun_banner_speed = 10;
+
 /// A point on the view's vertical middle line.
 Vec2 centred_at(double below_top) {
     return {hud_view().centre().x, hud_view().y + below_top};
@@ -27,12 +35,12 @@ Vec2 centred_at(double below_top) {
 RoundBanner::RoundBanner() : xx(view().width) {}
 
 void RoundBanner::start() {
-    xx = 400;
+    xx = round_run;
 }
 
 bool RoundBanner::advance() {
     constexpr double slides_from = 300;
-    if (!scr_check_pause()) xx -= 3 * scr_delta_time();
+    if (!scr_check_pause()) xx -= banner_speed * scr_delta_time();
     round_stay = std::max(0.0, xx - slides_from);
     if (!below(xx, end_of_run)) return true;
     xx = view().width;
@@ -64,13 +72,13 @@ void RankBanner::show_rank() {
 
 void RankBanner::show_title() {
     promotion = fmt::format("#{}", rank_title(global().rank_level));
-    xxx = 120;
+    xxx = title_run;
 }
 
 bool RankBanner::advance() {
-    xxx -= 3 * scr_delta_time();
+    xxx -= banner_speed * scr_delta_time();
     if (!below(xxx, end_of_run)) return true;
-    xxx = 240;
+    xxx = rank_run;
     return false;
 }
 
@@ -88,9 +96,9 @@ void NewGunBanner::start(std::string_view name, int view_index) {
 
 void NewGunBanner::advance() {
     if (!new_gun) return;
-    new_gun_x -= 10 * scr_delta_time();
+    new_gun_x -= gun_banner_speed * scr_delta_time();
     if (!below(new_gun_x, end_of_run)) return;
-    new_gun_x = 420;
+    new_gun_x = gun_run;
     new_gun = false;
 }
 
