@@ -9,6 +9,9 @@ namespace vyx::bench {
 /// Prints one row of the table.
 void report(std::string_view measure, std::string_view result, std::string_view target = "");
 
+/// The sample that `percent` of them do not exceed; 0 if there are none.
+double percentile(std::vector<double> samples, double percent);
+
 /// Durations in milliseconds.
 class Timings {
 public:

@@ -31,10 +31,14 @@ double Timings::mean() const {
     return std::reduce(samples_.begin(), samples_.end()) / static_cast<double>(samples_.size());
 }
 
+double percentile(std::vector<double> samples, double percent) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(percent / 100 * static_cast<double>(samples.size() - 1))];
+}
+
 double Timings::percentile(double percent) const {
-    std::vector<double> sorted = samples_;
-    std::ranges::sort(sorted);
-    return sorted.at(static_cast<std::size_t>(percent / 100 * static_cast<double>(sorted.size() - 1)));
+    return bench::percentile(samples_, percent);
 }
 
 void relay() {

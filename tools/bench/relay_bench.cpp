@@ -1,6 +1,5 @@
 #include "relay_bench.hpp"
 
-#include <algorithm>
 #include <ctime>
 #include <deque>
 #include <stdexcept>
@@ -11,6 +10,8 @@
 #include <asio/write.hpp>
 #include <fmt/format.h>
 
+#include "bench.hpp"
+#include "game/core/globals.hpp"
 #include "server/relay/relay.hpp"
 #include "wire/stream.hpp"
 
@@ -126,7 +127,8 @@ public:
     }
 
     void open() {
-        host().send(wire::RegisterGame{.session = session_, .name = host().name(), .version = "0.74"});
+        host().send(wire::RegisterGame{
+            .session = session_, .name = host().name(), .version = std::string(mp_version)});
         ping(host());
     }
 
@@ -211,10 +213,6 @@ void seat_players(asio::io_context& io, std::deque<Game>& games, Tally& tally) {
     tally = {};
 }
 
-double percentile(const std::vector<double>& sorted, std::size_t percent) {
-    return sorted.empty() ? 0 : sorted[sorted.size() * percent / 100];
-}
-
 }  // namespace
 
 RelayFigures measure_relay(RelayLoad load) {
@@ -238,7 +236,6 @@ RelayFigures measure_relay(RelayLoad load) {
         (relay_seconds() - seconds_before) / std::chrono::duration<double>(Clock::now() - start).count();
     run_until(io, [&] { return tally.delays_ms.size() == tally.expected; });
 
-    std::ranges::sort(tally.delays_ms);
     return {.load = load,
             .delivered = std::ssize(tally.delays_ms),
             .lost = static_cast<std::int64_t>(tally.expected - tally.delays_ms.size()),

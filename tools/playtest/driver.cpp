@@ -20,6 +20,14 @@ std::string character_of(Key key, bool shifted) {
     return shifted ? std::string(1, code) : lower_case(std::string(1, code));
 }
 
+/// Holds something down for a frame, and lets it go for one.
+void tap_with(Driver& driver, const std::function<void(bool)>& press) {
+    for (const bool down : {true, false}) {
+        press(down);
+        driver.step();
+    }
+}
+
 }  // namespace
 
 Driver::Driver() : definition(define_game()) {}
@@ -69,10 +77,7 @@ void Driver::set_key(Key key, bool down) {
 }
 
 void Driver::tap(Key key) {
-    for (const bool down : {true, false}) {
-        set_key(key, down);
-        step();
-    }
+    tap_with(*this, [&](bool down) { set_key(key, down); });
 }
 
 void Driver::type(std::string_view text) {
@@ -81,10 +86,7 @@ void Driver::type(std::string_view text) {
         text.remove_prefix(character.size());
         const Key key = key_of(lower_case(character).front());
         input().type(character);
-        for (const bool down : {true, false}) {
-            input().set_key(key, down);
-            step();
-        }
+        tap_with(*this, [&](bool down) { input().set_key(key, down); });
     }
 }
 
@@ -99,10 +101,7 @@ void Driver::set_button(MouseButton button, bool down) {
 }
 
 void Driver::tap(MouseButton button) {
-    for (const bool down : {true, false}) {
-        set_button(button, down);
-        step();
-    }
+    tap_with(*this, [&](bool down) { set_button(button, down); });
 }
 
 void Driver::click(Vec2 point) {
@@ -141,10 +140,7 @@ void Driver::set_pad(int slot, PadAxis axis, double value) {
 }
 
 void Driver::tap(int slot, PadButton button) {
-    for (const bool down : {true, false}) {
-        set_pad(slot, button, down);
-        step();
-    }
+    tap_with(*this, [&](bool down) { set_pad(slot, button, down); });
 }
 
 std::vector<std::string> Driver::texts() {

@@ -12,6 +12,7 @@ namespace vyx {
 namespace {
 
 constexpr int settling_frames = 8;  ///< For the shops to fade in.
+constexpr int bytes_per_pixel = 4;
 
 /// Holds view 0 where it stands, whatever the player's camera wants, and hides all that follows the view.
 class Tripod final : public Entity {
@@ -36,7 +37,8 @@ void fix_backdrop_to_room() {
 void paste(const Image& piece, Image& whole, int left, int top) {
     const int width = std::min(piece.width, whole.width - left);
     for (int row = 0; row < std::min(piece.height, whole.height - top); ++row)
-        std::copy(piece.pixel(0, row), piece.pixel(width - 1, row) + 4, whole.pixel(left, top + row));
+        std::copy(piece.pixel(0, row), piece.pixel(width - 1, row) + bytes_per_pixel,
+                  whole.pixel(left, top + row));
 }
 
 }  // namespace
