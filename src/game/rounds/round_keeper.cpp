@@ -29,6 +29,9 @@ namespace vyx {
 namespace {
 
 constexpr int first_paid_round = 20;
+constexpr int points_per_ten_rounds = 2;
+constexpr int milestone_voice_delay = 5;
+constexpr int regeneration_notice_frames = 35;
 constexpr int rank_up_reward = 2;
 constexpr double frames_until_title = 51;
 
@@ -129,10 +132,11 @@ void RoundKeeper::celebrate_tenth_round() {
     if (pays && level == last_paid_round) return;
 
     scr_player_talk(
-        one_of({snd_voice_milestone1, snd_voice_milestone2, snd_voice_milestone3, snd_voice_milestone4}), 5);
+        one_of({snd_voice_milestone1, snd_voice_milestone2, snd_voice_milestone3, snd_voice_milestone4}),
+        milestone_voice_delay);
     if (pays) {
         last_paid_round = level;
-        award_vyx_points_with_popup(2 * level / 10);
+        award_vyx_points_with_popup(points_per_ten_rounds * level / 10);
     }
 }
 
@@ -141,7 +145,7 @@ void RoundKeeper::regenerate() const {
     if (in_challenge() || !scr_use_perk(Perk::regeneration)) return;
     if (!player || player->down() || player->hp >= full_hp) return;
     ++player->hp;
-    state.show_info("restored 1hp", 35);
+    state.show_info("restored 1hp", regeneration_notice_frames);
 }
 
 void RoundKeeper::promote() const {

@@ -43,7 +43,7 @@ void BarricadeBody::on_step() {
     }
     if (round_even(myhp) >= (spinner ? spinner_life : barricade_life)) return wear_out();
     if (moving) return carry(usual_hold);
-    settle(0.5);
+    settle(usual_pull);  // The same at any frame rate, unlike the other devices.
 }
 
 void BarricadeBody::spin() {

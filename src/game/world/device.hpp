@@ -34,6 +34,8 @@ protected:
 
     /// How far ahead of the grip, and how far above it, a device is carried.
     static constexpr Vec2 usual_hold{20, -2};
+    /// How much faster it falls each step, while nothing holds it up.
+    static constexpr double usual_pull = 0.5;
 
     void on_create() override;
 

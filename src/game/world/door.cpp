@@ -28,6 +28,10 @@ constexpr int first_round_on_sale = 5;
 constexpr int rounds_between_doors = 2;
 constexpr int trap_round = 8;  ///< One earlier for each ally who stands.
 constexpr double blast_fine = 100;
+constexpr double blast_shake = 10;
+constexpr double retract_speed = 0.2;   ///< Of its height, a frame at 30 a second.
+constexpr double warning_rate = 0.2;    ///< How fast a trap door's flash grows, a step.
+constexpr double frames_to_bleach = 5;  ///< On EASY there are no keys, and a green door soon turns white.
 constexpr double half_height = 32;
 constexpr double leaf_width = 32;
 
@@ -50,7 +54,7 @@ void obj_door::on_create() {
     set_solid(true);
     global().door_cost = first_price();
     global().door_unlock = first_round_on_sale;
-    if (on_easy()) bleaching.set(5);
+    if (on_easy()) bleaching.set(frames_to_bleach);
 }
 
 void obj_door::on_placed(const Directive& line) {
@@ -101,7 +105,7 @@ void obj_door::start_opening() {
 
 /// Shrinks towards its top edge.
 void obj_door::retract() {
-    image_yscale -= 0.2 * scr_delta_time();
+    image_yscale -= retract_speed * scr_delta_time();
     y = ystart - half_height * (1 - image_yscale);
     if (at_most(image_yscale, 0)) destroy();
 }
@@ -109,7 +113,7 @@ void obj_door::retract() {
 void obj_door::charge_trap() {
     if (global().level < trap_round - global().alive_bots) return;
     if (below(xplode, 1)) {
-        xplode += 0.2;
+        xplode += warning_rate;
     } else {
         blow_open();
     }
@@ -126,7 +130,7 @@ void obj_door::explode() {
     state = State::exploding;
     set_solid(false);
     if (!in_challenge() && global().money >= blast_fine) global().money -= blast_fine;
-    shake_view(10);
+    shake_view(blast_shake);
     scr_sound_play(snd_explosion);
     sprite_index = spr_xplode;
     image_index = 0;

@@ -44,7 +44,8 @@ bool downed_ally_on(const Entity& thing) {
 }
 
 void remark_on_new_weapon() {
-    scr_player_talk_choose(one_of({snd_voice_new_weapon1, snd_voice_new_weapon2, snd_voice_new_weapon3}), 5);
+    scr_player_talk_choose(one_of({snd_voice_new_weapon1, snd_voice_new_weapon2, snd_voice_new_weapon3}),
+                           remark_delay);
 }
 
 void open_spawns(const SpawnOpener& opener, Vec2 from) {

@@ -12,6 +12,7 @@
 #include "game/player/voice.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/weapons/meat.hpp"
+#include "game/world/fixture.hpp"
 #include "game/world/fridge.hpp"
 #include "game/world/weapon_grant.hpp"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int meats_for_trophy = 5;
 constexpr int vanishings_for_trophy = 3;
-constexpr int voice_delay = 5;
 constexpr int reload_priority = 30;
 
 // clang-format off
@@ -68,7 +68,7 @@ WeaponGrant from_accessory(WeaponGrant prize) {
 }
 
 void give_prize(LocalPlayer& player, const WeaponGrant& prize) {
-    if (prize.weapon == Weapon::dom) scr_player_talk(snd_voice_dom, voice_delay);
+    if (prize.weapon == Weapon::dom) scr_player_talk(snd_voice_dom, remark_delay);
     give_weapon(player, prize);
     play_click();
 }

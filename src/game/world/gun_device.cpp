@@ -114,7 +114,7 @@ void GunDevice::on_draw() {
 void TurretBody::on_step() {
     if (!check_ammunition()) return;
     if (moving) return carry(usual_hold);
-    settle(scr_delta_ext(0.5));
+    settle(scr_delta_ext(usual_pull));
     track();
 }
 

@@ -37,7 +37,7 @@ void LandmineBody::lie_in_wait() {
         on_spent();
         return destroy();
     }
-    settle(scr_delta_ext(0.5));
+    settle(scr_delta_ext(usual_pull));
     if (!place_free(x, y)) set_motion(direction() + 180, speed() / 2);
 }
 

@@ -133,7 +133,7 @@ void obj_weapon_parent::hand_over(LocalPlayer& buyer) {
     if (offer->voice == SoundId::none) {
         remark_on_new_weapon();
     } else {
-        scr_player_talk(offer->voice, 5);
+        scr_player_talk(offer->voice, remark_delay);
     }
     scr_vibration(Haptic::knock);
     scr_sound_play(snd_buy);
