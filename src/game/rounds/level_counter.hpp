@@ -36,7 +36,7 @@ public:
     Key secondary_key = Key::none;
     Key melee_key = Key::none;
 
-    BulletUpgrade powerup0 = BulletUpgrade::none;
+    BulletUpgrade powerup0 = BulletUpgrade::none;  ///< The bullet upgrade in force.
     int powerup1 = -1;  ///< Seconds left of the damage power-up; -1 when it is off.
     int powerup2 = -1;  ///< Of adrenaline.
     int powerup3 = -1;  ///< Of the shield.
@@ -50,9 +50,9 @@ public:
     int stand_still = 0;                ///< Seconds since player 1 last moved.
     int time_left = challenge_seconds;  ///< Seconds left of a CHALLENGE.
 
-    double flash_white = 0;  ///< The strength of a white flash; it fades by itself, as the next two do.
-    double shot_white = 0;   ///< Of a shot's or a blast's flash.
-    double revive_alpha = 0;
+    double flash_white = 0;   ///< The strength of a white flash; it fades by itself, as the next two do.
+    double shot_white = 0;    ///< Of a shot's or a blast's flash.
+    double revive_alpha = 0;  ///< Of the white flash of a revival.
     Colour shot_color = Colour::white;
 
     bool show_trophy = false;  ///< The trophy banner is crossing the view.

@@ -25,9 +25,9 @@ struct ZombieSent {
 /// A zombie as the host, or a game without peers, simulates it. It picks its own kind when created.
 class obj_zombie : public ZombieBody {
 public:
-    double leghp = 0;  ///< The leg hits that it can take.
-    bool active = true;
-    bool canattack = true;
+    double leghp = 0;       ///< The leg hits that it can take.
+    bool active = true;     ///< From its creation on; a bite asks for it.
+    bool canattack = true;  ///< It may bite: not while it rests after a bite.
     bool died_in_xplode = false;
     bool killed = false;  ///< A roster slot has been given the kill.
     double doctake2 = 0;  ///< What a doctor takes from player 2 at each touch.

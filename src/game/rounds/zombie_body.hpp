@@ -27,7 +27,7 @@ public:
 
     double speedi = 1;  ///< Walking speed at 30 frames a second.
     Side dir = Side::left;
-    double v_speed = 0;
+    double v_speed = 0;  ///< Its own vertical speed, which `fall` applies; see `take_over_impulse`.
     bool in_air = false;
 
     bool headless = false;
