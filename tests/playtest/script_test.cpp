@@ -47,5 +47,10 @@ TEST(Script, StopsAtTheFirstLineThatFailsAndSaysWhatWasThere) {
     }
 }
 
+TEST(Script, RefusesADateWithMoreThanThreeParts) {
+    EXPECT_THAT(play("date 2026-12-29-7\n"), AllOf(testing::StartsWith("FAILED line 1"),
+                                                   HasSubstr("YYYY-MM-DD"), testing::EndsWith("stopped")));
+}
+
 }  // namespace
 }  // namespace vyx

@@ -87,6 +87,7 @@ private:
     void date() {
         CommandLine fields(replace_all(line_.word(), "-", " "));
         options().date = {fields.whole(1970, 9999), fields.whole(1, 12), fields.whole(1, 31), 12};
+        if (!fields.done()) throw PlayError("write the date as YYYY-MM-DD");
     }
 
     void ports() {
