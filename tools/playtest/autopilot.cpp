@@ -20,6 +20,10 @@ namespace {
 constexpr double gun_range = 240;
 constexpr double blade_range = 56;
 constexpr double safe_distance = 80;
+constexpr double safe_distance_with_blade = 36;
+constexpr double same_floor = 40;     ///< The most by which heights differ on one floor.
+constexpr double loot_range = 400;    ///< It goes for what lies nearer than this.
+constexpr double aim_reach = 80;      ///< From the muzzle to where the mouse is put.
 constexpr double leap_distance = 72;  ///< Nearer than this, a zombie can be leapt over.
 constexpr double leap_length = 128;
 constexpr double pad_price = 100;
@@ -108,7 +112,7 @@ private:
         const ZombieBody* threat = nullptr;
         for (const ZombieBody& zombie : each<ZombieBody>()) {
             const double gap = gap_to(zombie);
-            if (gap >= distance || std::abs(zombie.y - player_->y) > 40) continue;
+            if (gap >= distance || std::abs(zombie.y - player_->y) > same_floor) continue;
             if (side != Side::none && side_of_player(zombie) != side) continue;
             if (!navigator_->has_clear_shot(player_->position(), zombie.box().centre())) continue;
             threat = &zombie;
@@ -171,7 +175,7 @@ private:
     }
 
     bool go_for_loot() {
-        const auto close_by = [this](const Entity& loot) { return player_->distance_to(loot) < 400; };
+        const auto close_by = [this](const Entity& loot) { return player_->distance_to(loot) < loot_range; };
         const auto lying = [&](const obj_money& cash) { return !cash.activated && close_by(cash); };
         return set_out_for<obj_money>(64, lying) || set_out_for<obj_pickup_powerup>(1, close_by) ||
                set_out_for<obj_key>(1, close_by);
@@ -242,7 +246,7 @@ private:
     /// Backs away from the nearest zombie, and leaps over it when there is no room to.
     void keep_distance() {
         const bool up_close = fights_up_close(*gun_);
-        const double reach = up_close ? 36 : safe_distance;
+        const double reach = up_close ? safe_distance_with_blade : safe_distance;
         const ZombieBody* on_left = threat_within(reach, Side::left);
         const ZombieBody* on_right = threat_within(reach, Side::right);
         if (on_left && on_right) return break_out(*on_left, *on_right);
@@ -289,9 +293,9 @@ private:
 
         const Vec2 muzzle = gun_->position();
         if (victim) {
-            driver.move_mouse(muzzle + along(direction_between(muzzle, weak_spot(*victim)), 80));
+            driver.move_mouse(muzzle + along(direction_between(muzzle, weak_spot(*victim)), aim_reach));
         } else if (controls_.way != Side::none) {
-            driver.move_mouse({muzzle.x + 80 * sign(controls_.way), muzzle.y});
+            driver.move_mouse({muzzle.x + aim_reach * sign(controls_.way), muzzle.y});
         }
     }
 
