@@ -99,6 +99,28 @@ long resident_mebibytes() {
     return resident_pages * sysconf(_SC_PAGESIZE) >> 20;
 }
 
+/// The heaviest scene, each of its frames drawn in full by the renderer.
+class DrawnFight {
+public:
+    void play_frame(bool shown = true) {
+        fight_.play_frame();
+        if (!shown) return;
+        display_.present(fight_.picture(), {});
+        glFinish();
+    }
+
+    /// Drawing one frame in two seconds, so that the hour passes sooner. Returns the memory in use after it.
+    long play_minutes(int minutes) {
+        for (int frame = 1; frame <= minutes * minute; ++frame)
+            play_frame(frame % (2 * frames_per_second) == 0);
+        return resident_mebibytes();
+    }
+
+private:
+    Display display_{baked_catalog(), GlWindow::Kind::offscreen};
+    Fight fight_;
+};
+
 }  // namespace
 
 void fight_logic() {
@@ -117,33 +139,16 @@ void fight_logic() {
 }
 
 void fight_drawn() {
-    Display display(baked_catalog(), GlWindow::Kind::offscreen);
-    Fight fight;
-    const auto show = [&] {
-        display.present(fight.picture(), {});
-        glFinish();
-    };
+    DrawnFight fight;
     Timings timings;
-    for (int frame = 0; frame < minute / 2; ++frame) {
-        timings.time([&] {
-            fight.play_frame();
-            show();
-        });
-    }
+    for (int frame = 0; frame < minute / 2; ++frame) timings.time([&] { fight.play_frame(); });
     report("Heaviest scene, fully drawn at 1280x720",
            fmt::format("median {:.1f} ms, 95th {:.1f} ms", timings.percentile(50), timings.percentile(95)),
            "95th under 16.7 ms");
 
-    const auto play_minutes = [&](int minutes) {
-        for (int frame = 1; frame <= minutes * minute; ++frame) {
-            fight.play_frame();
-            if (frame % (2 * frames_per_second) == 0) show();
-        }
-        return resident_mebibytes();
-    };
-    const long early = play_minutes(10);
+    const long early = fight.play_minutes(10);
     report("Resident memory in play, after 10 and 60 minutes",
-           fmt::format("{} MiB, {} MiB", early, play_minutes(50)), "300 MiB, and flat");
+           fmt::format("{} MiB, {} MiB", early, fight.play_minutes(50)), "300 MiB, and flat");
 }
 
 void idling() {
@@ -153,10 +158,9 @@ void idling() {
     second.time([&] {
         for (int frame = 0; frame < frames_per_second; ++frame) pacer.wait(frames_per_second);
     });
+    const double busy_ms = 1000 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
     report("Processor use while waiting for the next frame",
-           fmt::format("{:.2f} %",
-                       1e5 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / second.mean()),
-           "sleeps");
+           fmt::format("{:.2f} %", 100 * busy_ms / second.mean()), "sleeps");
 }
 
 }  // namespace vyx::bench

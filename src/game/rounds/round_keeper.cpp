@@ -53,6 +53,13 @@ void number_map() {
         global().spawn_pos.push_back(place.position());
 }
 
+/// A purse never stays below nothing.
+void clear_debts() {
+    Globals& game = global();
+    game.money = std::max(game.money, 0.0);
+    game.money2 = std::max(game.money2, 0.0);
+}
+
 void ask_for_running_game() {
     if (!in_multiplayer() || !global().join_game) return;
     global().join_game = false;
@@ -67,20 +74,15 @@ constexpr bool is_special(int round) {
 }  // namespace
 
 void RoundKeeper::tick() {
-    Globals& game = global();
-    const bool round_changed = game.level != previous_level;
-    previous_level = game.level;
+    const bool round_changed = global().level != previous_level;
+    previous_level = global().level;
 
-    if (!map_numbered && !exists<obj_editor_play>()) {
-        number_map();
-        map_numbered = true;
-    }
+    number_map_once();
     ask_for_running_game();
     if (round_changed && is_joiner()) state.start_round_banner();
     state.hud().panels.refresh_xp();
     expire_power_ups();
-    game.money = std::max(game.money, 0.0);
-    game.money2 = std::max(game.money2, 0.0);
+    clear_debts();
 
     if (in_challenge()) {
         scr_challenges(cur_cha);
@@ -88,11 +90,18 @@ void RoundKeeper::tick() {
         schedule_boss();
         greet_round();
     }
-    if (game.rank_xp >= xp_for_next_rank()) promote();
+    if (global().rank_xp >= xp_for_next_rank()) promote();
     if (round_changed) {
         state.fatsos = 0;
         regenerate();
     }
+}
+
+/// Once the map stands: a custom map is still being built while its builder is there.
+void RoundKeeper::number_map_once() {
+    if (map_numbered || exists<obj_editor_play>()) return;
+    number_map();
+    map_numbered = true;
 }
 
 void RoundKeeper::expire_power_ups() const {

@@ -14,6 +14,7 @@ public:
     void expire_power_ups() const;
 
 private:
+    void number_map_once();
     void schedule_boss();
     void greet_round();
     void celebrate_tenth_round();
