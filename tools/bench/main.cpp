@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include "bench.hpp"
-#include "relay_bench.hpp"
 
 namespace vyx::bench {
 namespace {
@@ -39,16 +38,6 @@ double percentile(std::vector<double> samples, double percent) {
 
 double Timings::percentile(double percent) const {
     return bench::percentile(samples_, percent);
-}
-
-void relay() {
-    const RelayFigures figures = measure_relay();
-    report(fmt::format("Relay, {} four-player games: packets", figures.load.games),
-           fmt::format("{} delivered, {} lost", figures.delivered, figures.lost), "none lost");
-    report("Relay: processor use", fmt::format("{:.2f} cores", figures.cores), "one core");
-    report("Relay: delay",
-           fmt::format("median {:.2f} ms, 99th {:.2f} ms", figures.median_delay_ms, figures.p99_delay_ms),
-           "99th under 5 ms");
 }
 
 }  // namespace vyx::bench

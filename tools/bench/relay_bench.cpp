@@ -244,4 +244,14 @@ RelayFigures measure_relay(RelayLoad load) {
             .p99_delay_ms = percentile(tally.delays_ms, 99)};
 }
 
+void relay() {
+    const RelayFigures figures = measure_relay();
+    report(fmt::format("Relay, {} four-player games: packets", figures.load.games),
+           fmt::format("{} delivered, {} lost", figures.delivered, figures.lost), "none lost");
+    report("Relay: processor use", fmt::format("{:.2f} cores", figures.cores), "one core");
+    report("Relay: delay",
+           fmt::format("median {:.2f} ms, 99th {:.2f} ms", figures.median_delay_ms, figures.p99_delay_ms),
+           "99th under 5 ms");
+}
+
 }  // namespace vyx::bench
