@@ -7,8 +7,10 @@
 namespace vyx {
 namespace {
 
+/// The chainsaw never runs dry.
 int rounds_left(const PlayerGun& gun, WeaponCode code) {
-    return code.base() == Weapon::chainsaw ? 999 : gun.bul[code] + gun.clip[code];
+    constexpr int endless = 999;
+    return code.base() == Weapon::chainsaw ? endless : gun.bul[code] + gun.clip[code];
 }
 
 /// Roughly, the damage of a frame of firing.
@@ -47,7 +49,8 @@ Slot spare_slot(const PlayerGun& gun) {
 
 bool worth_buying(const PlayerGun& gun, Weapon offer) {
     const double best = std::max(lasting_firepower(gun, gun.slot1), lasting_firepower(gun, gun.slot2));
-    return firepower(offer) > best * 1.3;
+    constexpr double worthwhile_gain = 1.3;
+    return firepower(offer) > best * worthwhile_gain;
 }
 
 bool fights_up_close(const PlayerGun& gun) {
