@@ -32,6 +32,7 @@ constexpr int damage_bonus_per_round = 5;
 constexpr double adrenaline_bonus = 0.2;
 constexpr int free_fridge_buys = 3;
 constexpr int base_money = 50;
+constexpr int first_tank_round = 10;  ///< Give or take two.
 
 void read_options() {
     Globals& game = global();
@@ -86,7 +87,8 @@ void obj_level_counter::on_create() {
     create<obj_message>(position());
     overkill_fridge = owns_overkill(Overkill::war_chest) ? free_fridge_buys : 0;
     double_ammo = owns_overkill(Overkill::bigger_pockets);
-    next_boss = is_joiner() ? -5 : random_int(8, 12);  // A joiner's tanks come from the host.
+    // A joiner's tanks come from the host.
+    next_boss = is_joiner() ? -5 : first_tank_round + random_int(-2, 2);
     reset_door_record();
     read_key_bindings();
     read_options();
@@ -126,8 +128,10 @@ void obj_level_counter::on_step() {
     display->step();
 }
 
+/// It keeps near the corner of player 1's view, where what it creates appears.
 void obj_level_counter::on_end_step() {
-    move_to(view().origin() + Vec2{16, 16});
+    constexpr Vec2 inset{16, 16};
+    move_to(view().origin() + inset);
 }
 
 void obj_level_counter::on_draw() {
