@@ -164,7 +164,7 @@ private:
 /// Lights its fuse under a zombie. As a flame trap it first sets ten fires.
 class LandmineBody : public PlacedDevice {
 public:
-    bool flamer = false;
+    bool flamer = false;   ///< A flame trap.
     int flame_timer = 10;  ///< Fires left.
 
     void announce_state(bool exists) const override;

@@ -83,7 +83,7 @@ public:
 
 private:
     std::string info_string;
-    int info_string_timer = 0;
+    int info_string_timer = 0;  ///< Frames left; it fades over the last ten.
 };
 
 /// A CHALLENGE's clock, and the story that opens it.
@@ -96,8 +96,8 @@ public:
 
 private:
     std::string challenge_string = "you are infected..";
-    double challenge_stringA = 5;
-    double time_leftA = 1;  ///< The alpha of the clock's red.
+    double challenge_stringA = 5;  ///< The story line's alpha; what is above 1 is time fully lit.
+    double time_leftA = 1;         ///< The alpha of the clock's red.
 };
 
 }  // namespace vyx
