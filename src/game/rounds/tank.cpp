@@ -27,6 +27,7 @@ constexpr int hp_per_ally = 3;
 constexpr int rounds_between_tanks = 8;  ///< Give or take two.
 constexpr double arrival_shake = 6;
 constexpr double rage_shake = 20;
+constexpr double burn = 0.01;  ///< Hit points lost to fire, a frame.
 
 // In frames, at any frame rate.
 constexpr double roaming_period = 100;
@@ -149,7 +150,7 @@ bool obj_tank::near_view(int index) const {
 
 void obj_tank::on_draw() {
     if (current_view() == 0 && in_flames > 0 && (near_view(0) || near_view(1))) {
-        hp -= 0.01;
+        hp -= burn;
         cool_down();
     }
     if (!do_draw()) return;

@@ -33,6 +33,12 @@ constexpr double pounce_range = 50;
 constexpr double pounce_speed = 8;
 constexpr double bound_speed = 4;
 constexpr int bounding_frame = 8;  ///< The rover's leap starts in this frame of its run.
+constexpr double unshielded_swat_speed = 3;
+
+// Hit points lost each time.
+constexpr double burn = 0.05;
+constexpr double rot = 0.05;
+constexpr double headless_bleeding = 0.2;
 
 }  // namespace
 
@@ -258,9 +264,9 @@ void obj_zombie::bleed() {
     if (game.ask_question) return;
 
     // The last few rot away out of sight, so that one lost zombie cannot hold up the game.
-    if (wave_nearly_over() && !visible) hp -= 0.05;
+    if (wave_nearly_over() && !visible) hp -= rot;
     if (headless && game.bloodandgore) {
-        hp -= 0.2;
+        hp -= headless_bleeding;
         if (visible) burst_blood_drops({x, y - (type == ZombieKind::fat ? 16 : 5)}, 80, 100, 10);
     }
 }
@@ -268,11 +274,11 @@ void obj_zombie::bleed() {
 void obj_zombie::on_draw() {
     if (current_view() == 0) {
         if (drop_shield_if_spent()) {
-            speedi = 3;
+            speedi = unshielded_swat_speed;
             image_speed = speedi / 9;
         }
         if (in_flames > 0 && !global().ask_question) {
-            hp -= 0.05;
+            hp -= burn;
             cool_down();
         }
     }
