@@ -28,8 +28,6 @@ constexpr double arrow_distance = 160;
 
 constexpr double swipe_band = 73;    ///< Above and below the centre line.
 constexpr double swipe_length = 70;  ///< For each turn.
-constexpr double tap_slack = 10;
-constexpr int tap_frames = 5;
 
 double resting_height() {
     return room().height / 2;
@@ -130,9 +128,8 @@ void obj_select_map::swipe() {
 }
 
 void obj_select_map::read_picks() {
-    const Vec2 strayed = drag ? mouse() - drag->anchor : Vec2{};
-    const bool tapped = drag && mouse_released() && under_mouse() && drag->timer < tap_frames &&
-                        std::abs(strayed.x) < tap_slack && std::abs(strayed.y) < tap_slack;
+    const bool tapped =
+        drag && mouse_released() && under_mouse() && is_tap(drag->timer, mouse() - drag->anchor);
     const bool confirmed = can_use_gamepad && pad_pressed(global().controller, PadButton::a);
     if (tapped || confirmed) pick();
     if (confirmed || !mouse_held()) drag.reset();

@@ -1,6 +1,7 @@
 #include "game/menus/widgets.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
@@ -20,6 +21,11 @@ void BloodSplat::spread(Vec2 at) {
 void play_pick() {
     stop_sound(snd_shotgun);
     scr_sound_play(snd_shotgun);
+}
+
+bool is_tap(int frames_held, Vec2 strayed) {
+    constexpr double slack = 10;
+    return frames_held < tap_frames && std::abs(strayed.x) < slack && std::abs(strayed.y) < slack;
 }
 
 int firm_push(const PadLine& line, int pad) {

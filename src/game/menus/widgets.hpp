@@ -49,6 +49,12 @@ private:
 /// The shot that confirms a choice. It cuts off the one before.
 void play_pick();
 
+/// A press held for fewer frames than this, and let go near where it went down, is a tap and not a drag.
+inline constexpr int tap_frames = 5;
+
+/// Whether a press that was held for `frames_held` and let go `strayed` from where it went down was a tap.
+bool is_tap(int frames_held, Vec2 strayed);
+
 /// -1 or 1 for a press of the d-pad or a stick pushed well over, else 0.
 int firm_push(const PadLine& line, int pad);
 
