@@ -56,7 +56,7 @@ int budget() {
     return owns_overkill(Overkill::gun_specialist) ? specialist_budget : plain_budget;
 }
 
-/// Each level costs two points more than the one before it.
+/// A weapon's nth level, on whichever track, costs 2n points.
 constexpr int price_of_level(int level) {
     return 2 * level;
 }
@@ -68,8 +68,9 @@ bool can_raise(Weapon weapon, Track track) {
 
 /// Gives back all that the levels cost.
 void reset_levels(Weapon weapon) {
-    const int total = total_levels(weapon);
-    award_vyx_points(total * price_of_level(total + 1) / 2);
+    int paid = 0;
+    for (int level = 1; level <= total_levels(weapon); ++level) paid += price_of_level(level);
+    award_vyx_points(paid);
     for (const Track track : all_tracks) set_custom_level(weapon, track, 0);
     scr_vibration(Haptic::knock);
 }
