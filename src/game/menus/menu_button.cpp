@@ -135,7 +135,7 @@ void obj_menu_button::on_step() {
     shake = selected ? random_real(3) : 0;
     if (move) slide();
     if (button == MenuAction::bots) selected = false;
-    image_alpha = std::clamp(image_alpha + (exists<obj_highscores>() ? -0.05 : 0.05), 0.0, 1.0);
+    image_alpha = fade_under_highscores(image_alpha);
     if (button == MenuAction::player)
         move_to({left_rest, in_room(room_game_settings) ? room().height - 54 : 23});
     if (global().platform == Platform::gamepad && !global().ask_question) read_pad();

@@ -279,7 +279,7 @@ void obj_button_next::on_input() {
 
 void obj_button_next::on_step() {
     if (global().platform == Platform::gamepad && visible) read_pad();
-    image_alpha = std::clamp(image_alpha + (exists<obj_highscores>() ? -0.05 : 0.05), 0.0, 1.0);
+    image_alpha = fade_under_highscores(image_alpha);
 }
 
 void obj_button_next::read_pad() {

@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "game/core/sound.hpp"
 #include "game/core/text.hpp"
+#include "game/online/highscores.hpp"
 
 namespace vyx {
 
@@ -16,6 +17,11 @@ void BloodSplat::spread(Vec2 at) {
     blood_alpha = std::min(blood_alpha + 0.1, 2.0);
     const PenScope hard_edged({.blend = Blend::replace, .alpha_test = 64});
     draw_sprite(spr_menu_buttons, blood_image, at.x, at.y, {.tint = Colour::red, .alpha = blood_alpha / 2});
+}
+
+double fade_under_highscores(double alpha) {
+    constexpr double step = 0.05;
+    return std::clamp(alpha + (exists<obj_highscores>() ? -step : step), 0.0, 1.0);
 }
 
 void play_pick() {

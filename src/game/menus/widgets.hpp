@@ -46,6 +46,9 @@ private:
     int blood_image = 2;
 };
 
+/// One frame of a control's fade: out while the highscore table stands over the menu, and in again after.
+double fade_under_highscores(double alpha);
+
 /// The shot that confirms a choice. It cuts off the one before.
 void play_pick();
 
