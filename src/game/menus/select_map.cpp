@@ -238,6 +238,7 @@ void obj_select_map::draw_captions() const {
         scr_text_size(x, y, "UNLOCK#(10 VYX-P)", 1.2);
     }
     if (in_challenge() && !shows_custom_maps()) {
+        // The challenge cup not yet won, and over it the best one won on this map.
         for (const int frame : {0, global().cha[current()]})
             draw_sprite(spr_pokaali, frame, x, y + 96, {.alpha = alpha});
     }
