@@ -12,6 +12,9 @@ namespace vyx {
 namespace menu_depths {
 inline constexpr double backdrop = 1000;
 inline constexpr double carousel = 100;
+inline constexpr double rank_panel =
+    2;  ///< Of the player room, which puts it and its list of tabs behind the tab.
+inline constexpr double tab_list = 1;
 inline constexpr double button = -100;
 inline constexpr double player_button = -101;
 inline constexpr double ticker = -200;
