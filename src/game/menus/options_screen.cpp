@@ -1,6 +1,5 @@
 #include "game/menus/options_screen.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 

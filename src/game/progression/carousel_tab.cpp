@@ -1,7 +1,5 @@
 #include "game/progression/carousel_tab.hpp"
 
-#include <utility>
-
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/haptics.hpp"

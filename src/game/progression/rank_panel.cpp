@@ -5,7 +5,6 @@
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/rank.hpp"
-#include "game/core/text.hpp"
 #include "game/menus/career_ticker.hpp"
 #include "game/menus/widgets.hpp"
 

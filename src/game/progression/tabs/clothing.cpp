@@ -9,7 +9,6 @@
 #include "game/core/text.hpp"
 #include "game/core/walk_bob.hpp"
 #include "game/player/figure.hpp"
-#include "game/progression/tab_drawing.hpp"
 
 namespace vyx {
 
