@@ -22,6 +22,7 @@ constexpr double stacking_step = 13;
 constexpr double neighbour_reach = 26;
 constexpr double left_rest = 100;
 constexpr double right_margin = 88;
+constexpr double stagger_height = 48;  ///< A button waits a frame more for each this much lower, to slide in.
 
 bool on_desktop() {
     return global().platform == Platform::desktop;
@@ -35,7 +36,7 @@ void obj_menu_button::on_create() {
     image_alpha = 0;
     depth = menu_depths::button;
     find_free_place();
-    waiting.set(round_even(y / 48));
+    waiting.set(round_even(y / stagger_height));
 }
 
 void obj_menu_button::on_placed(const Directive& line) {
