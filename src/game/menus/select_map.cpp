@@ -26,8 +26,9 @@ namespace {
 constexpr int map_price = 10;
 constexpr double arrow_distance = 160;
 
-constexpr double swipe_band = 73;    ///< Above and below the centre line.
-constexpr double swipe_length = 70;  ///< For each turn.
+constexpr double swipe_band = 73;       ///< Above and below the centre line.
+constexpr double swipe_length = 70;     ///< For each turn.
+constexpr double pull_per_scale = 200;  ///< How far a drag pulls the pictures to grow or shrink them by 1.
 
 double resting_height() {
     return room().height / 2;
@@ -203,7 +204,7 @@ void obj_select_map::draw_entry(int offset, Vec2 at, double scale, Colour tint, 
 
 void obj_select_map::draw_pictures() const {
     const double middle = x + 2 * cur_x;
-    const double pull = drag ? cur_x / 200 : 0;
+    const double pull = drag ? cur_x / pull_per_scale : 0;
     for (const int side : {-1, 1}) {
         const double scale = 0.7 - side * pull;
         draw_entry(2 * side, {middle + side * 270, y}, scale / 1.5, Colour::grey, scale / 2);
