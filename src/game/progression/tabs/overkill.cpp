@@ -85,8 +85,7 @@ void obj_overkill::draw_icon(int index, Vec2 at) const {
 }
 
 void obj_overkill::draw_caption() const {
-    draw_heading(x + middle, bonuses[cursor].name);
-    draw_description({x + middle, description_y}, bonuses[cursor].description);
+    draw_name_and_text(bonuses[cursor].name, bonuses[cursor].description);
 }
 
 }  // namespace vyx
