@@ -22,6 +22,11 @@ constexpr double stacking_step = 13;
 constexpr double neighbour_reach = 26;
 constexpr double left_rest = 100;
 constexpr double right_margin = 88;
+
+// A button takes a click once it has faded in this far, and a tap once it nearly has.
+constexpr double clickable_alpha = 0.5;
+constexpr double tappable_alpha = 0.9;
+
 constexpr double stagger_height = 48;  ///< A button waits a frame more for each this much lower, to slide in.
 
 bool on_desktop() {
@@ -86,8 +91,8 @@ void obj_menu_button::read_pointer() {
     const bool reached = under_mouse() && !global().ask_question;
     if (reached && mouse_pressed()) seelected = true;
 
-    const bool clicked = !touch && mouse_pressed() && above(image_alpha, 0.5);
-    const bool tapped = touch && mouse_released() && seelected && at_least(image_alpha, 0.9);
+    const bool clicked = !touch && mouse_pressed() && above(image_alpha, clickable_alpha);
+    const bool tapped = touch && mouse_released() && seelected && at_least(image_alpha, tappable_alpha);
     if (reached && (clicked || tapped) && !exists<obj_quillmoss>()) {
         acting.set(1);
         seelected = false;
