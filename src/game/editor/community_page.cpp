@@ -18,6 +18,10 @@ constexpr int up_vote_button = 1;
 constexpr int down_vote_button = 2;
 constexpr int download_button = 3;
 
+// The service's list has Finnish keys: its front page "etusivu" names the categories as "kategoria1" on, and
+// the section of each category holds its maps' names as "nimi1" to "nimi6", their descriptions as "kuvaus1"
+// on, and their votes as "up1" and "down1" on.
+
 /// The last of several is never shown.
 std::vector<std::string> read_categories(const IniFile& list) {
     constexpr std::string_view front_page = "etusivu";

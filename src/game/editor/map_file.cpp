@@ -52,7 +52,8 @@ void read_pieces(const IniFile& file, MapFile& map) {
     constexpr int last_category = decoration_categories.size();
     for (const Fields& fields : read_entries(file, 'D', max_decorations)) {
         PieceKind kind = fields.kind();
-        if (kind.category == last_category + 1) kind.category = last_category;  // Its second number.
+        // A category one past the last is played with the last one's pictures, so it is read as that one.
+        if (kind.category == last_category + 1) kind.category = last_category;
         if (is_among(decoration_categories, kind)) map.decorations.push_back({kind, fields.position()});
     }
     for (const Fields& fields : read_entries(file, 'O', max_objects)) {

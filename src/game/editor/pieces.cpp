@@ -83,7 +83,7 @@ obj_objects* obj_objects::add(PieceKind kind, Vec2 at) {
     auto& object = create<obj_objects>(at);
     object.kind = kind;
     object.my_id = highest_id + 1;
-    object.depth = -round_even(10 + at.y / 100);
+    object.depth = -round_even(10 + at.y / 100);  // The lower on the map, the nearer the front.
     return &object;
 }
 

@@ -1,7 +1,6 @@
 #include "game/editor/settings_page.hpp"
 
 #include "assets/fonts.hpp"
-#include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/text.hpp"
 #include "game/editor/drawing.hpp"

@@ -90,6 +90,7 @@ Box obj_editor_hud::tool_button(int number) {
 }
 
 Box obj_editor_hud::category_button(int number) {
+    // The objects' three buttons leave a quarter of the strip empty; the decorations' six fill it.
     const int columns = editor().activated_tool == Tool::objects ? 4 : 6;
     const auto edge = [columns](int index) {
         return 1.0 * round_even(1.0 * index * surface_width / columns);

@@ -17,6 +17,11 @@ constexpr double right_turn = -25;
 constexpr double top_speed = 2;
 constexpr double acceleration = 0.1;
 
+// Frames that a scene stands before it fades into the next: the first one, and each after it.
+constexpr int first_scene_frames = 300;
+constexpr int scene_frames = 600;
+constexpr double scene_fade_step = 0.05;
+
 constexpr int city_sky = 0;
 constexpr int graveyard_sky = 4;
 constexpr int graveyard_scene = 1;
@@ -26,7 +31,7 @@ constexpr int graveyard_scene = 1;
 void obj_menu_background::on_create() {
     depth = menu_depths::backdrop;
     pick_scene();
-    lingering.set(300);
+    lingering.set(first_scene_frames);
 }
 
 void obj_menu_background::on_placed(const Directive& line) {
@@ -41,7 +46,7 @@ void obj_menu_background::pick_scene() {
 
 void obj_menu_background::start_change() {
     changing = true;
-    lingering.set(600);
+    lingering.set(scene_frames);
 }
 
 void obj_menu_background::on_step() {
@@ -65,7 +70,7 @@ void obj_menu_background::swing_camera() {
 }
 
 void obj_menu_background::fade_between_scenes() {
-    fade_alpha = std::max(fade_alpha + (changing ? 0.05 : -0.05), 0.0);
+    fade_alpha = std::max(fade_alpha + (changing ? scene_fade_step : -scene_fade_step), 0.0);
     if (!changing || below(fade_alpha, 1)) return;
     changing = false;
     pick_scene();

@@ -28,6 +28,15 @@ namespace {
 constexpr int skill_reset_price = 3;
 constexpr int skill_points_per_overkill = 40;
 
+constexpr double fade_in_step = 0.1;
+constexpr int coin_rest_frames = 260;  ///< Between two spins of the balance's coin.
+constexpr double coin_spin_speed = 0.7;
+
+/// A profile starts with 1 XP and never loses it all, so one with none has been damaged.
+bool profile_looks_corrupted() {
+    return global().rank_xp <= 0;
+}
+
 /// Resetting a profile enters the main menu afresh, so the reason for it is told there.
 struct PendingLogoutNotice {
     bool due = false;
@@ -144,7 +153,7 @@ void obj_menu_button_creator::on_create() {
     global().difficulty = Difficulty::normal;
     if (!in_room(room_player)) global().last_room = room().id;
     global().accuracy_ = rated_accuracy(read_shot_record());
-    if (global().rank_xp <= 0 && in_room(room_main_menu)) logging_out.set(5);
+    if (profile_looks_corrupted() && in_room(room_main_menu)) logging_out.set(5);
     for (int pad = 0; pad < pad_slots; ++pad) known_pads[pad] = pad_connected(pad);
     making_buttons.set(1);
 }
@@ -206,7 +215,7 @@ void obj_menu_button_creator::on_draw() {
     if (offers_player_room() || in_room(room_player)) draw_balance();
     if (faded_in()) return;
     draw_black_cover(white_alpha);
-    white_alpha -= 0.1;
+    white_alpha -= fade_in_step;
 }
 
 void obj_menu_button_creator::ask_question() {
@@ -233,9 +242,9 @@ void obj_menu_button_creator::draw_balance() {
 
     if (pojo_timer > 0) {
         --pojo_timer;
-    } else if (pojo_image += 0.7; at_least(pojo_image, frame_count(spr_vyx_points_icon))) {
+    } else if (pojo_image += coin_spin_speed; at_least(pojo_image, frame_count(spr_vyx_points_icon))) {
         pojo_image = 0;
-        pojo_timer = 260;
+        pojo_timer = coin_rest_frames;
     }
 }
 

@@ -15,6 +15,13 @@ namespace {
 
 constexpr Colour gamepad_blue = rgb(0, 168, 255);
 
+constexpr int frames_before_line = 5;
+constexpr int frames_per_character = 2;
+constexpr int frames_after_line = 100;
+/// Well above 1, so that a finished line stands whole for most of the rest before it fades out.
+constexpr double typing_alpha = 8;
+constexpr double fade_step = 0.1;
+
 }  // namespace
 
 double rated_accuracy(const ShotRecord& record) {
@@ -49,25 +56,25 @@ void obj_menu_achievements::on_create() {
         "-!!GAMEPAD CONNECTED!!-",
     };
     cha_id = global().platform == Platform::gamepad ? gamepad_line : random_int(0, figure_lines - 1);
-    typing.set(5);
+    typing.set(frames_before_line);
 }
 
 void obj_menu_achievements::type_character() {
-    image_alpha = 8;
+    image_alpha = typing_alpha;
     fade = typed == std::ssize(a_texti[cha_id]);
-    if (fade) return resting.set(100);
+    if (fade) return resting.set(frames_after_line);
     if (!global().ask_question) ++typed;
-    typing.set(2);
+    typing.set(frames_per_character);
 }
 
 void obj_menu_achievements::start_next_line() {
     cha_id = cha_id + 1 < figure_lines ? cha_id + 1 : 0;
     typed = 0;
-    typing.set(5);
+    typing.set(frames_before_line);
 }
 
 void obj_menu_achievements::on_draw() {
-    if (fade) image_alpha -= 0.1;
+    if (fade) image_alpha -= fade_step;
     const PenScope corner({.alpha = image_alpha, .font = font0, .halign = HAlign::right});
     scr_text_outline_small(room().width - 16, room().height - 16, first_characters(a_texti[cha_id], typed),
                            Colour::black, cha_id == gamepad_line ? gamepad_blue : Colour::white);

@@ -18,6 +18,8 @@ namespace {
 constexpr double logo_height = 55;
 constexpr double roll_end = -2900;
 constexpr double line_pitch = 27;
+constexpr int unskippable_frames = 10;  ///< So that the press that opened the credits does not close them.
+constexpr int fade_out_frames = 10;
 
 void add_names(std::string& text, std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) text += fmt::format("-{}-\n", name);
@@ -57,7 +59,7 @@ void obj_credits::on_create() {
     text = credits_text();
     play_only_track(snd_music3, 0);
     y = room().height + logo_height;
-    unskippable.set(10);
+    unskippable.set(unskippable_frames);
 }
 
 void obj_credits::on_input() {
@@ -68,7 +70,7 @@ void obj_credits::on_input() {
 void obj_credits::start_leaving() {
     if (std::exchange(leaving, true)) return;
     set_sound_gain(snd_music3, 0, 0.2);
-    fading.set(10);
+    fading.set(fade_out_frames);
 }
 
 void obj_credits::leave() {

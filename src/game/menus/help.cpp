@@ -16,6 +16,9 @@ namespace {
 
 constexpr double page_end = -3420;
 constexpr double line_pitch = 32;
+constexpr double stick_scroll_speed = 10;  ///< For the stick pushed all the way.
+constexpr double grip_growth = 0.25;       ///< Of `hold_factor`, for each frame held.
+constexpr double zombie_frame_speed = 0.45;
 constexpr std::array headline_heights{50, 450, 980, 1440};
 
 struct Specimen {
@@ -35,12 +38,12 @@ void obj_help::on_create() {
 }
 
 void obj_help::on_step() {
-    if (!pad_down.centred(player1_pad())) y -= pad_axis(player1_pad(), PadAxis::left_y) * 10;
+    if (!pad_down.centred(player1_pad())) y -= pad_axis(player1_pad(), PadAxis::left_y) * stick_scroll_speed;
     if (can_drag) follow_pointer();
     y = std::clamp(y, page_end, 0.0);
     if (mouse_released()) flicked = true;
     if (flicked && hold_factor != 0) glide();
-    zombie_frame += 0.45;
+    zombie_frame += zombie_frame_speed;
 }
 
 void obj_help::follow_pointer() {
@@ -51,7 +54,7 @@ void obj_help::follow_pointer() {
         flicked = false;
     }
     if (!mouse_held() || hold_factor == 0) return;
-    hold_factor += 0.25;
+    hold_factor += grip_growth;
     flick_speed = grab_y - mouse().y;
     y = grabbed_at - flick_speed;
 }

@@ -209,15 +209,15 @@ void run_menu_shortcut(MenuAction action) {
 }
 
 void change_bot_count(int step) {
-    int& botti = global().botti;
-    const bool wants_more = step > 0 && botti < max_bots;
-    if ((step < 0 && botti > 0) || (wants_more && botti < global().found_bots)) {
+    int& bots = global().botti;
+    const bool wants_more = step > 0 && bots < max_bots;
+    if ((step < 0 && bots > 0) || (wants_more && bots < global().found_bots)) {
         play_click();
-        botti += step;
+        bots += step;
     } else if (wants_more) {
         scr_show_message(about_bots);
     }
-    scr_ini_write_real("settings", "bots", botti);
+    scr_ini_write_real("settings", "bots", bots);
 }
 
 void go_back_by_pad() {

@@ -23,6 +23,12 @@ constexpr double neighbour_reach = 26;
 constexpr double left_rest = 100;
 constexpr double right_margin = 88;
 
+// A button takes a click once it has faded in this far, and a tap once it nearly has.
+constexpr double clickable_alpha = 0.5;
+constexpr double tappable_alpha = 0.9;
+
+constexpr double stagger_height = 48;  ///< A button waits a frame more for each this much lower, to slide in.
+
 bool on_desktop() {
     return global().platform == Platform::desktop;
 }
@@ -35,7 +41,7 @@ void obj_menu_button::on_create() {
     image_alpha = 0;
     depth = menu_depths::button;
     find_free_place();
-    waiting.set(round_even(y / 48));
+    waiting.set(round_even(y / stagger_height));
 }
 
 void obj_menu_button::on_placed(const Directive& line) {
@@ -85,8 +91,8 @@ void obj_menu_button::read_pointer() {
     const bool reached = under_mouse() && !global().ask_question;
     if (reached && mouse_pressed()) seelected = true;
 
-    const bool clicked = !touch && mouse_pressed() && above(image_alpha, 0.5);
-    const bool tapped = touch && mouse_released() && seelected && at_least(image_alpha, 0.9);
+    const bool clicked = !touch && mouse_pressed() && above(image_alpha, clickable_alpha);
+    const bool tapped = touch && mouse_released() && seelected && at_least(image_alpha, tappable_alpha);
     if (reached && (clicked || tapped) && !exists<obj_quillmoss>()) {
         acting.set(1);
         seelected = false;
@@ -135,7 +141,7 @@ void obj_menu_button::on_step() {
     shake = selected ? random_real(3) : 0;
     if (move) slide();
     if (button == MenuAction::bots) selected = false;
-    image_alpha = std::clamp(image_alpha + (exists<obj_highscores>() ? -0.05 : 0.05), 0.0, 1.0);
+    image_alpha = fade_under_highscores(image_alpha);
     if (button == MenuAction::player)
         move_to({left_rest, in_room(room_game_settings) ? room().height - 54 : 23});
     if (global().platform == Platform::gamepad && !global().ask_question) read_pad();

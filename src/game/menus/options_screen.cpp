@@ -1,6 +1,5 @@
 #include "game/menus/options_screen.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -23,9 +22,14 @@ bool on_gamepad() {
     return global().platform == Platform::gamepad;
 }
 
+/// Where a slider's row begins: a little left of the middle.
+double slider_left() {
+    return room().width / 2.3;
+}
+
 /// Where a slider's lower (-1) or raise (1) button stands.
 double slider_button_x(int direction) {
-    return room().width / 2.3 + (direction < 0 ? 40 : 134);
+    return slider_left() + (direction < 0 ? 40 : 134);
 }
 
 int slider_button_pointed_at() {
@@ -41,7 +45,7 @@ void draw_wedge(Vec2 tip, double fraction, Colour colour) {
 }
 
 void draw_slider(double y, double gain) {
-    const double left = room().width / 2.3;
+    const double left = slider_left();
     const Vec2 tip{left + 54, y + 10};
     draw_wedge(tip + Vec2{-3.5, 0.7}, 1.065, Colour::black);
     draw_wedge(tip, 1, Colour::grey);

@@ -26,10 +26,9 @@ namespace {
 constexpr int map_price = 10;
 constexpr double arrow_distance = 160;
 
-constexpr double swipe_band = 73;    ///< Above and below the centre line.
-constexpr double swipe_length = 70;  ///< For each turn.
-constexpr double tap_slack = 10;
-constexpr int tap_frames = 5;
+constexpr double swipe_band = 73;       ///< Above and below the centre line.
+constexpr double swipe_length = 70;     ///< For each turn.
+constexpr double pull_per_scale = 200;  ///< How far a drag pulls the pictures to grow or shrink them by 1.
 
 double resting_height() {
     return room().height / 2;
@@ -130,9 +129,8 @@ void obj_select_map::swipe() {
 }
 
 void obj_select_map::read_picks() {
-    const Vec2 strayed = drag ? mouse() - drag->anchor : Vec2{};
-    const bool tapped = drag && mouse_released() && under_mouse() && drag->timer < tap_frames &&
-                        std::abs(strayed.x) < tap_slack && std::abs(strayed.y) < tap_slack;
+    const bool tapped =
+        drag && mouse_released() && under_mouse() && is_tap(drag->timer, mouse() - drag->anchor);
     const bool confirmed = can_use_gamepad && pad_pressed(global().controller, PadButton::a);
     if (tapped || confirmed) pick();
     if (confirmed || !mouse_held()) drag.reset();
@@ -206,7 +204,7 @@ void obj_select_map::draw_entry(int offset, Vec2 at, double scale, Colour tint, 
 
 void obj_select_map::draw_pictures() const {
     const double middle = x + 2 * cur_x;
-    const double pull = drag ? cur_x / 200 : 0;
+    const double pull = drag ? cur_x / pull_per_scale : 0;
     for (const int side : {-1, 1}) {
         const double scale = 0.7 - side * pull;
         draw_entry(2 * side, {middle + side * 270, y}, scale / 1.5, Colour::grey, scale / 2);
@@ -241,6 +239,7 @@ void obj_select_map::draw_captions() const {
         scr_text_size(x, y, "UNLOCK#(10 VYX-P)", 1.2);
     }
     if (in_challenge() && !shows_custom_maps()) {
+        // The challenge cup not yet won, and over it the best one won on this map.
         for (const int frame : {0, global().cha[current()]})
             draw_sprite(spr_pokaali, frame, x, y + 96, {.alpha = alpha});
     }
@@ -282,7 +281,7 @@ void obj_button_next::on_input() {
 
 void obj_button_next::on_step() {
     if (global().platform == Platform::gamepad && visible) read_pad();
-    image_alpha = std::clamp(image_alpha + (exists<obj_highscores>() ? -0.05 : 0.05), 0.0, 1.0);
+    image_alpha = fade_under_highscores(image_alpha);
 }
 
 void obj_button_next::read_pad() {

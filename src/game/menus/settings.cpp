@@ -10,6 +10,7 @@ const Setting high_quality{.key = "performance"};
 const Setting gore{.key = "gore"};
 const Setting effects{.key = "effects"};
 const Setting screen_shaking{.key = "screenshake", .apply = [](bool on) { global().shake_enabled = on; }};
+// A desktop's full screen and a phone's sound switch share one stored key.
 const Setting full_screen{.key = "sound", .apply = [](bool on) { window().full_screen = on; }};
 const Setting sound{.key = "sound", .apply = [](bool on) { set_master_gain(on ? 1 : 0); }};
 const Setting vsync{.key = "vsync", .by_default = 0, .apply = [](bool on) { window().vsync = on; }};

@@ -1,12 +1,14 @@
 #include "game/menus/widgets.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/sound.hpp"
 #include "game/core/text.hpp"
+#include "game/online/highscores.hpp"
 
 namespace vyx {
 
@@ -17,9 +19,19 @@ void BloodSplat::spread(Vec2 at) {
     draw_sprite(spr_menu_buttons, blood_image, at.x, at.y, {.tint = Colour::red, .alpha = blood_alpha / 2});
 }
 
+double fade_under_highscores(double alpha) {
+    constexpr double step = 0.05;
+    return std::clamp(alpha + (exists<obj_highscores>() ? -step : step), 0.0, 1.0);
+}
+
 void play_pick() {
     stop_sound(snd_shotgun);
     scr_sound_play(snd_shotgun);
+}
+
+bool is_tap(int frames_held, Vec2 strayed) {
+    constexpr double slack = 10;
+    return frames_held < tap_frames && std::abs(strayed.x) < slack && std::abs(strayed.y) < slack;
 }
 
 int firm_push(const PadLine& line, int pad) {

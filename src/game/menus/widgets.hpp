@@ -12,6 +12,9 @@ namespace vyx {
 namespace menu_depths {
 inline constexpr double backdrop = 1000;
 inline constexpr double carousel = 100;
+inline constexpr double rank_panel =
+    2;  ///< Of the player room, which puts it and its list of tabs behind the tab.
+inline constexpr double tab_list = 1;
 inline constexpr double button = -100;
 inline constexpr double player_button = -101;
 inline constexpr double ticker = -200;
@@ -46,8 +49,17 @@ private:
     int blood_image = 2;
 };
 
+/// One frame of a control's fade: out while the highscore table stands over the menu, and in again after.
+double fade_under_highscores(double alpha);
+
 /// The shot that confirms a choice. It cuts off the one before.
 void play_pick();
+
+/// A press held for fewer frames than this, and let go near where it went down, is a tap and not a drag.
+inline constexpr int tap_frames = 5;
+
+/// Whether a press that was held for `frames_held` and let go `strayed` from where it went down was a tap.
+bool is_tap(int frames_held, Vec2 strayed);
 
 /// -1 or 1 for a press of the d-pad or a stick pushed well over, else 0.
 int firm_push(const PadLine& line, int pad);

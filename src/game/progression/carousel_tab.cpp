@@ -1,11 +1,10 @@
 #include "game/progression/carousel_tab.hpp"
 
-#include <utility>
-
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/haptics.hpp"
 #include "game/core/sound.hpp"
+#include "game/menus/widgets.hpp"
 #include "game/progression/tab_drawing.hpp"
 
 namespace vyx {
@@ -36,7 +35,7 @@ void CarouselTab::turn(int way) {
 }
 
 void CarouselTab::finish_turn() {
-    current = wrapped(current + turning, count);
+    current = wrap_frame(current + turning, count);
 }
 
 int CarouselTab::read_pad_step() {
@@ -85,9 +84,7 @@ void CarouselTab::follow_drag() {
 }
 
 bool CarouselTab::drag_was_tap() const {
-    if (!drag) return false;
-    const Vec2 moved = mouse() - drag->anchor;
-    return drag->frames < 5 && std::abs(moved.x) < 10 && std::abs(moved.y) < 10;
+    return drag && is_tap(drag->frames, mouse() - drag->anchor);
 }
 
 void CarouselTab::relax() {
@@ -112,9 +109,9 @@ void CarouselTab::draw_carousel(bool has_pad) const {
 void CarouselTab::draw_neighbours(int way, double gap) const {
     const double scale = 0.7 - (drag ? way * pull / pull_per_scale : 0);
     const Vec2 near{x + column_x - gap / 10, y + way * gap};
-    draw_item(wrapped(current + 2 * way, count), near + Vec2{0, 40.0 * way},
+    draw_item(wrap_frame(current + 2 * way, count), near + Vec2{0, 40.0 * way},
               scaled(scale * 2 / 3, Colour::grey, scale / 2));
-    draw_item(wrapped(current + way, count), near + Vec2{0, way > 0 ? next_drop : 0},
+    draw_item(wrap_frame(current + way, count), near + Vec2{0, way > 0 ? next_drop : 0},
               scaled(scale, Colour::grey, scale));
 }
 

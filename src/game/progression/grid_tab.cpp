@@ -118,6 +118,11 @@ void GridTab::on_draw() {
     draw_caption();
 }
 
+void GridTab::draw_name_and_text(std::string_view name, std::string_view text) const {
+    draw_heading(x + middle, name);
+    draw_description({x + middle, description_y}, text);
+}
+
 void GridTab::draw_emblem(SpriteId sheet, int index, Vec2 at, Colour tint) const {
     const double top = at.y - emblem_drop;
     if (lit(index)) draw_sprite(sheet, index, at.x, top - 4, scaled(1.2, Colour::lime, 0.8));

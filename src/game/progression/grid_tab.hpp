@@ -48,6 +48,8 @@ protected:
 
     /// Under the cursor or the pointer.
     bool lit(int index) const;
+    /// A caption of the usual kind: the name on the label at the top, and the text under it.
+    void draw_name_and_text(std::string_view name, std::string_view text) const;
     /// An icon of an emblem sheet, in `tint` unless the cursor is on it.
     void draw_emblem(SpriteId sheet, int index, Vec2 at, Colour tint) const;
 

@@ -60,7 +60,7 @@ void draw_label(Vec2 at, std::string_view label, double scale) {
 }  // namespace
 
 void obj_player_room_buttons::on_create() {
-    depth = 1;
+    depth = menu_depths::tab_list;
     current_place = {room().width + 64, room().height / 2};
     move_to(current_place);
     for (std::size_t i = 0; i < entries.size(); ++i)

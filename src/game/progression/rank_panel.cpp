@@ -5,8 +5,8 @@
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/rank.hpp"
-#include "game/core/text.hpp"
 #include "game/menus/career_ticker.hpp"
+#include "game/menus/widgets.hpp"
 
 namespace vyx {
 
@@ -25,7 +25,7 @@ void draw_figure(Vec2 at, std::string_view text) {
 }  // namespace
 
 void obj_rank_shower::on_create() {
-    depth = 2;
+    depth = menu_depths::rank_panel;
     move_to({206, y - 5});
     const ShotRecord record = read_shot_record();
     shots = record.shots;

@@ -20,11 +20,6 @@ inline constexpr int handyman = 4;
 inline constexpr double row_pitch = 33;
 inline constexpr double row_reach = 10;
 
-/// A value that has gone one or more steps round a list of `count`.
-constexpr int wrapped(int value, int count) {
-    return (value % count + count) % count;
-}
-
 /// Both scales at once.
 constexpr SpriteStyle scaled(double scale, Colour tint = Colour::white, double alpha = 1) {
     return {.xscale = scale, .yscale = scale, .tint = tint, .alpha = alpha};

@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::string_view section = "clothing";
 
+constexpr int items_on_sale = 47;  ///< Of hair and of tops alike.
+constexpr int hair_price = 2;
+constexpr int top_price = 3;
+constexpr int last_cheap_item = 16;
+constexpr int surcharge = 2;  ///< On every item after that.
+
 std::string_view key_of(Garment garment) {
     constexpr std::array keys{"hair", "torso", "ppants"};
     return keys[static_cast<std::size_t>(garment)];
@@ -45,12 +51,11 @@ void apply_cheat(std::string_view name) {
 }  // namespace
 
 int item_count(Garment garment) {
-    return garment == Garment::pants ? pants_palette_size : 47;
+    return garment == Garment::pants ? pants_palette_size : items_on_sale;
 }
 
 int price_of(Garment garment, int item) {
-    constexpr int last_cheap_item = 16;
-    return (garment == Garment::hair ? 2 : 3) + (item > last_cheap_item ? 2 : 0);
+    return (garment == Garment::hair ? hair_price : top_price) + (item > last_cheap_item ? surcharge : 0);
 }
 
 bool owns_clothing(Garment garment, int item) {

@@ -108,6 +108,21 @@ TEST_F(CustomisationTab, ADragThatEndsOnAnArrowTurnsOnce) {
 
 using WorkbenchTab = PlayerRoomTest;
 
+TEST_F(WorkbenchTab, OnlyAQuickPressOnTheRecipeAsksToBuildIt) {
+    open(workbench);
+    const auto hold_on_recipe = [this](int frames) {
+        move_mouse(carousel_icon);
+        set_button(MouseButton::left, true);
+        step(frames);
+        set_button(MouseButton::left, false);
+        settle();
+    };
+    hold_on_recipe(5);
+    EXPECT_FALSE(global().ask_question);
+    hold_on_recipe(4);
+    EXPECT_TRUE(shows("You don't have enough material to build Molotov!"));
+}
+
 TEST_F(WorkbenchTab, NeedsMaterialsFirstAndThenSkill) {
     store("workbench", "material0", -3);
     store("accessories", "item2", 10);

@@ -187,7 +187,8 @@ Animation read_animation(const std::map<std::string, const toml::node*>& entries
     return animation;
 }
 
-void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
+/// Those of its rigs, its own, and those of each frame.
+void gather_layers(const Library& library, const Lineage& keys, Sprite& sprite) {
     for (const toml::node* name : keys.list("rig")) {
         const toml::table& rig = library.rigs.get(as_text(*name), place_of(*name));
         allow_only(rig, {"bones"});
@@ -195,7 +196,10 @@ void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
     }
     if (const toml::node* draw = keys.find("draw")) add_layers(*draw, sprite.layers);
     for (const toml::node* entry : keys.list("each")) add_layers(*entry, sprite.each.emplace_back());
+}
 
+/// The named animations of the library that it plays, and then its own pose.
+void read_animations(const Library& library, const Lineage& keys, Sprite& sprite) {
     sprite.loop = keys.flag("loop");
     for (const toml::node* name : keys.list("anim")) {
         std::map<std::string, const toml::node*> entries;
@@ -205,11 +209,17 @@ void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
         sprite.animations.push_back(read_animation(entries, sprite.frame_count(), false));
     }
     sprite.animations.push_back(read_animation(keys.merged("pose"), sprite.frame_count(), sprite.loop));
+}
 
+void read_variables(const Lineage& keys, Sprite& sprite) {
     for (const auto& [name, value] : keys.merged("vars")) {
         sprite.variables.push_back(
             {name, value->is_number() ? fmt::format("{}", as_number(*value)) : as_text(*value)});
     }
+}
+
+/// Which bones are drawn, in which skin, and which of them are tinted or cut out in which frames.
+void read_selections(const Lineage& keys, Sprite& sprite) {
     sprite.skins = keys.texts("skin");
     if (const toml::node* skin = keys.find("skin")) sprite.skin_place = place_of(*skin);
     sprite.only = keys.texts("only");
@@ -222,6 +232,13 @@ void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
     }
     sprite.cutout = keys.texts("cutout");
     sprite.opacity = std::clamp(float(keys.number("opacity", 1)), 0.0F, 1.0F);
+}
+
+void read_art(const Library& library, const Lineage& keys, Sprite& sprite) {
+    gather_layers(library, keys, sprite);
+    read_animations(library, keys, sprite);
+    read_variables(keys, sprite);
+    read_selections(keys, sprite);
 }
 
 /// Calls each frame after its first layer.

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 #include "bake/pictures/random.hpp"
 

@@ -9,7 +9,6 @@
 #include "game/core/text.hpp"
 #include "game/core/walk_bob.hpp"
 #include "game/player/figure.hpp"
-#include "game/progression/tab_drawing.hpp"
 
 namespace vyx {
 
@@ -106,9 +105,9 @@ void obj_clothes::read_pad() {
 void obj_clothes::step_row(Row row, int way) {
     if (row == name_row) {
         pressed_arrow = way;
-        return show_wearer(wrapped(target + way, max_bots + 1));
+        return show_wearer(wrap_frame(target + way, max_bots + 1));
     }
-    shown[row] = wrapped(shown[row] + way, item_count(garment_of(row)));
+    shown[row] = wrap_frame(shown[row] + way, item_count(garment_of(row)));
     if (!for_sale(row)) wear(target, garment_of(row), shown[row]);
 }
 

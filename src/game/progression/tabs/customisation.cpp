@@ -51,7 +51,14 @@ int total_levels(Weapon weapon) {
 
 /// The most levels that one weapon can have.
 int budget() {
-    return owns_overkill(Overkill::gun_specialist) ? 8 : 5;
+    constexpr int plain_budget = 5;
+    constexpr int specialist_budget = 8;
+    return owns_overkill(Overkill::gun_specialist) ? specialist_budget : plain_budget;
+}
+
+/// A weapon's nth level, on whichever track, costs 2n points.
+constexpr int price_of_level(int level) {
+    return 2 * level;
 }
 
 bool can_raise(Weapon weapon, Track track) {
@@ -61,8 +68,9 @@ bool can_raise(Weapon weapon, Track track) {
 
 /// Gives back all that the levels cost.
 void reset_levels(Weapon weapon) {
-    const int total = total_levels(weapon);
-    award_vyx_points(total * (total + 1));
+    int paid = 0;
+    for (int level = 1; level <= total_levels(weapon); ++level) paid += price_of_level(level);
+    award_vyx_points(paid);
     for (const Track track : all_tracks) set_custom_level(weapon, track, 0);
     scr_vibration(Haptic::knock);
 }
@@ -108,7 +116,7 @@ void obj_weapon_customization::offer_level(Track track) {
     const Weapon weapon = gun.weapon;
     if (!can_raise(weapon, track)) return;
     play_click();
-    const int price = 2 * (total_levels(weapon) + 1);
+    const int price = price_of_level(total_levels(weapon) + 1);
     clerk.sell({.price = price,
                 .question = fmt::format("Do you want to customize the {} of {}#for {} VYX-Points?\r\n"
                                         "You would have {} VYX-Points left after purchase?",

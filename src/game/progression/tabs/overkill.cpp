@@ -14,6 +14,7 @@ namespace vyx {
 namespace {
 
 constexpr int price_in_levels = 40;
+constexpr int happiness_points = 500;
 
 struct Bonus {
     std::string_view name;
@@ -46,7 +47,7 @@ void fill_sacks() {
 
 void take(Overkill bonus) {
     grant_overkill(bonus);
-    if (bonus == Overkill::happiness) award_vyx_points(500);
+    if (bonus == Overkill::happiness) award_vyx_points(happiness_points);
     if (bonus == Overkill::sacks_full) fill_sacks();
     global().rank_level -= price_in_levels;
     global().rank_xp = 2;
@@ -84,8 +85,7 @@ void obj_overkill::draw_icon(int index, Vec2 at) const {
 }
 
 void obj_overkill::draw_caption() const {
-    draw_heading(x + middle, bonuses[cursor].name);
-    draw_description({x + middle, description_y}, bonuses[cursor].description);
+    draw_name_and_text(bonuses[cursor].name, bonuses[cursor].description);
 }
 
 }  // namespace vyx

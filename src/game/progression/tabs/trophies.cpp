@@ -61,9 +61,8 @@ void obj_trophys::draw_icon(int index, Vec2 at) const {
 
 void obj_trophys::draw_caption() const {
     const auto trophy = static_cast<Trophy>(cursor);
-    draw_heading(x + middle, trophy_info(trophy).title);
-    draw_description({x + middle, description_y},
-                     fmt::format("{}#(Reward: {} VYX-Points)", conditions[cursor], promised_reward(trophy)));
+    draw_name_and_text(trophy_info(trophy).title, fmt::format("{}#(Reward: {} VYX-Points)",
+                                                              conditions[cursor], promised_reward(trophy)));
 }
 
 }  // namespace vyx

@@ -73,8 +73,7 @@ void obj_weaponry::draw_icon(int index, Vec2 at) const {
 }
 
 void obj_weaponry::draw_caption() const {
-    draw_heading(x + middle, wares[cursor].name);
-    draw_description({x + middle, description_y}, wares[cursor].description);
+    draw_name_and_text(wares[cursor].name, wares[cursor].description);
 }
 
 }  // namespace vyx
