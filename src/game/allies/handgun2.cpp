@@ -11,11 +11,11 @@
 #include "game/core/sound.hpp"
 #include "game/player/local_player.hpp"
 #include "game/rounds/death_screen.hpp"
-#include "game/rounds/level_counter.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/bullet.hpp"
 #include "game/weapons/casings.hpp"
 #include "game/weapons/damage.hpp"
+#include "game/weapons/explosives.hpp"
 #include "game/weapons/flame.hpp"
 
 namespace vyx {
@@ -31,16 +31,13 @@ constexpr double flame_speed = 10;
 constexpr double rocket_loading_speed = 0.4;
 constexpr double dom_damage = 100;
 
-constexpr double first_contact_damage = 0.5;
+// Steps, at any frame rate.
+constexpr double first_reload_check = 2;
+constexpr double reload_check_interval = 5;
 
 // For each frame of contact, at 30 frames a second.
 constexpr double running_saw_damage = 0.05;
 constexpr double saw_damage = 0.5;
-constexpr double steroids_damage = 0.3;
-constexpr double m32_damage = 1;
-
-constexpr int kill_xp = 3;
-constexpr int kill_money = 5;
 
 /// Only the first of the two perk slots counts for player 2.
 bool has_perk(Perk perk) {
@@ -62,7 +59,7 @@ void obj_handgun2::on_create() {
     PlayerGun::on_create();
     start_with(start_weapon());
     grenades = has_perk(Perk::more_is_better) ? 4 : 2;
-    reload_check.set(2);
+    reload_check.set(first_reload_check);
     on_collision(&obj_handgun2::cut);
 }
 
@@ -179,8 +176,7 @@ void obj_handgun2::recoil(const Shot& shot) const {
 }
 
 void obj_handgun2::unleash_dom() const {
-    if (auto* counter = find<obj_level_counter>()) counter->flash_white = 1;
-    player()->shake = 15;
+    show_dom_flash(player());
     damage_all_zombies(weapon.upgraded() ? 2 * dom_damage : dom_damage);
 }
 
@@ -188,7 +184,7 @@ void obj_handgun2::unleash_dom() const {
 
 /// Unlike a reload that is asked for, this one gains nothing from the weapon's customisation.
 void obj_handgun2::reload_if_empty() {
-    reload_check.set(5);
+    reload_check.set(reload_check_interval);
     if (bul[weapon] > 0 || clip[weapon] == 0 || katana_out() || throwing()) return;
     if (sprite_index == spr_rpg_empty) image_speed = rocket_loading_speed;
 
@@ -218,25 +214,25 @@ void obj_handgun2::cut(obj_zombie& zombie) {
     if (!cut_reaches(zombie)) return;
     if (show_cut(zombie)) {
         const double bonus = zombie.is_walking_header() ? global().temp_grip : damage_bonus_against(zombie);
-        zombie.hp -= first_contact_damage + bonus;
+        zombie.hp -= melee::first_contact_damage + bonus;
     }
     if (weapon == Weapon::chainsaw) bloody = true;
     zombie.hp -= contact_damage();
     if (round_even(zombie.hp) > 0 || !zombie.claim_kill()) return;
 
     count_kill();
-    player()->purse() += kill_money;
+    player()->purse() += melee::kill_money;
     if (in_challenge()) return;
-    global().rank_xp += kill_xp;
+    global().rank_xp += melee::kill_xp;
     store_rank();
 }
 
 /// The chainsaw and the M32 lend their weight to the katana that is drawn in their place.
 double obj_handgun2::contact_damage() const {
-    double damage = has_perk(Perk::steroids) ? steroids_damage : 0;
+    double damage = has_perk(Perk::steroids) ? melee::steroids_damage : 0;
     if (sawing()) damage += running_saw_damage;
     if (weapon == Weapon::chainsaw) damage += saw_damage;
-    if (weapon == Weapon::m32) damage += m32_damage;
+    if (weapon == Weapon::m32) damage += melee::m32_damage;
     return scr_delta_ext(damage) + player()->skills.melee_fighter / 30;
 }
 

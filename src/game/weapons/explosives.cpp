@@ -72,9 +72,13 @@ bool blast_reaches(const Entity& blast, const Entity& player, double reach) {
            !on_line<obj_solid_parent>(blast.position(), player.position());
 }
 
-void show_dom_flash() {
+void show_dom_flash(LocalPlayer* shaken) {
     if (auto* counter = find<obj_level_counter>()) counter->flash_white = 1;
-    shake_view(dom_shake);
+    if (shaken) shaken->shake = dom_shake;
+}
+
+void show_dom_flash() {
+    show_dom_flash(find<obj_player>());
 }
 
 void o_explosion::on_create() {

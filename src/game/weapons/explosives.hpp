@@ -5,6 +5,7 @@
 
 namespace vyx {
 
+class LocalPlayer;
 class obj_zombie;
 
 inline constexpr double hand_grenade_speed = 12;
@@ -82,7 +83,10 @@ obj_grenade2& explode_at(Vec2 at);
 /// Whether a blast gets at a player who is less than `reach` from its box: no wall and no shield is between.
 bool blast_reaches(const Entity& blast, const Entity& player, double reach);
 
-/// The D.O.M.'s white flash and shake, as player 1 sees them.
+/// The D.O.M.'s white flash, and the shake of that player's view, if any.
+void show_dom_flash(LocalPlayer* shaken);
+
+/// The flash and shake as player 1 sees them.
 void show_dom_flash();
 
 }  // namespace vyx

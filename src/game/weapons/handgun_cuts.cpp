@@ -20,15 +20,7 @@ namespace vyx {
 
 namespace {
 
-constexpr double first_contact_damage = 0.5;
-
-// For each frame of contact, at 30 frames a second.
-constexpr double saw_damage = 0.6;
-constexpr double steroids_damage = 0.3;
-constexpr double m32_damage = 1;
-
-constexpr int kill_xp = 3;
-constexpr int kill_money = 5;
+constexpr double saw_damage = 0.6;  ///< For each frame of contact, at 30 frames a second.
 
 constexpr int hack_n_slash_kills = 53;
 constexpr int massacre_saw_kills = 25;
@@ -38,7 +30,7 @@ constexpr int massacre_axe_kills = 15;
 
 void obj_handgun::cut(obj_zombie& zombie) {
     if (!cut_reaches(zombie)) return;
-    if (show_cut(zombie)) zombie.hp -= first_contact_damage + damage_bonus_against(zombie);
+    if (show_cut(zombie)) zombie.hp -= melee::first_contact_damage + damage_bonus_against(zombie);
     zombie.hp -= contact_damage(zombie);
     if (round_even(zombie.hp) <= 0 && zombie.claim_kill()) count_melee_kill(zombie);
     check_melee_trophies();
@@ -54,16 +46,16 @@ double obj_handgun::contact_damage(const obj_zombie& zombie) const {
         damage += scr_delta_ext(saw_damage);
         damage += zombie.is_walking_header() ? global().temp_grip : damage_bonus_against(zombie);
     }
-    if (scr_use_perk(Perk::steroids)) damage += scr_delta_ext(steroids_damage);
-    if (weapon == Weapon::m32) damage += scr_delta_ext(m32_damage);
+    if (scr_use_perk(Perk::steroids)) damage += scr_delta_ext(melee::steroids_damage);
+    if (weapon == Weapon::m32) damage += scr_delta_ext(melee::m32_damage);
     return damage;
 }
 
 void obj_handgun::count_melee_kill(obj_zombie& zombie) {
-    if (!in_challenge()) scr_get_xp(kill_xp);
+    if (!in_challenge()) scr_get_xp(melee::kill_xp);
     credit_roster_kill(zombie, global().mp_id);
     count_kill();
-    scr_add_money(kill_money);
+    scr_add_money(melee::kill_money);
     if (weapon == Weapon::chainsaw) {
         if (one_in(8))
             scr_player_talk_choose(one_of({snd_voice_chainsaw_kill1, snd_voice_chainsaw_kill2}), 5);

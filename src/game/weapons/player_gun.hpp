@@ -12,6 +12,17 @@ class LocalPlayer;
 /// Of the throwing animation, at 30 frames a second.
 inline constexpr double throw_speed = 0.5;
 
+/// What the katana and the chainsaw of either local player do to a zombie.
+namespace melee {
+inline constexpr double first_contact_damage = 0.5;  ///< Once a swing, on top of the rest.
+// For each frame of contact, at 30 frames a second.
+inline constexpr double steroids_damage = 0.3;
+inline constexpr double m32_damage = 1;  ///< The katana drawn in place of the M32.
+// What a kill with either pays.
+inline constexpr int kill_xp = 3;
+inline constexpr int kill_money = 5;
+}  // namespace melee
+
 /// What a player has in hand.
 enum class Slot { first = 1, second = 2, melee = 3 };
 
