@@ -5,6 +5,7 @@
 
 #include "engine/math/numbers.hpp"
 #include "engine/scene/room.hpp"
+#include "game/core/falling.hpp"
 #include "game/player/ally.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/door.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double cell = 16;
 constexpr double stride = 4;
+constexpr double wall_margin = 2;         ///< How much further than a stride it looks for a wall.
 constexpr double take_off_bonus = 0.375;  ///< Gravity spares the frame of the take-off.
 constexpr int longest_leg = 120;          ///< Frames.
 constexpr int places_per_share = 8;
@@ -86,23 +88,26 @@ std::optional<Navigator::Spot> Navigator::spot_at(Vec2 place) const {
     return std::nullopt;
 }
 
+bool Navigator::drop(Vec2& at, double& v_speed) const {
+    v_speed = std::min(v_speed + fall_pull, ally_fall_cap);
+    if (fits(solids_, {at.x, at.y + v_speed})) {
+        at.y += v_speed;
+        return false;
+    }
+    const bool landed = v_speed > 0;
+    while (landed && fits(solids_, {at.x, at.y + landing_step})) at.y += landing_step;
+    v_speed = 0;
+    return landed;
+}
+
 std::optional<Navigator::Link> Navigator::try_out(Leg leg, double launch_speed) const {
     Vec2 at = leg.from;
     double v_speed = launch_speed > 0 ? -launch_speed - take_off_bonus : 0;
     for (int frame = 1; frame <= longest_leg; ++frame) {
         const int way = sign(leg.steering(at.x, v_speed));
-        const bool walks = way != 0 && may_enter({at.x + way * (stride + 2), at.y});
+        const bool walks = way != 0 && may_enter({at.x + way * (stride + wall_margin), at.y});
         if (walks) at.x += way * stride;
-
-        v_speed = std::min(v_speed + 0.5, 10.0);
-        if (fits(solids_, {at.x, at.y + v_speed})) {
-            at.y += v_speed;
-            continue;
-        }
-        const bool landed = v_speed > 0;
-        while (landed && fits(solids_, {at.x, at.y + 0.5})) at.y += 0.5;
-        v_speed = 0;
-        if (!landed || (walks && leg.kind == Leg::Kind::walk)) continue;
+        if (!drop(at, v_speed) || (walks && leg.kind == Leg::Kind::walk)) continue;
 
         const std::optional<Spot> spot = spot_at(at);
         if (!spot) return std::nullopt;

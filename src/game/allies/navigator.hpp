@@ -77,6 +77,9 @@ private:
     bool may_enter(Vec2 place) const;
     std::optional<Spot> spot_at(Vec2 place) const;
     const std::vector<Link>& links_from(Spot spot);
+    /// One frame of gravity, in its head. True if that frame ends a fall on the ground.
+    bool drop(Vec2& at, double& v_speed) const;
+    /// Follows a leg for as long as it may take. The link to where it comes to stand, if it does.
     std::optional<Link> try_out(Leg leg, double launch_speed) const;
 
     Box body_;  ///< About the survivor's origin.

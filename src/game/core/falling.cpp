@@ -6,17 +6,11 @@
 #include "game/core/frame_time.hpp"
 
 namespace vyx {
-namespace {
-
-constexpr double pull = 0.5;
-constexpr double landing_step = 0.5;
-
-}  // namespace
 
 void fall_one_step(Entity& body, double& v_speed, bool in_air, double max_speed, double foresight) {
     const double delta = scr_delta_time();
     v_speed = std::min(v_speed, max_speed);
-    v_speed = in_air ? v_speed + pull * delta : std::min(v_speed, 0.0);
+    v_speed = in_air ? v_speed + fall_pull * delta : std::min(v_speed, 0.0);
     if (v_speed == 0) return;
 
     if (body.place_free(body.x, body.y + v_speed * foresight)) {

@@ -9,11 +9,6 @@
 #include "game/world/blocks.hpp"
 
 namespace vyx {
-namespace {
-
-constexpr double fall_cap = 10;
-
-}  // namespace
 
 Figure Ally::figure() const {
     return {.at = position(),
@@ -49,7 +44,7 @@ void Ally::keep_in_bounds() {
 }
 
 void Ally::fall() {
-    fall_one_step(*this, v_speed, in_air, scaled_frames(fall_cap));
+    fall_one_step(*this, v_speed, in_air, scaled_frames(ally_fall_cap));
 }
 
 bool Ally::can_walk(double dx) const {
