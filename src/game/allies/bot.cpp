@@ -24,6 +24,10 @@ namespace {
 constexpr double start_scatter = 10;
 constexpr double walk_animation = 0.4;
 
+// Frames after its creation, at any frame rate.
+constexpr double first_shopping = 60;
+constexpr double first_reversal_rest = 5;
+
 /// The debug key: it heals the bots, sends them to player 1, and shows how they find their way.
 bool bots_inspected() {
     return in_debug_mode() && key_held(Key::space);
@@ -93,11 +97,11 @@ void obj_bot::on_create() {
 
     mygun = create<obj_bot_weapon>(position());
     mygun->holder = this;
-    create<obj_search_player>(position()).destroy();
+    create<obj_search_player>(position()).destroy();  // Plans a path in its creation, and is gone at once.
     count_standing_allies();
 
-    shopping.set(60);
-    reversal_rest.set(5);
+    shopping.set(first_shopping);
+    reversal_rest.set(first_reversal_rest);
     thinking.set(1);
     on_collision(&obj_bot::use_pad);
     on_collision<obj_solid_parent>(&obj_bot::bump);

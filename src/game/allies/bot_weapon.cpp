@@ -119,7 +119,7 @@ void obj_bot_weapon::load_shell() {
     } else if (lever_action) {
         image_index = row.resume_frame;
     } else {
-        image_speed = row.speed;
+        image_speed = row.speed;  // Unlike the first pass, not scaled to the frame rate.
     }
 }
 

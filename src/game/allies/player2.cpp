@@ -21,6 +21,7 @@ namespace {
 constexpr int replaced_bot = 1;
 constexpr double walk_animation = 0.5;
 constexpr int landing_puffs = 5;
+constexpr double hardest_shake = 7;
 
 // Player 2 is revived, and bleeds out, twice as fast as player 1.
 constexpr double revive_rate = 6;
@@ -149,7 +150,7 @@ void obj_player2::bounce_on(obj_jumper& pad) {
 }
 
 void obj_player2::on_end_step() {
-    ring_out_shake(7);
+    ring_out_shake(hardest_shake);
     ease_view(along(shake_angle, shake));
     count_standing_allies();
 }
