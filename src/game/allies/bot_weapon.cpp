@@ -48,7 +48,7 @@ void obj_bot_weapon::work_pump() {
 
 void obj_bot_weapon::aim_and_fire() {
     if (!shoot || !enemy) {
-        image_angle = facing() == Side::left ? 180 : 0;
+        image_angle = level_angle(facing());
         return;
     }
     const double on_target = direction_between(position(), enemy->position() + aim_point);

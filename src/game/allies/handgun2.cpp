@@ -77,7 +77,7 @@ void obj_handgun2::scr_p2_shoot() {
         if (visible) canshoot = idle() && !animation_parked();
     } else if (const Side walking = pushed_side(pad_axis(pad, PadAxis::left_x)); walking != Side::none) {
         player()->face(walking);
-        if (std::abs(push.x) < aim_at_rest) image_angle = walking == Side::left ? 180 : 0;
+        if (std::abs(push.x) < aim_at_rest) image_angle = level_angle(walking);
     }
     player()->face(pushed_side(push.x));
 }

@@ -14,6 +14,11 @@ constexpr Side opposite(Side side) {
     return static_cast<Side>(-sign(side));
 }
 
+/// The direction, in degrees, of a level aim toward that side: 180 for the left, and 0 otherwise.
+constexpr double level_angle(Side side) {
+    return side == Side::left ? 180 : 0;
+}
+
 /// The side on which a horizontal offset lies; none for 0.
 constexpr Side side_of(double dx) {
     return dx < 0 ? Side::left : dx > 0 ? Side::right : Side::none;

@@ -43,8 +43,7 @@ void aim_by_pad(LocalPlayer& player, PlayerGun& gun) {
 
     const Side walking = trigger_held() ? Side::none : walking_side(pad);
     player.face(std::abs(push.x) > aim_dead_zone ? side_of(push.x) : walking);
-    if (walking != Side::none && std::abs(push.x) < aim_dead_zone)
-        gun.image_angle = walking == Side::left ? 180 : 0;
+    if (walking != Side::none && std::abs(push.x) < aim_dead_zone) gun.image_angle = level_angle(walking);
 }
 
 PlayerGun* gun_of(const obj_player* player) {
@@ -101,6 +100,7 @@ void obj_virtual_tatti::aim_by_finger(obj_player& player, PlayerGun& gun) {
 
 /// Lifting the finger lets an armed grenade go.
 void obj_virtual_tatti::release_throw(PlayerGun& gun) const {
+    // At the same speed at any frame rate, unlike a throw from a key or a button.
     if (mouse_in_tatti && gun.grenades != 0 && gun.throwing() && gun.idle()) gun.release_throw(throw_speed);
 }
 

@@ -108,9 +108,9 @@ void obj_virtual_move_tatti::turn_player() const {
     const auto* aim_stick = find<obj_virtual_tatti>();
     auto* player = find<obj_player>();
     if (!player || (aim_stick && aim_stick->visible && !aim_stick->check_dir)) return;
-    const bool right = finger_place().x > x;
-    player->face(right ? Side::right : Side::left);
-    if (player->gun()) player->gun()->image_angle = right ? 0 : 180;
+    const Side side = finger_place().x > x ? Side::right : Side::left;
+    player->face(side);
+    if (player->gun()) player->gun()->image_angle = level_angle(side);
 }
 
 void obj_virtual_move_tatti::on_end_step() {
