@@ -175,7 +175,7 @@ void draw_gun(const GunPose& gun, const Sleeves& sleeves, double xscale, double 
 }
 
 double second_pistol_frame(const GunPose& first) {
-    return std::max(first.frame - 2, 0.0);
+    return std::max(first.frame - second_pistol_lag, 0.0);
 }
 
 void draw_second_pistol(const Figure& figure) {

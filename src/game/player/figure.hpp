@@ -52,6 +52,9 @@ void draw_fashion_model(const Figure& figure, double alpha, bool dimmed);
 /// A gun with the sleeves over its arms.
 void draw_gun(const GunPose& gun, const Sleeves& sleeves, double xscale = 1, double alpha = 1);
 
+/// Frames by which the second of two pistols runs behind the first.
+inline constexpr double second_pistol_lag = 2;
+
 /// The frame that the second of two pistols shows.
 double second_pistol_frame(const GunPose& first);
 

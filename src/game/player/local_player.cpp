@@ -26,6 +26,7 @@ constexpr double stick_jump_push = 0.8;
 constexpr double mummy_theft = 10;
 constexpr double shake_decay = 0.75;
 constexpr double camera_inertia = 9;
+constexpr double revive_kneeling = 40;  ///< Frames at 30 a second.
 
 }  // namespace
 
@@ -152,7 +153,7 @@ bool LocalPlayer::attend_to(Ally& ally) {
     if (chooses_to_revive(ally)) {
         ally.revaa = true;
         patient = ally;
-        start_reviving(scaled_frames(40));
+        start_reviving(scaled_frames(revive_kneeling));
     }
     if (!reviving || !patient.is(ally) || ally.down()) return false;
     reviving = false;
@@ -190,7 +191,7 @@ bool LocalPlayer::suffer_attack(obj_zombie& zombie) {
 }
 
 void LocalPlayer::suffer_bite(obj_zombie& zombie) {
-    shake = 5;
+    shake = bite_shake;
     if (!zombie.canattack || dyingg || exists<obj_meat>()) return;
     zombie.rest_after_bite(attack_rest());
     take_bite();

@@ -71,6 +71,9 @@ protected:
     /// The speed with which a jump starts, upward.
     static constexpr double jump_speed = 8;
 
+    /// How hard a bite shakes the view.
+    static constexpr double bite_shake = 5;
+
     explicit LocalPlayer(int own_view);
 
     /// Whether the player may walk and jump.

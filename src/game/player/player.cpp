@@ -41,6 +41,7 @@ constexpr int goal_interval = 60;
 constexpr double sniper_lead = 5;
 constexpr double hardest_shake = 6;
 constexpr double first_view_left = 180;  // The camera starts clear of the strip where zombies come in.
+constexpr double snapshot_wait = 2;      // Frames before a continued game takes up where it was left.
 
 void reset_game_globals() {
     Globals& game = global();
@@ -71,7 +72,7 @@ void obj_player::on_create() {
     if (!in_challenge()) take_accessories();
     create_touch_controls(*this);
     view().x = std::max(view().x, first_view_left);
-    if (claim_snapshot()) continuing.set(2);
+    if (claim_snapshot()) continuing.set(snapshot_wait);
     if (global().platform == Platform::gamepad && !continuing.running()) show_gamepad_help();
 
     statistics.set(statistics_interval);
@@ -212,14 +213,14 @@ void obj_player::run_second_pistol() {
     if (first->weapon.base() != Weapon::pistol || first->usedslot != Slot::first || first->throwing()) return;
 
     const Figure look = figure();
-    if (look.gun.frame < 2) dual_canshoot = true;
+    if (look.gun.frame < second_pistol_lag) dual_canshoot = true;
     const bool hammer_falls =
         look.gun.sprite == spr_handgun && round_even(second_pistol_frame(look.gun)) == 1;
     if (hammer_falls && std::exchange(dual_canshoot, false)) {
         const Shot shot = shot_of(Weapon::pistol);
         scr_gunsound(shot.sound);
         eject_casing(position(), shot.casing);
-        image_speed = shot.speed;
+        image_speed = shot.speed;  // The player's own animation, not the gun's.
         create<obj_bullet>(position()).shooter = Shooter::local_player;
     }
     draw_second_pistol(look);

@@ -29,6 +29,11 @@ constexpr double zombie_reach_up = 48;
 constexpr double reviver_reach = 10;
 constexpr double revive_rate = 3;
 constexpr int multiplayer_grace = 90;  // Steps in which a late packet may yet show an ally standing.
+constexpr double free_revive_shake = 15;
+constexpr int revived_notice = 45;      // Frames.
+constexpr double game_over_delay = 30;  // Frames at 30 a second, from the last words to the end.
+constexpr double spectator_check = 2;   // Frames between two looks at the round.
+constexpr double submit_delay = 5;      // Frames.
 
 }  // namespace
 
@@ -52,7 +57,7 @@ void obj_player::touch_ghost_zombie(obj_ghost_zombie& zombie) {
         lose_money(zombie.doctake);
     } else {
         take_bite();
-        shake = 5;
+        shake = bite_shake;
     }
 }
 
@@ -81,13 +86,13 @@ void obj_player::cancel_abandoned_revive() {
 void obj_player::use_free_revive() {
     if (standing() || revive_used) return;
     revive_used = true;
-    shake = 15;
+    shake = free_revive_shake;
     scr_sound_play(snd_revived);
     revive_soon();
     if (auto* counter = find<obj_level_counter>()) {
         counter->flash_white = 1;
         counter->revive_alpha = 1;
-        counter->show_info("you were revived!", 45);
+        counter->show_info("you were revived!", revived_notice);
     }
 }
 
@@ -151,7 +156,7 @@ void obj_player::spectate() {
         if (global().level > round_died) {
             respawn();
         } else {
-            spectating.set(2);
+            spectating.set(spectator_check);
         }
     }
 }
@@ -177,7 +182,7 @@ void obj_player::scr_die() {
     const LastWords words = last_words(global().kills - start_kills);
     if (auto* counter = find<obj_level_counter>()) counter->type_death_text(words.text, words.highlights);
     retire_touch_controls();
-    game_over.set(scaled_frames(30));
+    game_over.set(scaled_frames(game_over_delay));
 }
 
 void obj_player::end_game() {
@@ -195,7 +200,7 @@ void obj_player::ask_to_submit_score() {
     const std::string question =
         fmt::format("Do you want to submit your score? #Your score was: {} ({} + {})",
                     to_text(points + bonus), points, to_text(bonus));
-    if (scr_show_question(question, ask) == Answer::first) submitting.set(5);
+    if (scr_show_question(question, ask) == Answer::first) submitting.set(submit_delay);
 }
 
 void obj_player::submit_score() {

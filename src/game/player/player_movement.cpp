@@ -17,6 +17,8 @@ namespace {
 
 constexpr double walk_animation = 0.5;
 constexpr int footstep_priority = 11;
+constexpr double footstep_interval = 8;  ///< Frames at 30 a second.
+constexpr int bump_puffs = 3;            ///< Of dust, when its head hits a block.
 
 Push touch_push() {
     const auto* stick = find<obj_virtual_move_tatti>();
@@ -29,7 +31,7 @@ void obj_player::scr_player_moving() {
     if (free_to_move()) walk_and_jump();
     moving_speed = free_to_move() ? x - xprevious : 0;
     if (moving_speed != 0 && !in_air && !footstep.running()) {
-        footstep.set(scaled_frames(8));
+        footstep.set(scaled_frames(footstep_interval));
         scr_sound_play_custom(one_of({snd_footstep1, snd_footstep2, snd_footstep3}), footstep_priority);
     }
     image_speed *= scr_delta_time();
@@ -89,7 +91,7 @@ void obj_player::bump_into_block() {
     scr_vibration(Haptic::knock);
     move_to_contact(270, 4);
     if (!global().effects || !accepts_play_input()) return;
-    for (int puff = 0; puff < 3; ++puff) create<obj_jumpcloud>(position());
+    for (int puff = 0; puff < bump_puffs; ++puff) create<obj_jumpcloud>(position());
 }
 
 void obj_player::on_outside_room() {

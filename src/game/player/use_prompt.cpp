@@ -19,6 +19,7 @@ namespace vyx {
 namespace {
 
 constexpr int full_rise = 18;
+constexpr double lock_frames = 5;  ///< After a use, before the next one.
 constexpr std::string_view input_word = "Click";
 
 /// A bar eases up, and drops ever faster.
@@ -65,7 +66,7 @@ bool obj_message::tapped() const {
 }
 
 void obj_message::lock() {
-    locked.set(5);
+    locked.set(lock_frames);
 }
 
 void obj_message::on_draw() {
