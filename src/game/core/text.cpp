@@ -7,14 +7,15 @@ namespace vyx {
 
 namespace {
 
-void draw_outlined(double x, double y, std::string_view text, double width, Colour outline, Colour colour) {
+void draw_outlined(double x, double y, std::string_view text, double width, Colour outline, Colour colour,
+                   const TextStyle& style = {}) {
     pen().colour = outline;
-    draw_text(x + width, y - width, text);
-    draw_text(x + width, y + width, text);
-    draw_text(x - width, y - width, text);
-    draw_text(x - width, y + width, text);
+    draw_text(x + width, y - width, text, style);
+    draw_text(x + width, y + width, text, style);
+    draw_text(x - width, y - width, text, style);
+    draw_text(x - width, y + width, text, style);
     pen().colour = colour;
-    draw_text(x, y, text);
+    draw_text(x, y, text, style);
 }
 
 }  // namespace
@@ -25,6 +26,11 @@ void scr_text_outline(double x, double y, std::string_view text, Colour outline,
 
 void scr_text_outline_small(double x, double y, std::string_view text, Colour outline, Colour colour) {
     draw_outlined(x, y, text, 1, outline, colour);
+}
+
+void scr_text_outline_small(double x, double y, std::string_view text, const TextStyle& style, Colour outline,
+                            Colour colour) {
+    draw_outlined(x, y, text, 1, outline, colour, style);
 }
 
 void scr_text_size(double x, double y, std::string_view text, double scale) {

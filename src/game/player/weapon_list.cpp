@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/globals.hpp"
+#include "game/core/text.hpp"
 #include "game/player/player.hpp"
 #include "game/player/touch_buttons.hpp"
 
@@ -46,13 +47,9 @@ bool holds_two_pistols(const PlayerGun& gun) {
 }
 
 void draw_name(std::string_view name, Vec2 at, double scale) {
-    const TextStyle style{.xscale = scale, .yscale = scale, .line_spacing = 16, .wrap_width = 300};
-    const PenScope lettering({.colour = Colour::black, .font = font0});
-    for (const Vec2 shift : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-        draw_text(at.x + shift.x, at.y + shift.y, name, style);
-    }
-    pen().colour = Colour::white;
-    draw_text(at.x, at.y, name, style);
+    const PenScope lettering({.font = font0});
+    scr_text_outline_small(at.x, at.y, name,
+                           {.xscale = scale, .yscale = scale, .line_spacing = 16, .wrap_width = 300});
 }
 
 }  // namespace
