@@ -89,7 +89,7 @@ std::optional<Navigator::Spot> Navigator::spot_at(Vec2 place) const {
 }
 
 bool Navigator::drop(Vec2& at, double& v_speed) const {
-    v_speed = std::min(v_speed + fall_pull, ally_fall_cap);
+    v_speed = std::min(v_speed + fall_pull, fall_speed_cap);
     if (fits(solids_, {at.x, at.y + v_speed})) {
         at.y += v_speed;
         return false;

@@ -7,6 +7,9 @@ class Entity;
 /// What gravity adds to a fall speed in a frame, at 30 frames a second.
 inline constexpr double fall_pull = 0.5;
 
+/// The speed of a long fall, in units a frame at 30 frames a second.
+inline constexpr double fall_speed_cap = 10;
+
 /// A fall ends with steps of this size down to the ground.
 inline constexpr double landing_step = 0.5;
 

@@ -44,7 +44,7 @@ void Ally::keep_in_bounds() {
 }
 
 void Ally::fall() {
-    fall_one_step(*this, v_speed, in_air, scaled_frames(ally_fall_cap));
+    fall_one_step(*this, v_speed, in_air, scaled_frames(fall_speed_cap));
 }
 
 bool Ally::can_walk(double dx) const {

@@ -19,9 +19,6 @@ inline constexpr double full_revive = 100;
 /// Bleeding out takes this many frames at 30 a second.
 inline constexpr double bleed_out_frames = 1000;
 
-/// The fastest fall, in units a frame at 30 frames a second.
-inline constexpr double ally_fall_cap = 10;
-
 /// Players and bots stay this far from the room's left edge, and from the right one if they started there.
 inline constexpr double edge_strip = 200;
 

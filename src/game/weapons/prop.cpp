@@ -4,6 +4,7 @@
 
 #include "assets/sounds.hpp"
 #include "engine/engine.hpp"
+#include "game/core/falling.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/sound.hpp"
 #include "game/world/blocks.hpp"
@@ -13,8 +14,6 @@ namespace vyx {
 
 namespace {
 
-constexpr double max_fall_speed = 10;
-constexpr double settling_step = 0.5;
 constexpr double spin_per_speed = 20;
 constexpr double max_turn = 20;
 
@@ -49,7 +48,7 @@ void Prop::take_over_motion() {
 }
 
 void Prop::apply_gravity() {
-    v_speed = std::min(v_speed, max_fall_speed);
+    v_speed = std::min(v_speed, fall_speed_cap);
     if (place_free(x, y + 1)) {
         v_speed += fall_gravity * scr_delta_time();
     } else {
@@ -64,7 +63,7 @@ void Prop::move_vertically() {
         return;
     }
     if (v_speed > 0) {
-        while (place_free(x, y + settling_step)) y += settling_step;
+        while (place_free(x, y + landing_step)) y += landing_step;
     }
     v_speed /= -2;
 }
@@ -84,7 +83,7 @@ void Prop::rebound() {
 }
 
 void Prop::roll() {
-    v_speed = std::min(v_speed, max_fall_speed);
+    v_speed = std::min(v_speed, fall_speed_cap);
     x += h_speed * scr_delta_time();
     rotate -= std::clamp(h_speed * spin_per_speed, -max_spin, max_spin) * scr_delta_time();
 }

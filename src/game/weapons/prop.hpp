@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/entity.hpp"
+#include "game/core/falling.hpp"
 
 namespace vyx {
 
@@ -47,8 +48,10 @@ protected:
 
     virtual void play_bounce_sound() const;
 
+    /// Divides the speed with which it leaves a solid that it touches, and sets how far apart two props are
+    /// pushed.
     const double weight;
-    double fall_gravity = 0.5;
+    double fall_gravity = fall_pull;
     double max_spin = 10;  ///< Degrees a frame.
 
 private:
