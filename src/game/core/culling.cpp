@@ -20,7 +20,8 @@ bool within(Vec2 point, const Box& area, Vec2 margin = {}) {
 /// A phone in a multiplayer game keeps in play all that its peers on a desktop can see.
 Box area_kept_in_sight() {
     if (!device().is_ios_or_android() || !in_multiplayer()) return view().box();
-    return Box{0, 0, 640, 360}.moved(view().origin());
+    const View desktop;
+    return Box{0, 0, desktop.width, desktop.height}.moved(view().origin());
 }
 
 bool near_sight(const Entity& entity, Box area, double vertical_margin) {

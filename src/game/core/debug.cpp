@@ -31,10 +31,13 @@ void obj_debug_check_text::make_way() {
     if (at_point<obj_debug_check_text>(position(), this)) y += line_height;
 }
 
+/// It fades in every frame, and rises once half gone.
 void obj_debug_check_text::on_draw() {
+    constexpr double fading_speed = 0.05;
+    constexpr double rising_alpha = 0.5;
     if (current_view() != 0) return;
-    alpha -= 0.05;
-    if (at_most(alpha, 0.5)) y += 1;
+    alpha -= fading_speed;
+    if (at_most(alpha, rising_alpha)) y += 1;
     const PenScope fading({.alpha = alpha, .font = pen().font});
     draw_shadowed_text(view().x + 5, view().bottom() - 14 - y, mytext, Colour::white, -1);
     if (at_most(alpha, 0)) destroy();

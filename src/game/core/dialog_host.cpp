@@ -25,6 +25,7 @@ namespace {
 constexpr double keyboard_lift = 74;
 constexpr double keyboard_height = 154;
 constexpr double full_dimming = 0.6;
+constexpr double dimming_speed = 0.1;  ///< Of the backdrop's alpha, in a frame at 30 a second.
 
 namespace button_frame {
 constexpr int highlight = 0;
@@ -211,7 +212,7 @@ void obj_HUD_message::on_draw() {
     if (current_view() != 0) return;
 
     global().ask_question = true;
-    if (below(dark_alpha, full_dimming)) dark_alpha += scr_delta_ext(0.1);
+    if (below(dark_alpha, full_dimming)) dark_alpha += scr_delta_ext(dimming_speed);
     draw_dialog();
     close_if_answered();
 

@@ -20,9 +20,12 @@ constexpr std::string_view salt_pool =
     "0123456789"
     "!#%()*+-/:;<=>?@$_£€§";
 
+/// A "0" and 10 to 20 characters of the pool.
 std::string make_salt() {
+    constexpr int fewest_drawn = 10;
+    constexpr double more_drawn = 10;
     std::string salt = "0";
-    for (int left = 10 + round_even(random_real(10)); left > 0; --left) {
+    for (int left = fewest_drawn + round_even(random_real(more_drawn)); left > 0; --left) {
         std::string_view rest = salt_pool;
         for (int skip = random_int(0, character_count(salt_pool) - 1); skip > 0; --skip) take_character(rest);
         salt += first_characters(rest, 1);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int clothing_items = 50;  ///< Of each kind, besides item 0.
 constexpr int best_medal = 4;
+constexpr int last_numbered_key =
+    49;  ///< Of the weapon, accessory and trophy keys; the later ones are spare.
 
 constexpr std::string_view note_to_cheaters =
     "If you are reading this, it means that you tried to cheat, right? Well, go ahead. Oh, and BTW: because "
@@ -117,16 +119,16 @@ void wipe_progress() {
     profile_store().erase("wpn_up");
     profile_store().erase("workbench");
     zero("rank", {"kills", "skillpoints", "selected_perk", "SP2"});
-    zero_numbered("rank", "skill", 1, 8);
+    zero_numbered("rank", "skill", static_cast<int>(Skill::gun_expert), static_cast<int>(Skill::handyman));
     zero("settings", {"bots"});
-    zero_numbered("content", "map", 1, 5);
+    zero_numbered("content", "map", 1, std::ssize(builtin_maps) - 1);  // The first map is always open.
     scr_ini_write_string("content", "FF0", "00000");
-    zero_numbered("weaponry", "weapon", 0, 49);
-    zero_numbered("fav_weapon", "weapon", 0, 49);
-    zero_numbered("accessories", "item", 0, 49);
-    zero_numbered("trophys", "", 0, 49);
+    zero_numbered("weaponry", "weapon", 0, last_numbered_key);
+    zero_numbered("fav_weapon", "weapon", 0, last_numbered_key);
+    zero_numbered("accessories", "item", 0, last_numbered_key);
+    zero_numbered("trophys", "", 0, last_numbered_key);
     zero_numbered("perks", "", 1, last_stored_perk);
-    zero_numbered("challenges", "", 0, 7);
+    zero_numbered("challenges", "", 0, std::ssize(global().cha) - 1);
     zero("time", {"hour", "minute", "second"});
     zero("todo", {"todo_amount", "todo_amount_current"});
 }

@@ -21,6 +21,10 @@ constexpr int positional_priority = 40;
 constexpr int effect_priority = 50;
 constexpr int gunshot_priority = 60;
 
+// A positional sound is at full gain within the first distance, and fades no further beyond the second.
+constexpr double hearing_reference = 300;
+constexpr double hearing_limit = 900;
+
 /// Keeps rapid fire from flooding the peers with one and the same sound.
 struct SoundRelay {
     static constexpr int repeat_delay = 4;
@@ -46,10 +50,11 @@ VoiceId play_effect(SoundId sound, const Playback& playback) {
 void play_from(Vec2 source, int view_index, SoundId sound) {
     const Vec2 camera = view(view_index).origin() + Vec2{view().width / 2, view().height / 2};
     set_listener(source, Ears::swapped);
-    play_effect(
-        sound, {.priority = positional_priority,
-                .placement = Placement{
-                    .position = camera, .reference = 300, .max_distance = 900, .factor = global().sfx_gain}});
+    play_effect(sound, {.priority = positional_priority,
+                        .placement = Placement{.position = camera,
+                                               .reference = hearing_reference,
+                                               .max_distance = hearing_limit,
+                                               .factor = global().sfx_gain}});
 }
 
 int view_nearest_to(const Entity& source) {
