@@ -13,7 +13,6 @@
 #include "game/rounds/death_screen.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/bullet.hpp"
-#include "game/weapons/casings.hpp"
 #include "game/weapons/damage.hpp"
 #include "game/weapons/explosives.hpp"
 #include "game/weapons/flame.hpp"

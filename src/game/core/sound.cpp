@@ -11,7 +11,6 @@
 #include "game/multiplayer/ghost_player.hpp"
 #include "game/multiplayer/session.hpp"
 #include "game/player/player.hpp"
-#include "wire/packet.hpp"
 
 namespace vyx {
 

@@ -1,7 +1,7 @@
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
-#include "game/player/fingers.hpp"
+#include "game/core/hit_boxes.hpp"
 #include "game/player/player.hpp"
 #include "game/player/touch_controls.hpp"
 #include "game/rounds/death_screen.hpp"

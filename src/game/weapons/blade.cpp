@@ -8,7 +8,7 @@
 #include "game/core/globals.hpp"
 #include "game/core/particles.hpp"
 #include "game/core/profile.hpp"
-#include "game/rounds/gore.hpp"
+#include "game/rounds/blood.hpp"
 #include "game/rounds/rewards.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/explosives.hpp"

@@ -6,7 +6,7 @@
 #include "engine/engine.hpp"
 #include "game/core/depths.hpp"
 #include "game/core/particles.hpp"
-#include "game/rounds/gore.hpp"
+#include "game/rounds/blood.hpp"
 #include "game/rounds/zombie_body.hpp"
 #include "game/weapons/bullet.hpp"
 #include "game/weapons/sparks.hpp"

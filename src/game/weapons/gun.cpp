@@ -23,6 +23,7 @@ constexpr double flame_speed_at_muzzle = 13;
 constexpr double pump_frame = 5;
 constexpr double burst_animation_speed = 1.005;
 constexpr double frames_between_burst_rounds = 2;
+constexpr double burst_round_damage = 1;
 
 }  // namespace
 
@@ -175,7 +176,7 @@ void Gun::fire_burst_round() {
     scr_gunsound(snd_smg_shot);
 
     auto& bullet = make_bullet(position(), image_angle);
-    bullet.damage = 1;
+    bullet.damage = burst_round_damage;
     prepare_burst_bullet(bullet);
     pay_for_burst_round();
 

@@ -8,7 +8,7 @@
 #include "game/core/sound.hpp"
 #include "game/player/local_player.hpp"
 #include "game/player/use_prompt.hpp"
-#include "game/rounds/gore.hpp"
+#include "game/rounds/blood.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/explosives.hpp"
 #include "game/weapons/flame.hpp"

@@ -9,7 +9,7 @@
 #include "game/core/particles.hpp"
 #include "game/core/sound.hpp"
 #include "game/player/ally.hpp"
-#include "game/rounds/gore.hpp"
+#include "game/rounds/blood.hpp"
 #include "game/weapons/player_gun.hpp"
 #include "game/world/blocks.hpp"
 
