@@ -51,7 +51,9 @@ wire::BulletProperties properties_of(const BulletRecord& record) {
 }  // namespace
 
 double muzzle_spread() {
-    return random_spread(5, 10);
+    constexpr double most_anticlockwise = 5;
+    constexpr double most_clockwise = 10;
+    return random_spread(most_anticlockwise, most_clockwise);
 }
 
 void obj_bullet::on_create() {
@@ -160,10 +162,7 @@ void obj_bullet::draw_players_bullet(bool gun_upgraded) {
 
     if (kinds.has(BulletKind::alien)) {
         const double scale = gun_upgraded ? upgraded_giga_scale : 1;
-        SpriteStyle glow{.xscale = scale, .yscale = scale, .angle = direction(), .alpha = 0.5};
-        draw_sprite(spr_giga_bullet, 0, xprevious, yprevious, glow);
-        glow.alpha = 0.8;
-        draw_sprite(spr_giga_bullet, 0, x, y, glow);
+        draw_streak(spr_giga_bullet, {.xscale = scale, .yscale = scale, .angle = direction()}, 0.5, 0.8);
     } else {
         draw_tracer(Colour::yellow);
     }

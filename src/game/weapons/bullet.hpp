@@ -57,6 +57,9 @@ protected:
     /// A line back to where it was a frame ago, fading from `colour` to white.
     void draw_tracer(Colour colour) const;
 
+    /// The sprite where it was a frame ago at `trail_alpha`, and where it is at `head_alpha`.
+    void draw_streak(SpriteId sprite, SpriteStyle look, double trail_alpha, double head_alpha) const;
+
     void draw_blade() const;
     void draw_bolt() const;
     void draw_rocket() const;

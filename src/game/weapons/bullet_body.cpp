@@ -110,14 +110,19 @@ void BulletBody::draw_tracer(Colour colour) const {
     draw_line(position(), previous_position(), colour, Colour::white);
 }
 
+void BulletBody::draw_streak(SpriteId sprite, SpriteStyle look, double trail_alpha, double head_alpha) const {
+    look.alpha = trail_alpha;
+    draw_sprite(sprite, 0, xprevious, yprevious, look);
+    look.alpha = head_alpha;
+    draw_sprite(sprite, 0, x, y, look);
+}
+
 void BulletBody::draw_blade() const {
     const double scale = mp_upgrade ? 1 : 0.5;
-    SpriteStyle look{
-        .xscale = x > xprevious ? -scale : scale, .yscale = scale, .angle = direction() + blade_tilt};
-    look.alpha = 0.4;
-    draw_sprite(spr_blade, 0, xprevious, yprevious, look);
-    look.alpha = 0.8;
-    draw_sprite(spr_blade, 0, x, y, look);
+    draw_streak(
+        spr_blade,
+        {.xscale = x > xprevious ? -scale : scale, .yscale = scale, .angle = direction() + blade_tilt}, 0.4,
+        0.8);
 }
 
 void BulletBody::draw_bolt() const {
