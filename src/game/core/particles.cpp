@@ -86,6 +86,12 @@ void burst_blood(Vec2 at, double min_direction, double max_direction, int count)
     burst(aimed(blood, min_direction, max_direction), at, count);
 }
 
+void burst_blood_along(Vec2 at, double heading) {
+    constexpr double half_width = 5;
+    constexpr int splashes = 5;
+    burst_blood(at, heading - half_width, heading + half_width, splashes);
+}
+
 void burst_blood_drops(Vec2 at, double min_direction, double max_direction, int count) {
     burst(aimed(blood1, min_direction, max_direction), at, count);
 }

@@ -14,6 +14,9 @@ void rescale_particles();
 /// Splashes of a hit (`blood`), flying between two directions.
 void burst_blood(Vec2 at, double min_direction, double max_direction, int count);
 
+/// The splashes of a shot's hit, within a few degrees of its heading.
+void burst_blood_along(Vec2 at, double heading);
+
 /// Fine drops from a neck (`blood1`).
 void burst_blood_drops(Vec2 at, double min_direction, double max_direction, int count);
 

@@ -70,7 +70,7 @@ void obj_blade::on_destroy() {
 }
 
 void obj_blade::cut(obj_zombie& zombie) {
-    if (global().bloodandgore) burst_blood(position(), direction() - 5, direction() + 5, 5);
+    if (global().bloodandgore) burst_blood_along(position(), direction());
     cut_head(*nearest<obj_zombie>(position()));
     if (rocket) create<obj_grenade2>(position()).xplode = true;
     create<obj_blood>(position());

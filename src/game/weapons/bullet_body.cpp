@@ -83,7 +83,7 @@ Vec2 BulletBody::impact_on(const Entity& zombie) const {
 
 void BulletBody::spray_blood(Vec2 at) const {
     if (!global().bloodandgore) return;
-    burst_blood(at, direction() - 5, direction() + 5, 5);
+    burst_blood_along(at, direction());
     if (global().performance) throw_droplet(at, direction());
 }
 

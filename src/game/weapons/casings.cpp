@@ -23,6 +23,9 @@ constexpr double ejection_speed = 8;
 constexpr double fade_step = 0.1;
 constexpr int clink_priority = 10;
 constexpr int most_casings = 6;
+// A casing lies this many frames, at 30 a second, before it fades.
+constexpr int shortest_stay = 5;
+constexpr int longest_stay = 35;
 
 constexpr int most_with_explosive_shells = 20;
 constexpr double explosive_shell_life = 120;
@@ -82,7 +85,7 @@ void SpentShell::play_bounce_sound() const {
 
 void obj_shell::on_create() {
     pop_out(Casing::bullet, ejection_speed);
-    fading.set(scaled_frames(random_between(5, 35)));
+    fading.set(scaled_frames(random_between(shortest_stay, longest_stay)));
     if (global().ammo_stuff > most_casings) furthest<obj_shell>(position())->destroy();
     if (!global().performance || !point_in_local_views(position())) destroy();
 }

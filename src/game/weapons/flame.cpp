@@ -28,6 +28,16 @@ constexpr double floor_reach = 8;
 constexpr double sinking_speed = 4;
 constexpr double floor_fire_depth = 20;  ///< How far below its middle a floor fire's tongues rise.
 constexpr int particles_per_spot = 2;
+
+// Changes in a frame at 30 frames a second.
+constexpr double floor_flicker = 0.2;  ///< At most, to its scale.
+constexpr double floor_fading = 0.01;
+constexpr double dragon_breath_fading = 0.005;
+constexpr double molotov_shrinking = 0.1;
+
+constexpr double climbing_speed = 1.5;
+constexpr double climbing_life = 2;  ///< Frames.
+
 constexpr int least_flame_cap = 10;
 constexpr int kill_xp = 2;
 constexpr int trophy_kills = 50;
@@ -119,16 +129,17 @@ void obj_flame::burn_on_floor() {
         y += sinking_speed;
         return;
     }
-    image_xscale = flame_scale + random_real(0.2);
-    image_yscale = flame_scale + random_real(0.2);
-    image_alpha -= 0.01 * scr_delta_time();
+    image_xscale = flame_scale + random_real(floor_flicker);
+    image_yscale = flame_scale + random_real(floor_flicker);
+    image_alpha -= floor_fading * scr_delta_time();
     if (at_most(image_alpha, 0)) destroy();
 }
 
 void obj_flame::die_down() {
-    if (dragonbreath) image_alpha -= 0.005 * scr_delta_time();
+    if (dragonbreath) image_alpha -= dragon_breath_fading * scr_delta_time();
     if (!molo) return;
-    for (double* amount : {&image_xscale, &image_yscale, &image_alpha}) *amount -= 0.1 * scr_delta_time();
+    for (double* amount : {&image_xscale, &image_yscale, &image_alpha})
+        *amount -= molotov_shrinking * scr_delta_time();
     if (at_most(image_xscale, 0)) destroy();
 }
 
@@ -137,8 +148,8 @@ void obj_flame::burn_out() {
     if (!shooted && at_point<obj_zombie>(position())) {
         auto& climber = create<obj_flame>(nearest<obj_zombie>(position())->position());
         climber.shooted = false;
-        climber.set_motion(90, 1.5);
-        climber.burn_for(2);
+        climber.set_motion(90, climbing_speed);
+        climber.burn_for(climbing_life);
     }
     destroy();
 }
