@@ -57,7 +57,7 @@ Side pushed_side(double push) {
 void obj_handgun2::on_create() {
     PlayerGun::on_create();
     start_with(start_weapon());
-    grenades = has_perk(Perk::more_is_better) ? 4 : 2;
+    grenades = full_grenades(has_perk(Perk::more_is_better));
     reload_check.set(first_reload_check);
     on_collision(&obj_handgun2::cut);
 }

@@ -51,8 +51,14 @@ void label_slot(const PlayerGun& gun, WeaponCode code, SpriteId& icon, std::stri
 
 }  // namespace
 
+int full_grenades(bool more_is_better) {
+    constexpr int supply = 2;
+    constexpr int larger_supply = 4;
+    return more_is_better ? larger_supply : supply;
+}
+
 int full_grenades() {
-    return scr_use_perk(Perk::more_is_better) ? 4 : 2;
+    return full_grenades(scr_use_perk(Perk::more_is_better));
 }
 
 void scr_start_ammo(PlayerGun& gun) {

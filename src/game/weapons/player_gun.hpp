@@ -189,7 +189,10 @@ double handling_bonus(const LocalPlayer* player);
 /// The speed of a weapon's reload at 30 frames a second, with the levels bought for it.
 double customised_reload_speed(Weapon weapon);
 
-/// The grenades of a full supply.
+/// The grenades of a full supply, with or without `Perk::more_is_better`.
+int full_grenades(bool more_is_better);
+
+/// The same by player 1's perks.
 int full_grenades();
 
 // Each of these does nothing while the gun is busy.
