@@ -184,8 +184,12 @@ void scr_save_profile() {
     trace("_______scr_save_profile()");
 }
 
-void count_kill() {
+void tally_kill() {
     global().kills = saturating_sum(global().kills, 1);
+}
+
+void count_kill() {
+    tally_kill();
     scr_ini_write_real("rank", "kills", global().kills);
 }
 

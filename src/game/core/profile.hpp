@@ -14,7 +14,10 @@ void scr_reset_profile();
 /// Packs the profile into its string, and stores that in the cloud link file and in the profile.
 void scr_save_profile();
 
-/// Counts a zombie towards the lifetime kills, and stores the count.
+/// Counts a zombie towards the lifetime kills, which stop at the largest count.
+void tally_kill();
+
+/// The same, and stores the count.
 void count_kill();
 
 /// Raises `steam_api` if Steam has become ready since the last look, and returns it.

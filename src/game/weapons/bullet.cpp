@@ -132,7 +132,7 @@ void obj_bullet::take_final_aim() {
     const auto* gun = find<obj_handgun>();
     const double spread = widest_spread - (gun ? scr_custom_weapons(gun->weapon, Track::accuracy) : 0);
     set_direction(ori_dir + random_spread(spread, spread));
-    if (auto* player1 = find<obj_player>()) ++player1->shots;
+    if (auto* player1 = find<obj_player>()) player1->shots = saturating_sum(player1->shots, 1);
 }
 
 // --- The flight ---

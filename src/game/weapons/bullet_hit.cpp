@@ -3,6 +3,7 @@
 #include "assets/sounds.hpp"
 #include "engine/engine.hpp"
 #include "game/core/awards.hpp"
+#include "game/core/profile.hpp"
 #include "game/core/sound.hpp"
 #include "game/multiplayer/ghost_zombie.hpp"
 #include "game/multiplayer/roster.hpp"
@@ -58,7 +59,7 @@ void freeze(ZombieBody& zombie) {
 void count_hit(bool took_head) {
     earn_combat_xp(1);
     if (auto* player1 = find<obj_player>()) {
-        ++player1->hits;
+        player1->hits = saturating_sum(player1->hits, 1);
         if (took_head) ++player1->headshots;
     }
 }
@@ -166,7 +167,7 @@ void obj_bullet::credit_kill(obj_zombie& zombie) const {
     credit_roster_kill(zombie, mp_id);
     if (!zombie.claim_kill()) return;
     if (shooter == Shooter::local_player) {
-        ++global().kills;
+        tally_kill();
         if (const auto* gun = find<obj_handgun>()) count_weapon_kill(gun->weapon.base());
     }
     if (is_giga()) count_giga_kill();
@@ -184,7 +185,7 @@ void obj_bullet::hit_look_alike(obj_ghost_zombie& zombie) {
     count_hit(false);
     if (is_giga()) create<obj_ridoriziraruvu_poof>(impact_on(zombie));
     if (!dead(zombie) || !zombie.claim_kill()) return;
-    ++global().kills;
+    tally_kill();
     if (is_giga()) count_giga_kill();
 }
 

@@ -1,5 +1,7 @@
 // What the peers are told of each projectile.
 
+#include <limits>
+
 #include "game/multiplayer/ghost_shots.hpp"
 #include "game/multiplayer/ghost_zombie.hpp"
 #include "game/weapons/casings.hpp"
@@ -94,15 +96,20 @@ TEST_F(Announcement, AJoinerCountsADyingLookAlikeOnce) {
     open();
     take(Weapon::shotgun);
     create<RecordingJoiner>();
-    auto& zombie = create<obj_ghost_zombie>(player().position() + Vec2{50, 0});
-    zombie.sprite_index = spr_civil_zombie1;
-    const int kills = global().kills;
-    const int hits = player().hits;
-    fire();
-    create<LateDeath>();
-    step();
-    EXPECT_EQ(player().hits, hits + 3);
-    EXPECT_EQ(global().kills, kills + 1);
+    for (const int kills : {0, std::numeric_limits<int>::max()}) {
+        auto& zombie = create<obj_ghost_zombie>(player().position() + Vec2{50, 0});
+        zombie.sprite_index = spr_civil_zombie1;
+        global().kills = kills;
+        const int hits = player().hits;
+        fire();
+        auto& death = create<LateDeath>();
+        step();
+        EXPECT_EQ(player().hits, hits + 3);
+        EXPECT_EQ(global().kills, kills == 0 ? 1 : kills) << "The count stops at its limit.";
+        zombie.destroy();
+        death.destroy();
+        ASSERT_TRUE(step_until([] { return gun().idle() && gun().canshoot; }));
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/core/ini_store.hpp"
 #include "game/weapons/blade.hpp"
 #include "game/weapons/explosives.hpp"
@@ -151,6 +153,20 @@ TEST_F(Bullet, PelletsOnOneZombiePayOneKill) {
     step(5);
     EXPECT_EQ(global().kills, kills + 1);
     EXPECT_EQ(scr_ini_read_int("fav_weapon", "weapon11"), 1);
+}
+
+/// The profile may hold any count.
+TEST_F(Bullet, CountsOfShotsHitsAndKillsStopAtTheirLimit) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    open();
+    take(Weapon::awp);
+    dummy(35, 1);
+    global().kills = player().shots = player().hits = largest;
+    fire();
+    step(5);
+    EXPECT_EQ(global().kills, largest);
+    EXPECT_EQ(player().shots, largest);
+    EXPECT_EQ(player().hits, largest);
 }
 
 TEST_F(Bullet, TheHeaderPaysOnceInEachOfItsLives) {
