@@ -222,7 +222,7 @@ void obj_handgun2::cut(obj_zombie& zombie) {
     count_kill();
     player()->purse() += melee::kill_money;
     if (in_challenge()) return;
-    global().rank_xp += melee::kill_xp;
+    global().rank_xp = saturating_sum(global().rank_xp, melee::kill_xp);
     store_rank();
 }
 

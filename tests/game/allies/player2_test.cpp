@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "allies_test.hpp"
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
@@ -174,6 +176,19 @@ TEST_F(Player2, AMeleeKillPaysOnce) {
     EXPECT_EQ(global().kills, kills + 1);
     EXPECT_EQ(global().rank_xp, xp + 3);
     EXPECT_EQ(global().money2, money + 5);
+
+    if (victim) victim->destroy();
+    global().rank_xp = std::numeric_limits<int>::max();  // The profile may hold any count.
+    const int level = global().rank_level;
+    auto& next = dummy(player2().position() + Vec2{24, 0}, 0.6);
+    const Handle<obj_zombie> next_victim = next;
+    for (int frame = 0; frame < 5 && next_victim; ++frame) {
+        step();
+        if (next_victim) next.hp = 0.6;
+    }
+    EXPECT_EQ(global().kills, kills + 2);
+    EXPECT_GT(global().rank_xp, 0) << "The count did not wrap round,";
+    EXPECT_EQ(global().rank_level, level + 1) << "and so it brought a promotion.";
 }
 
 TEST_F(Player2, EitherPlayersSawRunsWhileTheOtherHoldsAGun) {
