@@ -1,9 +1,12 @@
-#include "game/allies/player2.hpp"
 // Grenades, flames, baits and casings.
 
+#include "game/weapons/explosives.hpp"
+
+#include <limits>
+
+#include "game/allies/player2.hpp"
 #include "game/weapons/casings.hpp"
 #include "game/weapons/customisation.hpp"
-#include "game/weapons/explosives.hpp"
 #include "game/weapons/flame.hpp"
 #include "game/weapons/meat.hpp"
 #include "game/world/blocks.hpp"
@@ -106,6 +109,20 @@ TEST_F(Explosives, OnlyAnUpgradedLauncherRoundThrowsShrapnel) {
         fire();
         ASSERT_TRUE(step_until([] { return exists<o_explosion>(); }, 30));
         EXPECT_EQ(count_of<obj_bullet>(), splinters);
+    }
+}
+
+/// A round that strikes a zombie on its last hit point pays XP for it.
+TEST_F(Explosives, ALauncherRoundsStrikePaysXpUpToTheLargestCount) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    for (const int before : {100, largest - 1}) {  // The profile may hold any count.
+        open();
+        const obj_zombie& zombie = dummy(60, 0.9);
+        global().rank_level = 30000;  // Far from a promotion.
+        global().rank_xp = before;
+        create<obj_grenade2>(zombie.box().centre()).shooter = Shooter::local_player;
+        step();
+        EXPECT_EQ(global().rank_xp, before == 100 ? 102 : largest);
     }
 }
 
