@@ -134,10 +134,10 @@ struct Globals {
     double temp_grip = 0;         ///< The damage power-up's bonus.
     double adrenaline = 0;        ///< The adrenaline power-up's bonus to the guns' animation speed.
     int giga_kills = 0;           ///< GGG-Gannon kills in the running streak.
-    int flame_kills = 0;
-    int crawlers = 0;
-    int flames = 0;      ///< This machine's own flames alive.
-    int ammo_stuff = 0;  ///< Casings and explosive shells alive.
+    int flame_kills = 0;          ///< Kills by fire in this game.
+    int crawlers = 0;             ///< Zombies that lost their legs in this game.
+    int flames = 0;               ///< This machine's own flames alive.
+    int ammo_stuff = 0;           ///< Casings and explosive shells alive.
     int door_cost = 200;
     int door_unlock = 5;  ///< The round from which the next door is for sale.
     int doors_total_amount = 0;

@@ -11,6 +11,10 @@ namespace {
 
 constexpr double music_fade_seconds = 0.2;
 constexpr double music_ducking = 1.9;
+constexpr int opening_line_delay = 35;
+// Frames until the music is raised again after a line begins, and between two looks whether it has ended.
+constexpr double ducked_frames = 10;
+constexpr double ducked_recheck = 5;
 
 struct MapLine {
     RoomId map;
@@ -48,12 +52,12 @@ private:
         fade_music(global().sound_volyme / music_ducking);
         scr_sound_play(say_sound);
         last_say_sound = say_sound;
-        speaking.set(10);
+        speaking.set(ducked_frames);
     }
 
     void restore_music() {
         if (sound_playing(say_sound)) {
-            speaking.set(5);
+            speaking.set(ducked_recheck);
         } else {
             fade_music(global().sound_volyme);
         }
@@ -72,7 +76,7 @@ private:
 
 void create_player_voice() {
     create<PlayerVoice>();
-    if (current_map() || in_room(room_editor_play)) scr_player_talk(opening_line(), 35);
+    if (current_map() || in_room(room_editor_play)) scr_player_talk(opening_line(), opening_line_delay);
 }
 
 void scr_player_talk(SoundId line, int delay) {

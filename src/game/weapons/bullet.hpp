@@ -22,7 +22,7 @@ inline constexpr double device_damage = 3;
 class BulletBody : public Entity, public ShotOwner {
 public:
     BulletKinds kinds;
-    WeaponCode wpn = Weapon::pistol;
+    WeaponCode wpn = Weapon::pistol;  ///< The weapon that fired it.
     int own_hp = 1;     ///< The zombies that it may hit; it flies on only through those that it kills.
     int bounce_hp = 1;  ///< The walls that it may touch; it ends at the last.
 
@@ -84,9 +84,9 @@ class obj_bullet final : public BulletBody {
 public:
     double damage = 0;  ///< Counts for bots and peers. A local player's hit is worked out from `damage_from`.
     Handle<PlayerGun> damage_from;  ///< Player 1's gun, unless set.
-    bool legdamage = false;
-    double ori_dir = 0;          ///< The aim about which a local player's bullet spreads.
-    double travel_distance = 0;  ///< Its age in thirtieths of a second, on which falloff depends.
+    bool legdamage = false;         ///< A pellet, which can take a zombie's legs.
+    double ori_dir = 0;             ///< The aim about which a local player's bullet spreads.
+    double travel_distance = 0;     ///< Its age in thirtieths of a second, on which falloff depends.
 
 private:
     void on_create() override;

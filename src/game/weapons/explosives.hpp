@@ -16,7 +16,7 @@ class obj_grenade final : public Prop, public ShotOwner {
 public:
     obj_grenade() : Prop(2.4) {}
 
-    bool molo = false;
+    bool molo = false;    ///< A molotov, which bursts into flames.
     bool xplode = false;  ///< It has gone off, and hurts the zombies that it covers.
 
     /// Sets it off in the next frame.
@@ -50,7 +50,7 @@ public:
     obj_grenade2() : Prop(3), ShotOwner{.shooter = Shooter::other} {}
 
     bool rocket = false;  ///< Throws no shrapnel.
-    bool xplode = false;
+    bool xplode = false;  ///< It has blown up once, and throws no more shrapnel.
 
     /// Sets it off in the next frame.
     void detonate() { detonation.set(1); }

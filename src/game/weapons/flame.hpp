@@ -48,7 +48,7 @@ private:
     void burn(obj_zombie& zombie);
     void burn_look_alike(obj_ghost_zombie& zombie);
 
-    bool upgrade = false;
+    bool upgrade = false;  ///< It burns blue, and hotter.
     bool counted = false;  ///< It is among the live flames that the cap limits.
 
     Alarm life{this, &obj_flame::burn_out};

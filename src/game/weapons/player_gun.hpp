@@ -42,9 +42,9 @@ public:
     bool saw_upgraded = false;  ///< The chainsaw's upgrade, which leaves its code as it is.
 
     // For the HUD, refreshed every step.
-    int cur_w_bul = 0;
-    int cur_w_clip = 0;
-    bool noammo = false;
+    int cur_w_bul = 0;    ///< The magazine of the weapon in hand,
+    int cur_w_clip = 0;   ///< and its reserve.
+    bool noammo = false;  ///< Both are empty, and the weapon needs them.
     SpriteId gun_ico1 = SpriteId::none;
     SpriteId gun_ico2 = SpriteId::none;
     std::string_view gun_name1;

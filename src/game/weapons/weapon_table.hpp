@@ -31,10 +31,10 @@ struct Shot {
     double muzzle_drop = 0;     ///< How far below the gun the bullet starts.
     int burst = 0;              ///< Rounds in all, if the pull starts a burst.
     int rounds = 1;             ///< Taken from the magazine.
-    int first_frame = 0;
-    double speed = 0;      ///< Of the firing animation at 30 frames a second; 0 if there is none.
-    double rate_step = 0;  ///< Added to that for each level of shooting speed.
-    double shake = 0;
+    int first_frame = 0;        ///< Where the firing animation starts.
+    double speed = 0;           ///< Of the firing animation at 30 frames a second; 0 if there is none.
+    double rate_step = 0;       ///< Added to that for each level of shooting speed.
+    double shake = 0;           ///< How hard it shakes the holder's view.
     SoundId sound = SoundId::none;
     Haptic haptic = Haptic::none;
     Casing casing = Casing::none;
@@ -56,8 +56,8 @@ struct Reload {
 struct Supply {
     int start_magazine = 0;
     int start_reserve = 0;
-    int refill = 0;
-    std::optional<int> cap;
+    int refill = 0;          ///< The reserve after an ammunition refill.
+    std::optional<int> cap;  ///< The most that the reserve may hold, if there is a limit.
 };
 
 /// What a local player's bullet takes from a zombie. Other bullets carry their damage with them.
