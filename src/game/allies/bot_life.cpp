@@ -26,9 +26,8 @@ void obj_bot::suffer_bite(obj_zombie& zombie) {
     if (shield_is_up() || global().ask_question || exists<obj_meat>()) return;
     if (zombie.type == ZombieKind::doctor || !zombie.active || !zombie.canattack) return;
     if (down() || bite_guard.running()) return;
-    const double rest = scaled_frames(10);
-    bite_guard.set(rest);
-    zombie.rest_after_bite(rest);
+    bite_guard.set(attack_rest());
+    zombie.rest_after_bite(attack_rest());
     scr_sound_play_3D(*this, snd_zombie_bite);
     --hp;
 }

@@ -43,6 +43,11 @@ void Ally::keep_in_bounds() {
     if (starting_side == Side::right) x = std::min(x, room().width - edge_strip);
 }
 
+double Ally::attack_rest() {
+    constexpr double rest = 10;  ///< Frames at 30 a second.
+    return scaled_frames(rest);
+}
+
 void Ally::fall() {
     fall_one_step(*this, v_speed, in_air, scaled_frames(fall_speed_cap));
 }

@@ -63,6 +63,9 @@ protected:
     /// Keeps it out of the left edge strip, and out of the right one if it started on that side.
     void keep_in_bounds();
 
+    /// How long a zombie rests after an attack on an ally.
+    static double attack_rest();
+
     /// Sets `in_air` by the place just below.
     void sense_ground() { in_air = place_free(x, y + 1); }
 

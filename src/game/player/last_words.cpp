@@ -34,7 +34,7 @@ constexpr std::string_view closing_lines[] = {
     "Ok, I'm back. What did I miss?",
 };
 
-/// Rounds, or the time played of a CHALLENGE.
+/// Rounds, or the time played of a CHALLENGE, whose seconds have no leading zero: "2:5".
 std::string span_survived() {
     const auto* counter = find<obj_level_counter>();
     if (!in_challenge() || !counter) return fmt::format("{} ROUNDS", global().level);

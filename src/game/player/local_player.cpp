@@ -173,10 +173,6 @@ void LocalPlayer::recover() {
 
 // Zombies
 
-double LocalPlayer::attack_rest() {
-    return scaled_frames(10);
-}
-
 bool LocalPlayer::suffer_attack(obj_zombie& zombie) {
     const bool doctor = zombie.type == ZombieKind::doctor;
     if (shield_is_up() || scr_check_pause() || down() || !zombie.active) return false;

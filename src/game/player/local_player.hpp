@@ -127,9 +127,6 @@ protected:
     /// The flying bank note and the chink of a doctor's theft.
     static void show_theft(Vec2 at);
 
-    /// How long a zombie rests after an attack.
-    static double attack_rest();
-
 private:
     void suffer_bite(obj_zombie& zombie);
     void suffer_theft(obj_zombie& doctor);
