@@ -162,22 +162,28 @@ std::optional<Itinerary> Navigator::find_route(Vec2 from, const Goal& goal, bool
     if (!start) return std::nullopt;
     std::map<Spot, Arrival> arrivals{{*start, {}}};
     std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
+
+    const auto route_to = [&arrivals](Spot spot) {
+        Itinerary route;
+        for (Arrival at = arrivals[spot]; at.leg; at = arrivals[at.previous]) route.push_front(*at.leg);
+        return route;
+    };
+    // Keeps the cheaper of two ways to a spot, and queues the spot again if the new one is.
+    const auto offer = [&arrivals, &open](Spot to, const Arrival& arrival) {
+        const auto [known, is_new] = arrivals.try_emplace(to, arrival);
+        if (!is_new && known->second.cost <= arrival.cost) return;
+        known->second = arrival;
+        open.emplace(arrival.cost, to);
+    };
+
     for (open.emplace(0, *start); !open.empty();) {
         const auto [cost, spot] = open.top();
         open.pop();
         if (cost > arrivals[spot].cost) continue;
-        if (goal(spot.place())) {
-            Itinerary route;
-            for (Arrival at = arrivals[spot]; at.leg; at = arrivals[at.previous]) route.push_front(*at.leg);
-            return route;
-        }
+        if (goal(spot.place())) return route_to(spot);
         for (const Link& link : links_from(spot)) {
-            if (link.leg.kind == Leg::Kind::pad && !may_use_pads) continue;
-            const Arrival arrival{cost + link.leg.cost, spot, &link.leg};
-            const auto [known, is_new] = arrivals.try_emplace(link.to, arrival);
-            if (!is_new && known->second.cost <= arrival.cost) continue;
-            known->second = arrival;
-            open.emplace(arrival.cost, link.to);
+            if (link.leg.kind != Leg::Kind::pad || may_use_pads)
+                offer(link.to, {cost + link.leg.cost, spot, &link.leg});
         }
     }
     return std::nullopt;
