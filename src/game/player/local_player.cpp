@@ -27,6 +27,8 @@ constexpr double mummy_theft = 10;
 constexpr double shake_decay = 0.75;
 constexpr double camera_inertia = 9;
 constexpr double revive_kneeling = 40;  ///< Frames at 30 a second.
+constexpr double walking_pace = 4;      ///< Without the runner's skill.
+constexpr double firing_drag = 0.5;     ///< Taken from the pace while the trigger is held.
 
 }  // namespace
 
@@ -84,12 +86,12 @@ bool LocalPlayer::free_to_move() const {
 }
 
 double LocalPlayer::walking_speed() const {
-    return 4 + skills.runner / 9;
+    return walking_pace + skills.runner / 9;
 }
 
 double LocalPlayer::stride() const {
-    const double firing_drag = gun() && gun()->shooty ? 0.5 : 0;
-    return (walking_speed() - firing_drag) * scr_delta_time();
+    const double drag = gun() && gun()->shooty ? firing_drag : 0;
+    return (walking_speed() - drag) * scr_delta_time();
 }
 
 Side LocalPlayer::stick_side(int pad) {
