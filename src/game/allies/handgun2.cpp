@@ -232,7 +232,7 @@ double obj_handgun2::contact_damage() const {
     if (sawing()) damage += running_saw_damage;
     if (weapon == Weapon::chainsaw) damage += saw_damage;
     if (weapon == Weapon::m32) damage += melee::m32_damage;
-    return scr_delta_ext(damage) + player()->skills.melee_fighter / 30;
+    return scr_delta_ext(damage) + skill_cut_damage();
 }
 
 }  // namespace vyx

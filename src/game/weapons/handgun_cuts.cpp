@@ -41,7 +41,7 @@ void obj_handgun::cut_look_alike(obj_ghost_zombie& zombie) {
 }
 
 double obj_handgun::contact_damage(const obj_zombie& zombie) const {
-    double damage = player() ? player()->skills.melee_fighter / 30 : 0;
+    double damage = skill_cut_damage();
     if (sawing()) {
         damage += scr_delta_ext(saw_damage);
         damage += zombie.is_walking_header() ? global().temp_grip : damage_bonus_against(zombie);

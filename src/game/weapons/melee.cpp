@@ -8,7 +8,7 @@
 #include "game/core/globals.hpp"
 #include "game/core/particles.hpp"
 #include "game/core/sound.hpp"
-#include "game/player/ally.hpp"
+#include "game/player/local_player.hpp"
 #include "game/rounds/blood.hpp"
 #include "game/weapons/player_gun.hpp"
 #include "game/world/blocks.hpp"
@@ -19,6 +19,7 @@ namespace {
 
 constexpr double saw_speed = 1;
 constexpr int blood_per_cut = 5;
+constexpr double skill_divisor = 30;  ///< Of the melee skill, for what it adds to a frame of a cut.
 
 }  // namespace
 
@@ -91,6 +92,10 @@ bool PlayerGun::show_cut(const Entity& victim) {
         spray_cut(victim, -5, 5);
     }
     return first_contact;
+}
+
+double PlayerGun::skill_cut_damage() const {
+    return player() ? player()->skills.melee_fighter / skill_divisor : 0;
 }
 
 void PlayerGun::spray_cut(const Entity& victim, double min_turn, double max_turn) const {

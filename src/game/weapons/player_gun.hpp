@@ -146,6 +146,9 @@ protected:
     /// The bloody blade, the sound and the spray of a cut. True if it was the swing's first contact.
     bool show_cut(const Entity& victim);
 
+    /// What the holder's melee skill adds to each frame of a cut, at any frame rate.
+    double skill_cut_damage() const;
+
     // These sign the bullet as a local player's, fired from this gun, and give it the muzzle's spread.
     void prepare_bullet(obj_bullet& bullet, const Shot& shot) override;
     void prepare_burst_bullet(obj_bullet& bullet) override;
