@@ -23,6 +23,19 @@ constexpr double follow_range = 128;
 constexpr int thinks_per_wander = 45;
 constexpr double shop_reach = 10;
 constexpr double fridge_rest_frames = 800;
+constexpr double enemy_review = 8;  ///< Frames at 30 a second between two choices of the enemy.
+
+// Beyond `d_r_enemy`, within which it backs away: from this far on it gives chase,
+constexpr double chase_beyond = 70;
+// and between these two it stands still.
+constexpr double halt_from = 20;
+constexpr double halt_to = 50;
+constexpr double panic_share = 4;  ///< It jumps when the enemy is nearer than this share of `d_r_enemy`.
+
+// Frames between two looks at the nearest wall buy: the least, and what chance adds.
+constexpr double shopping_rest = 20;
+constexpr double rest_after_taking = 420;
+constexpr double rest_after_looking = 20;
 
 bool is_player1(const Handle<Entity>& entity) {
     return entity.get() == find<obj_player>();
@@ -50,7 +63,7 @@ void obj_bot::choose_enemy() {
     if (!enemy) enemy = nearest<obj_zombie>(position());
     if (!enemy) enemy = player;
     if (update_enemy <= 0) {
-        update_enemy = scaled_frames(8);
+        update_enemy = scaled_frames(enemy_review);
         enemy = nearest<obj_zombie>(position());
         if (player) d_to_player = distance_to(*player);
     }
@@ -68,15 +81,15 @@ bool obj_bot::can_see(const Entity& other) const {
 /// Between its bands it keeps doing what it did, so that it does not dither at their edges.
 void obj_bot::keep_distance(double gap) {
     const Side enemy_side = side_of(enemy->x - x);
-    if (gap > d_r_enemy + 70 && gap < d_f_enemy) {
+    if (gap > d_r_enemy + chase_beyond && gap < d_f_enemy) {
         target = enemy;
         scr_goto_target();
-    } else if (gap > d_r_enemy + 20 && gap < d_r_enemy + 50) {
+    } else if (gap > d_r_enemy + halt_from && gap < d_r_enemy + halt_to) {
         dir = Side::none;
     } else if (gap < d_r_enemy && enemy_side != Side::none) {
         dir = opposite(enemy_side);
     }
-    if (gap < d_r_enemy / 4) jump = true;
+    if (gap < d_r_enemy / panic_share) jump = true;
     if (enemy_side != Side::none) look_dir = enemy_side;
 }
 
@@ -135,7 +148,7 @@ void obj_bot::look_for_better_gun() {
         own.take(wall_buy->weapon, 0);
         scr_sound_play_3D(*this, snd_buy);
     }
-    shopping.set(20 + random_real(takes ? 420 : 20));
+    shopping.set(shopping_rest + random_real(takes ? rest_after_taking : rest_after_looking));
 }
 
 void obj_bot::try_fridge(obj_fridge& fridge) {

@@ -15,7 +15,9 @@ constexpr double hop_speed = 6;
 constexpr double block_size = 32;
 constexpr double wall_probe = 4;
 constexpr int rut_steps = 120;
-constexpr double least_rest = 15;  ///< Frames between two jumps, and between two reversals.
+constexpr double least_rest = 15;       ///< Frames between two jumps, and between two reversals.
+constexpr double reversal_spread = 40;  ///< What chance may add to the rest after a reversal.
+constexpr double jump_retry = 8;        ///< Frames at 30 a second until it looks for the ground again.
 
 }  // namespace
 
@@ -89,7 +91,7 @@ void obj_bot::limit_reversal() {
     if (reversal_rest.running()) {
         dir = last_dir;
     } else {
-        reversal_rest.set(least_rest + round_even(random_real(40)));
+        reversal_rest.set(least_rest + round_even(random_real(reversal_spread)));
     }
 }
 
@@ -130,7 +132,7 @@ void obj_bot::start_jump() {
 
 void obj_bot::allow_jump() {
     canjump = !place_free(x, y + 1);
-    if (!canjump) jump_rest.set(scaled_frames(8));
+    if (!canjump) jump_rest.set(scaled_frames(jump_retry));
 }
 
 /// Pads are free for a bot that is on its way to help player 1, or that nobody sees.
