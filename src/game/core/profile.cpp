@@ -18,8 +18,8 @@ namespace {
 
 constexpr int clothing_items = 50;  ///< Of each kind, besides item 0.
 constexpr int best_medal = 4;
-constexpr int last_numbered_key =
-    49;  ///< Of the weapon, accessory and trophy keys; the later ones are spare.
+/// Of the weapon, accessory and trophy keys, of which the later ones are spare.
+constexpr int last_numbered_key = 49;
 
 constexpr std::string_view note_to_cheaters =
     "If you are reading this, it means that you tried to cheat, right? Well, go ahead. Oh, and BTW: because "
