@@ -119,10 +119,9 @@ void BulletBody::draw_streak(SpriteId sprite, SpriteStyle look, double trail_alp
 
 void BulletBody::draw_blade() const {
     const double scale = mp_upgrade ? 1 : 0.5;
-    draw_streak(
-        spr_blade,
-        {.xscale = x > xprevious ? -scale : scale, .yscale = scale, .angle = direction() + blade_tilt}, 0.4,
-        0.8);
+    const SpriteStyle look{
+        .xscale = x > xprevious ? -scale : scale, .yscale = scale, .angle = direction() + blade_tilt};
+    draw_streak(spr_blade, look, 0.4, 0.8);
 }
 
 void BulletBody::draw_bolt() const {
