@@ -115,8 +115,13 @@ void obj_settings::open_game() {
 }
 
 void fit_room_to_device() {
+    constexpr int low_rate = 30;
+    constexpr int high_rate = 60;
+    constexpr double rate_between = 45;  // A stored lock gives whichever of the two rates it is nearer.
     if (!device().is_ios_or_android()) {
-        if (room().in_play) room().speed = scr_ini_read_real("settings", "fps_lock", 60) < 45 ? 30 : 60;
+        if (room().in_play)
+            room().speed =
+                scr_ini_read_real("settings", "fps_lock", high_rate) < rate_between ? low_rate : high_rate;
         return;
     }
     if (in_room(room_editor)) return;
