@@ -290,7 +290,8 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
 // points are the nearest ones out of sight: every straggler is sent back there. Run it with
 // --gtest_also_run_disabled_tests to list the places.
 TEST_P(Layout, DISABLED_WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
-    constexpr int round = 10;             // The common zombies walk at their full speeds.
+    constexpr int first_round = 10;       // The common zombies walk at their full speeds.
+    constexpr int rounds = 3;             // Often only the last straggler or two are caught.
     constexpr int longest_round = 12000;  // Frames, at 60 a second.
     std::string stalled;
     for (const Vec2 camp : rooms(all_open)) {
@@ -303,17 +304,22 @@ TEST_P(Layout, DISABLED_WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
         for (const obj_elevator& elevator : each<obj_elevator>()) {
             for (const Vec2 spawn : elevator.spawns) open_spawn_point(spawn);
         }
-        skip_to_round(round);
-        const auto hold_out = [&] {
-            find<obj_player>()->move_to(camp);
-            partner.move_to(camp);
-            shoot_whatever_is_in_sight(camp);
-            return global().level > round;
-        };
-        if (step_until(hold_out, longest_round)) continue;
-        stalled += fmt::format("\nat {},{} the zombies wander at", camp.x, camp.y);
-        for (const obj_zombie& zombie : each<obj_zombie>())
-            stalled += fmt::format(" {},{}", round_even(zombie.x), round_even(zombie.y));
+        skip_to_round(first_round);
+        for (int round = first_round; round < first_round + rounds; ++round) {
+            const auto hold_out = [&] {
+                find<obj_player>()->move_to(camp);
+                partner.move_to(camp);
+                shoot_whatever_is_in_sight(camp);
+                return global().level > round;
+            };
+            if (step_until(hold_out, longest_round)) continue;
+            stalled += fmt::format("\nat {},{} in round {} the zombies wander at", camp.x, camp.y, round);
+            for (const obj_zombie& zombie : each<obj_zombie>()) {
+                if (zombie.type != ZombieKind::tank)  // It does not hold up a round.
+                    stalled += fmt::format(" {},{}", round_even(zombie.x), round_even(zombie.y));
+            }
+            break;
+        }
     }
     EXPECT_EQ(stalled, "");
 }
