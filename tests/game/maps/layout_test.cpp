@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "game/maps/survey.hpp"
+#include "game/multiplayer/ghost_player.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/spawning.hpp"
 #include "game/rounds/zombie.hpp"
@@ -17,9 +18,11 @@
 #include "game/world/machines.hpp"
 #include "game/world/pickups.hpp"
 #include "game/world/secrets.hpp"
+#include "game/world/terrain.hpp"
 #include "game/world/wall_buys.hpp"
 #include "playtest/pilots.hpp"
 #include "support/game_test.hpp"
+#include "support/recording_session.hpp"
 
 namespace vyx {
 namespace {
@@ -151,6 +154,36 @@ protected:
         }
     }
 
+    /// A spot in the middle of each floor that players can get to with those gates open.
+    std::vector<Vec2> rooms(Gates open) const {
+        constexpr int narrowest = 3;  // Cells; anything less is a step or a ledge.
+        const Spots reach = survey->player_reach(home, open);
+        std::vector<Vec2> middles;
+        std::vector<Vec2> floor;
+        const auto end_floor = [&] {
+            if (std::ssize(floor) >= narrowest) middles.push_back(floor[floor.size() / 2]);
+            floor.clear();
+        };
+        for (std::size_t spot = 0; spot < reach.size(); ++spot) {
+            if (!reach[spot]) continue;
+            const Vec2 at = survey->spots()[spot];
+            if (!floor.empty() && (at.y != floor.back().y || at.x - floor.back().x > cell_size)) end_floor();
+            floor.push_back(at);
+        }
+        end_floor();
+        return middles;
+    }
+
+    /// Players who stand there shoot every zombie that they see, wherever nothing solid is in the way.
+    static void shoot_whatever_is_in_sight(Vec2 camp) {
+        constexpr Vec2 body{0, -8};  // Where a figure aims from and is aimed at.
+        for (obj_zombie& zombie : each<obj_zombie>()) {
+            if (view().box().contains(zombie.position()) &&
+                !on_line<obj_solid_parent>(camp + body, zombie.position() + body))
+                zombie.hp = 0;
+        }
+    }
+
     std::optional<Survey> survey;
     int home = 0;
 };
@@ -248,6 +281,47 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
     }
     EXPECT_EQ(all_stages.back().count(), survey->gates().size());
     for (const auto& [open, spots] : reports) ADD_FAILURE() << fmt::format("with gates {:b}:{}", open, spots);
+}
+
+// In a game with friends no zombie rots away at the end of a round: each must come in the end to where the
+// players can shoot it, wherever they hold out together. The maps do not hold to this yet. With every door
+// open, the slow zombies are caught in parts of them that they cannot walk out of, such as the hospital's
+// basement under the theatre, and when the players stand two floors above or below such a part, its spawn
+// points are the nearest ones out of sight: every straggler is sent back there. Run it with
+// --gtest_also_run_disabled_tests to list the places.
+TEST_P(Layout, DISABLED_WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
+    constexpr int first_round = 10;       // The common zombies walk at their full speeds.
+    constexpr int rounds = 3;             // Often only the last straggler or two are caught.
+    constexpr int longest_round = 12000;  // Frames, at 60 a second.
+    std::string stalled;
+    for (const Vec2 camp : rooms(all_open)) {
+        start(GetParam().id);
+        set_invulnerable(true);
+        create<RecordingHost>();
+        auto& partner = create<obj_ghost_player>(camp.x, camp.y);
+        partner.my_id = 2;
+        for (obj_door& door : each<obj_door>()) door.blow_open();
+        for (const obj_elevator& elevator : each<obj_elevator>()) {
+            for (const Vec2 spawn : elevator.spawns) open_spawn_point(spawn);
+        }
+        skip_to_round(first_round);
+        for (int round = first_round; round < first_round + rounds; ++round) {
+            const auto hold_out = [&] {
+                find<obj_player>()->move_to(camp);
+                partner.move_to(camp);
+                shoot_whatever_is_in_sight(camp);
+                return global().level > round;
+            };
+            if (step_until(hold_out, longest_round)) continue;
+            stalled += fmt::format("\nat {},{} in round {} the zombies wander at", camp.x, camp.y, round);
+            for (const obj_zombie& zombie : each<obj_zombie>()) {
+                if (zombie.type != ZombieKind::tank)  // It does not hold up a round.
+                    stalled += fmt::format(" {},{}", round_even(zombie.x), round_even(zombie.y));
+            }
+            break;
+        }
+    }
+    EXPECT_EQ(stalled, "");
 }
 
 TEST_P(Layout, TheAutopilotGetsThroughRoundTwentyAloneAndWithThreeBotsWithEverybodyInTheMap) {
