@@ -181,7 +181,7 @@ protected:
         take_pictures("ready");
         wait_until_all_show("RANDOM");
         for (PlayerProcess& player : present()) click(player, &player == &players.front() ? "HOMERUN" : map);
-        wait_until_each_has_shown("Game starts in 3..");
+        wait_until_each_has_shown("Game starts in ");
         take_pictures("vote");
         wait_until_all_are_in(room);
         wait_until_all_see_each_other();

@@ -104,8 +104,9 @@ void obj_mp_client::hear_host(const NetEvent& event) {
     if (route && in_rooms(route->sign_of_life)) note_sign_of_life();
 }
 
-/// The host enters the map first, and its first zombies may be made before this machine is there. The lobby
-/// rooms act on none of the game's news, so news that comes on the way in waits for the map.
+/// The host enters the map first, and a link that stalls for a moment brings the start of the game together
+/// with the first zombies, made before this machine got there. The lobby rooms act on none of the
+/// game's news, so what comes on the way in waits for the map.
 bool obj_mp_client::too_early(const wire::Packet& packet) const {
     return entering_map && in_lobby_rooms() && meant_for_game_rooms(packet.command, role);
 }
