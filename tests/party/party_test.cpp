@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <list>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -72,6 +73,19 @@ protected:
 
     void wait_until_all_show(std::string_view text) {
         wait_for_all(text, [&](PlayerProcess& player) { return player.shows(text); });
+    }
+
+    /// For what shows for a moment only, such as a count: each machine runs its own, and a slow link can put
+    /// one a count behind the others.
+    void wait_until_each_has_shown(std::string_view text) {
+        std::set<const PlayerProcess*> seen;
+        wait_until(text, [&] {
+            for (PlayerProcess& player : present()) {
+                if (player.shows(text)) seen.insert(&player);
+            }
+            return std::ranges::all_of(present(),
+                                       [&](PlayerProcess& player) { return seen.contains(&player); });
+        });
     }
 
     void wait_until_all_are_in(std::string_view room, int frames = minute) {
@@ -163,11 +177,11 @@ protected:
     void start_game(std::string_view map, std::string_view room) {
         pass(10);
         for (PlayerProcess& player : present()) click(player, player.name + " | LVL");
-        wait_until_all_show("Level vote starts in 2..");
+        wait_until_each_has_shown("Level vote starts in 2..");
         take_pictures("ready");
         wait_until_all_show("RANDOM");
         for (PlayerProcess& player : present()) click(player, &player == &players.front() ? "HOMERUN" : map);
-        wait_until_all_show("Game starts in 3..");
+        wait_until_each_has_shown("Game starts in ");
         take_pictures("vote");
         wait_until_all_are_in(room);
         wait_until_all_see_each_other();

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int rosters_before_asking_again = 5;
 
-void start_map(wire::MapNumber map) {
-    fade_into_map(builtin_maps.at(map - 1));
-}
-
 void free_slot_of(std::string_view reduced_name) {
     for (const int slot : joiner_slots) {
         if (!wire::same_name(roster()[slot].name, reduced_name)) continue;
@@ -28,6 +24,11 @@ void free_slot_of(std::string_view reduced_name) {
 }
 
 }  // namespace
+
+void obj_mp_client::start_map(wire::MapNumber map) {
+    fade_into_map(builtin_maps.at(map - 1));
+    entering_map = true;
+}
 
 void obj_mp_client::receive(const wire::Message& message) {
     std::visit([this](const auto& kind) { take(kind); }, message);

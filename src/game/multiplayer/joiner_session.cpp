@@ -37,6 +37,7 @@ void obj_mp_client::join(const SessionTarget& game) {
 }
 
 void obj_mp_client::run() {
+    hear_what_was_held();
     if (!ending() && !dialling) watch_silence();
     const auto* player = find<obj_player>();
     if (!player) return;
@@ -65,7 +66,9 @@ void obj_mp_client::on_network(const NetEvent& event) {
     if (!link || event.socket != link.id()) return;
     if (event.kind == NetEvent::Kind::connected) on_connected();
     if (event.kind == NetEvent::Kind::connect_failed) on_connect_failed();
-    if (event.kind == NetEvent::Kind::data) hear_host(event);
+    if (event.kind != NetEvent::Kind::data) return;
+    hear_what_was_held();
+    hear_host(event);
 }
 
 /// A LAN host is asked at once, so that a full game can say so.
@@ -96,8 +99,22 @@ void obj_mp_client::on_socket_assigned() {
 
 void obj_mp_client::hear_host(const NetEvent& event) {
     const auto packet = read(event);
+    if (packet && too_early(*packet)) return held.push_back(event);
     const Route* route = packet ? dispatch(*packet) : nullptr;
     if (route && in_rooms(route->sign_of_life)) note_sign_of_life();
+}
+
+/// The host enters the map first, and a link that stalls for a moment brings the start of the game together
+/// with the first zombies, made before this machine got there. The lobby rooms act on none of the
+/// game's news, so what comes on the way in waits for the map.
+bool obj_mp_client::too_early(const wire::Packet& packet) const {
+    return entering_map && in_lobby_rooms() && meant_for_game_rooms(packet.command, role);
+}
+
+/// In the order in which it came, and before anything that comes later.
+void obj_mp_client::hear_what_was_held() {
+    if (held.empty() || !in_rooms(Rooms::game)) return;
+    for (const NetEvent& event : std::exchange(held, {})) hear_host(event);
 }
 
 void obj_mp_client::note_sign_of_life() {
@@ -150,6 +167,8 @@ void obj_mp_client::beat() {
 
 void obj_mp_client::on_room_start() {
     LinkedSession::on_room_start();
+    entering_map = false;
+    if (!in_rooms(Rooms::game)) held.clear();
     reported = {};
     total_zombies = 0;
 }

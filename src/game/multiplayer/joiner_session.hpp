@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/multiplayer/linked_session.hpp"
 #include "game/multiplayer/player_records.hpp"
@@ -46,6 +47,8 @@ private:
     void on_connected();
     void on_connect_failed();
     void hear_host(const NetEvent& event);
+    bool too_early(const wire::Packet& packet) const;
+    void hear_what_was_held();
     void note_sign_of_life();
     void watch_silence();
     void ask_to_join();
@@ -72,6 +75,7 @@ private:
     void take(const wire::EndCountdown& countdown);
     void take(const wire::GameRunning& game);
     void take(const auto& /*other*/) {}
+    void start_map(wire::MapNumber map);
     void insist_on_joining();
 
     bool dialling = false;  ///< The link is neither up nor refused yet.
@@ -82,6 +86,9 @@ private:
     bool info_sent = false;        ///< The join request is out.
     int info_sent_counter = 0;     ///< Rosters since then that have not listed us.
     int total_zombies = 0;         ///< As the host last counted them.
+    bool entering_map = false;     ///< The fade into the map has begun.
+    /// What the host said of the game while this machine was on its way into the map.
+    std::vector<NetEvent> held;
     Reported reported;
 
     Alarm heartbeat{this, &obj_mp_client::beat};

@@ -43,6 +43,15 @@ constexpr Route routes[] = {
 };
 // clang-format on
 
+const Route* find_route(wire::Command command) {
+    const Route* route = std::ranges::find(routes, command, &Route::command);
+    return route == std::end(routes) ? nullptr : route;
+}
+
+Rooms rooms_of(const Route& route, Role role) {
+    return role == Role::host ? route.on_host : route.on_joiner;
+}
+
 }  // namespace
 
 bool in_rooms(Rooms rooms) {
@@ -56,9 +65,13 @@ bool in_rooms(Rooms rooms) {
 }
 
 const Route* route_of(wire::Command command, Role role) {
-    const Route* route = std::ranges::find(routes, command, &Route::command);
-    if (route == std::end(routes)) return nullptr;
-    return in_rooms(role == Role::host ? route->on_host : route->on_joiner) ? route : nullptr;
+    const Route* route = find_route(command);
+    return route && in_rooms(rooms_of(*route, role)) ? route : nullptr;
+}
+
+bool meant_for_game_rooms(wire::Command command, Role role) {
+    const Route* route = find_route(command);
+    return route && rooms_of(*route, role) == Rooms::game;
 }
 
 }  // namespace vyx

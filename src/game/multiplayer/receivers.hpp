@@ -24,6 +24,9 @@ const Route* route_of(wire::Command command, Role role);
 
 bool in_rooms(Rooms rooms);
 
+/// Whether a machine in this role acts on the command in the game's rooms alone.
+bool meant_for_game_rooms(wire::Command command, Role role);
+
 // The world's receivers. Each ignores what this machine's own player did, and the messages of the others.
 
 /// Moves the ghost players, and notes money and kills in the roster.

@@ -37,6 +37,18 @@ TEST_P(FourPlayers, AgreeThroughFiveRounds) {
     for (const int slot : roster_slots) EXPECT_GT(bob->slot(slot).kills, 0) << slot;
 }
 
+// A machine that stalls as the game starts reaches the map after the host has made its first zombies.
+TEST_P(FourPlayers, OneWhoReachesTheMapLateSeesTheZombiesMadeBeforeHim) {
+    if (GetParam() == Transport::relay) start_relay();
+    gather();
+    ann->frozen = true;
+    start_map(city);
+    ASSERT_GT(host->count<obj_zombie>(), 0);
+    ann->frozen = false;
+    ASSERT_TRUE(until(*ann, [] { return in_room(map_city); }));
+    EXPECT_TRUE(until([&] { return ann->count<obj_ghost_zombie>() == host->count<obj_zombie>(); }, 10));
+}
+
 INSTANTIATE_TEST_SUITE_P(OnALanAndOnline, FourPlayers, testing::Values(Transport::lan, Transport::relay));
 
 }  // namespace
