@@ -97,8 +97,7 @@ TEST_F(Announcement, AJoinerCountsADyingLookAlikeOnce) {
     take(Weapon::shotgun);
     create<RecordingJoiner>();
     for (const int kills : {0, std::numeric_limits<int>::max()}) {
-        auto& zombie = create<obj_ghost_zombie>(player().position() + Vec2{50, 0});
-        zombie.sprite_index = spr_civil_zombie1;
+        create<obj_ghost_zombie>(player().position() + Vec2{50, 0}).sprite_index = spr_civil_zombie1;
         global().kills = kills;
         const int hits = player().hits;
         fire();
@@ -106,7 +105,7 @@ TEST_F(Announcement, AJoinerCountsADyingLookAlikeOnce) {
         step();
         EXPECT_EQ(player().hits, hits + 3);
         EXPECT_EQ(global().kills, kills == 0 ? 1 : kills) << "The count stops at its limit.";
-        zombie.destroy();
+        destroy_all<obj_ghost_zombie>();  // It may already have played out its death.
         death.destroy();
         ASSERT_TRUE(step_until([] { return gun().idle() && gun().canshoot; }));
     }
