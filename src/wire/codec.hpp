@@ -181,9 +181,14 @@ public:
         return *this;
     }
 
+    /// A joiner has his own position, gun and status to tell of. The host tells of a gun or a status for each
+    /// slot, with any number of positions.
     Reader& player_records(std::vector<PlayerRecord>& values) {
+        constexpr int most_from_joiner = 3;
+        constexpr int most_counted_from_host = slot_count;
         const bool from_host = origin_ == Origin::host;
-        for (int allowance = from_host ? 4 : 3; allowance > 0 && more();) {
+        for (int allowance = from_host ? most_counted_from_host : most_from_joiner;
+             allowance > 0 && more();) {
             PlayerRecord record;
             get(record);
             if (!good()) break;

@@ -63,6 +63,8 @@ struct CodeOrFirst : Code<std::uint8_t, 0, 255> {
 /// A whole amount, clamped to `Min..Max`.
 template <class Raw, int Min, int Max, Fit How = Fit::toward_zero>
 struct Amount {
+    static constexpr int most = Max;
+
     int value = 0;
 
     Amount() = default;
@@ -75,6 +77,9 @@ struct Amount {
 /// A real value that travels as a clamped count of steps, `Per` of them to every `Unit`.
 template <class Raw, int Per, int Unit, Fit How = Fit::nearest>
 struct Scaled {
+    /// How far apart the values are that can travel.
+    static constexpr double step = static_cast<double>(Unit) / Per;
+
     Raw steps = 0;
 
     Scaled() = default;

@@ -7,6 +7,11 @@
 
 namespace vyx::wire {
 
+/// A reply shorter than this, in characters, is a refusal, as the service's "-1" is.
+inline constexpr int shortest_answer = 5;
+/// The game reads no further than this, in characters, into any reply but a profile, a map and the map list.
+inline constexpr int longest_answer = 499;
+
 /// The answer to a good login before the account's first upload. It is long enough not to be taken for a
 /// refusal, and no profile string unpacks from it.
 inline constexpr std::string_view no_profile = "NO_PROFILE";

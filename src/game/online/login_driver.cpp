@@ -10,6 +10,7 @@
 #include "game/menus/widgets.hpp"
 #include "game/multiplayer/lobby.hpp"
 #include "game/online/login.hpp"
+#include "wire/names.hpp"
 #include "wire/web_replies.hpp"
 
 namespace vyx {
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int patience = 150;  ///< Frames.
 constexpr int most_retries = 5;
-constexpr int shortest_password = 4;
-constexpr int longest_password = 30;
 
 constexpr std::string_view connecting = "Connecting. . .";
 constexpr std::string_view connection_lost = "Connection error. . .";
@@ -113,7 +112,7 @@ void obj_login_button::log_in_automatically() {
         attempt = 0;
         account = {login->name, password};
         send_login();
-    } else if (password.size() < shortest_password) {
+    } else if (password.size() < wire::shortest_password) {
         offer_registration();
     }
 }
@@ -165,7 +164,8 @@ void obj_login_button::read_login_reply(const HttpReply& reply) {
 
 bool obj_login_button::send_registration(Method method) {
     const int length = character_count(login->player_id);
-    if (!login->has_valid_name() || length < shortest_password || length > longest_password) return false;
+    if (!login->has_valid_name() || length < wire::shortest_password || length > wire::longest_password)
+        return false;
 
     new_account = login->typed();
     start_waiting(connecting);

@@ -9,7 +9,7 @@
 namespace vyx::server {
 namespace {
 
-/// One more than there are slots: a seat may be held by a player whom the host has already given up.
+/// One more than the joiners' slots: a seat may be held by a player whom the host has already given up.
 constexpr std::size_t max_joiners = wire::slot_count;
 constexpr std::size_t max_game_name_bytes = 80;  // 20 characters of any kind.
 constexpr int max_socket_id = 32767;

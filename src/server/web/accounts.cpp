@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view guest_name = "stranger";
 
 bool is_password(std::string_view text) {
-    return is_word(text, 4, 30);
+    return is_word(text, wire::shortest_password, wire::longest_password);
 }
 
 bool is_packed_profile(std::string_view text) {

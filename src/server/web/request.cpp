@@ -15,7 +15,7 @@ std::string_view Request::operator[](std::string_view key) const {
 }
 
 std::string answer(std::string_view text) {
-    return fmt::format("{:|<4}|", text);
+    return fmt::format("{:|<{}}|", text, wire::shortest_answer - 1);
 }
 
 bool is_word(std::string_view text, std::size_t min, std::size_t max, std::string_view extra) {
