@@ -14,6 +14,9 @@ constexpr std::string_view list_path = "/VYX_ingame/serverlist.php";
 constexpr std::string_view icon_folder = "/VYX_ingame/levels/";
 constexpr std::string_view icon_suffix = ".png";
 
+/// A profile, uploaded with the account's name and password.
+constexpr std::size_t max_cloud_body_bytes = 64 * 1024;
+
 const Reply not_found{.status = 404, .body = refusal};
 
 }  // namespace
@@ -58,7 +61,7 @@ std::vector<Endpoints::Route> Endpoints::make_routes(Database& database, const R
 }
 
 std::size_t Endpoints::body_limit(std::string_view path) {
-    if (path == cloud_path) return 64 * 1024;
+    if (path == cloud_path) return max_cloud_body_bytes;
     // Percent-encoding can triple a map's size.
     if (path == map_path) return 3 * (SharedMaps::max_map_bytes + SharedMaps::max_icon_bytes);
     return 0;

@@ -5,6 +5,9 @@
 namespace vyx::server {
 namespace {
 
+/// How many places a table shows.
+constexpr std::int64_t places_shown = 10;
+
 bool is_table(std::string_view map) {
     return map.size() == 7 && map >= "hs_map1" && map <= "hs_map6";
 }
@@ -14,8 +17,8 @@ bool is_table(std::string_view map) {
 std::string top_scores(Database& database, const Request& request) {
     const auto rows = database.run(R"(
         SELECT name || ',' || printf(iif(score = round(score), '%.0f', '%.2f'), score)
-        FROM scores WHERE map = ? ORDER BY score DESC, rowid LIMIT 10)",
-                                   {request["map"]});
+        FROM scores WHERE map = ? ORDER BY score DESC, rowid LIMIT ?)",
+                                   {request["map"], places_shown});
     std::vector<std::string_view> lines;
     lines.reserve(rows.size());
     for (const Database::Row& row : rows) lines.push_back(row.front());
