@@ -15,13 +15,18 @@
 namespace vyx {
 namespace {
 
+constexpr double first_broadcast = 10;
 constexpr double relay_patience = 90;
 constexpr double most_relay_retries = 5;
+constexpr double redial_rest = 5;
+constexpr double first_ping = 5;
 constexpr double roster_period = 10;
 constexpr double advertising_period = 120;
 constexpr double advertising_rest = 250;  ///< After a game.
 constexpr int last_round_to_join = 30;
+constexpr double first_snapshot = 15;
 constexpr double snapshot_period = 30;
+constexpr double round_news_delay = 5;  ///< After a zombie's death.
 constexpr double gear_period = 75;
 
 wire::PlayerGun gun_record(const obj_ghost_player& ghost) {
@@ -45,7 +50,7 @@ wire::PlayerStatus status_record(const obj_ghost_player& ghost) {
 void obj_mp_server::on_create() {
     LinkedSession::on_create();
     global().mp_id = host_slot;
-    snapshot.set(15);
+    snapshot.set(first_snapshot);
     roster_timer.set(roster_period);
     advertising.set(scaled_frames(advertising_period));
     warn_of_bad_connections();
@@ -70,7 +75,7 @@ void obj_mp_server::host_on_lan(const SessionTarget& game, Socket listening) {
     target.name = "(LAN) " + game.name;
     listener = std::move(listening);
     check_connection = false;
-    broadcasting.set(10);
+    broadcasting.set(first_broadcast);
 }
 
 void obj_mp_server::host_through_relay(const SessionTarget& game) {
@@ -122,7 +127,7 @@ void obj_mp_server::connect_to_relay() {
 void obj_mp_server::give_relay_another_try() {
     link.close();
     connection_errors += scr_delta_time();
-    if (at_most(connection_errors, most_relay_retries)) return dialling.set(5);
+    if (at_most(connection_errors, most_relay_retries)) return dialling.set(redial_rest);
     check_connection = false;
     end_with("Connection error occured.#Please, try again.");
 }
@@ -138,7 +143,7 @@ void obj_mp_server::on_socket_assigned() {
                             .name = global().rank_name,
                             .version = std::string(mp_version)});
     target.name = listed_name;
-    ping_relay_in(scaled_frames(5));
+    ping_relay_in(scaled_frames(first_ping));
     advertising.set(1);
 }
 
@@ -239,7 +244,7 @@ void obj_mp_server::send_round_info() {
 
 void obj_mp_server::share_round_soon() {
     update_turn = Snapshot::round;
-    snapshot.set(5);
+    snapshot.set(round_news_delay);
 }
 
 void obj_mp_server::send_gear() {
