@@ -25,6 +25,9 @@ inline constexpr int longest_player_name = 10;
 inline constexpr int shortest_password = 4;
 inline constexpr int longest_password = 30;
 
+/// A game's name as its host types it, in characters.
+inline constexpr int longest_game_name = 20;
+
 inline constexpr int max_map_name_length = 20;
 
 /// Whether a custom map may be called that: letters, digits and spaces, and safe in a file name.

@@ -16,6 +16,9 @@ inline constexpr int longest_answer = 499;
 /// refusal, and no profile string unpacks from it.
 inline constexpr std::string_view no_profile = "NO_PROFILE";
 
+/// The answer in place of the relay's address when there is none, or it is full.
+inline constexpr std::string_view no_relay = "NO_SERVERS";
+
 /// What a packed profile is made of, besides letters and digits.
 inline constexpr std::string_view packed_profile_marks = ",.-*!_";
 

@@ -11,7 +11,8 @@ namespace {
 
 /// One more than the joiners' slots: a seat may be held by a player whom the host has already given up.
 constexpr std::size_t max_joiners = wire::slot_count;
-constexpr std::size_t max_game_name_bytes = 80;  // 20 characters of any kind.
+/// Room for a typed name of any characters, at up to four bytes each.
+constexpr std::size_t max_game_name_bytes = 4 * wire::longest_game_name;
 constexpr int max_socket_id = 32767;
 
 /// Whether a packet is for the other players, not to or (falsely) from the relay.

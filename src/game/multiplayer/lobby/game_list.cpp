@@ -5,6 +5,7 @@
 #include "game/online/web_service.hpp"
 #include "wire/messages.hpp"
 #include "wire/names.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
 
@@ -47,7 +48,7 @@ RequestId request_relay_address() {
 
 std::string relay_address_in(const HttpReply& reply) {
     const std::string address = replace_all(scr_cloud_encrypt(reply.body), "|", "");
-    return address == "NO_SERVERS" || address == refused ? "" : address;
+    return address == wire::no_relay || address == refused ? "" : address;
 }
 
 }  // namespace vyx
