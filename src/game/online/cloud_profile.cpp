@@ -11,6 +11,7 @@
 #include "game/core/profile_string.hpp"
 #include "game/core/save_warning.hpp"
 #include "game/online/web_service.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::string_view working_copy = "temp_profile.txt";
 constexpr std::string_view backup = "backup_profile.dat";
-constexpr std::size_t shortest_profile = 6;
 
 std::string profile_to_upload() {
     return ini(cloud_link_file()).text("cloud_test", "profile");
@@ -40,7 +40,7 @@ private:
     void on_http(const HttpReply& reply) override {
         if (!upload.answered_by(reply)) return;
         const bool still_current = global().rank_name == name && profile_to_upload() == profile;
-        if (reply.ok && reply.body != "-1" && still_current) set_cloud_status(CloudStatus::uploaded);
+        if (reply.ok && reply.body != wire::refusal && still_current) set_cloud_status(CloudStatus::uploaded);
         destroy();
     }
 
@@ -88,7 +88,7 @@ void scr_cloud_save(bool always) {
     scr_ini_write_real("cloud", "date", minutes_played());
     repack_own_profile();
     const std::string profile = profile_to_upload();
-    if (profile.size() < shortest_profile) {
+    if (profile.size() < wire::shortest_packed_profile) {
         scr_show_message("Unexpected error!#No data found!");
         return;
     }

@@ -35,8 +35,8 @@ void obj_redeem_codes::on_http(const HttpReply& reply) {
         scr_show_message("Unable to connect to the server..");
     } else if (points > 0) {
         award_vyx_points(points);
-        set_cloud_status(
-            CloudStatus::changed);  // Else the older copy in the cloud could be loaded over them.
+        // Else the older copy in the cloud could be loaded over them.
+        set_cloud_status(CloudStatus::changed);
         scr_show_message(fmt::format("You got {} VYX-Points!", points));
     } else {
         scr_show_message("Invalid redeem code!");

@@ -15,7 +15,8 @@ bool is_password(std::string_view text) {
 }
 
 bool is_packed_profile(std::string_view text) {
-    return is_word(text, 6, 16384, wire::packed_profile_marks);
+    constexpr std::size_t longest_packed_profile = 16384;
+    return is_word(text, wire::shortest_packed_profile, longest_packed_profile, wire::packed_profile_marks);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Request {
     std::string_view operator[](std::string_view key) const;
 };
 
-inline constexpr char refusal[] = "-1";
+using wire::refusal;
 /// Counted in bytes, which never undercounts the game's characters.
 inline constexpr std::size_t max_reply_length = wire::longest_answer;
 
