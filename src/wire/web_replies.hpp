@@ -26,6 +26,9 @@ inline constexpr std::string_view packed_profile_marks = ",.-*!_";
 /// A profile that packs into less holds nothing worth keeping.
 inline constexpr std::size_t shortest_packed_profile = 6;
 
+/// The places of a highscore table, from the best down.
+inline constexpr std::size_t highscore_places = 10;
+
 /// The main menu's news. With less, the game takes the service to be down.
 inline constexpr int shortest_news = 11;
 

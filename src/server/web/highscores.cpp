@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "wire/web_replies.hpp"
+
 namespace vyx::server {
 namespace {
-
-/// How many places a table shows.
-constexpr std::int64_t places_shown = 10;
 
 bool is_table(std::string_view map) {
     return map.size() == 7 && map >= "hs_map1" && map <= "hs_map6";
@@ -18,7 +17,7 @@ std::string top_scores(Database& database, const Request& request) {
     const auto rows = database.run(R"(
         SELECT name || ',' || printf(iif(score = round(score), '%.0f', '%.2f'), score)
         FROM scores WHERE map = ? ORDER BY score DESC, rowid LIMIT ?)",
-                                   {request["map"], places_shown});
+                                   {request["map"], std::int64_t{wire::highscore_places}});
     std::vector<std::string_view> lines;
     lines.reserve(rows.size());
     for (const Database::Row& row : rows) lines.push_back(row.front());
