@@ -19,6 +19,9 @@ bool same_name(std::string_view a, std::string_view b);
 /// leave its folder, name the folder itself, hide, or outgrow a file name once a suffix is added.
 bool is_safe_file_name(std::string_view name);
 
+/// What the game calls a player who has no account; no account may take it.
+inline constexpr char guest_name[] = "stranger";
+
 /// A cloud account's name: 1 to this many characters.
 inline constexpr int longest_player_name = 10;
 /// A cloud account's password, in characters.

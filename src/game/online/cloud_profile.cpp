@@ -11,6 +11,7 @@
 #include "game/core/profile_string.hpp"
 #include "game/core/save_warning.hpp"
 #include "game/online/web_service.hpp"
+#include "wire/names.hpp"
 #include "wire/web_replies.hpp"
 
 namespace vyx {
@@ -125,7 +126,7 @@ bool scr_load_from_cloud(const Credentials& account, std::string_view packed) {
 }
 
 void give_profile_to(const Credentials& account) {
-    global().rank_name = scr_ini_read_string("rank", "name", "stranger");
+    global().rank_name = scr_ini_read_string("rank", "name", wire::guest_name);
     const std::string old_link = cloud_link_file();
     scr_ini_write_string("rank", "name", account.name);
     take_over(account);
