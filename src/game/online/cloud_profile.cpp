@@ -12,6 +12,7 @@
 #include "game/core/save_warning.hpp"
 #include "game/online/web_service.hpp"
 #include "wire/names.hpp"
+#include "wire/web_paths.hpp"
 #include "wire/web_replies.hpp"
 
 namespace vyx {
@@ -97,13 +98,13 @@ void scr_cloud_save(bool always) {
     set_cloud_status(CloudStatus::changed);
     destroy_all<obj_upload_receipt>();
     const wire::Form save{{"act", "save"}};
-    create<obj_upload_receipt>().upload.await(service_post(cloud_path, save,
+    create<obj_upload_receipt>().upload.await(service_post(wire::web_path::cloud, save,
                                                            {{"name", global().rank_name},
                                                             {"date", to_text(minutes_played())},
                                                             {"profile", profile},
                                                             {"pass", password}}));
     refresh_accuracy();
-    service_get(cloud_path, save);
+    service_get(wire::web_path::cloud, save);
 }
 
 bool scr_load_from_cloud(const Credentials& account, std::string_view packed) {

@@ -11,6 +11,7 @@
 #include "game/multiplayer/lobby.hpp"
 #include "game/online/login.hpp"
 #include "wire/names.hpp"
+#include "wire/web_paths.hpp"
 #include "wire/web_replies.hpp"
 
 namespace vyx {
@@ -93,8 +94,8 @@ std::string obj_login_button::connecting_text() const {
 void obj_login_button::send_login() {
     retrying.cancel();
     start_waiting(connecting_text());
-    login_request.await(
-        service_get(cloud_path, {{"act", "login"}, {"pass", account.password}, {"name", account.name}}));
+    login_request.await(service_get(wire::web_path::cloud,
+                                    {{"act", "login"}, {"pass", account.password}, {"name", account.name}}));
 }
 
 void obj_login_button::log_in() {
@@ -172,8 +173,8 @@ bool obj_login_button::send_registration(Method method) {
     const auto& [name, password] = new_account;
     registration.await(
         method == Method::post
-            ? service_post(cloud_path, {{"act", "register"}}, {{"name", name}, {"pass", password}})
-            : service_get(cloud_path, {{"act", "register"}, {"name", name}, {"pass", password}}));
+            ? service_post(wire::web_path::cloud, {{"act", "register"}}, {{"name", name}, {"pass", password}})
+            : service_get(wire::web_path::cloud, {{"act", "register"}, {"name", name}, {"pass", password}}));
     return true;
 }
 
@@ -203,7 +204,7 @@ void obj_login_button::confirm_registration() {
 void obj_login_button::ask_for_last_id() {
     if (!in_room(room_login)) return;
     start_waiting(connecting);
-    registration.await(service_get("player_profiles_last_id.php", {}, Host::legacy));
+    registration.await(service_get(wire::web_path::last_profile_id, {}, Host::legacy));
 }
 
 void obj_login_button::create_user_unchecked() {

@@ -5,6 +5,7 @@
 #include "game/core/dialog.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/profile.hpp"
+#include "wire/web_paths.hpp"
 
 namespace vyx {
 
@@ -24,7 +25,7 @@ void obj_redeem_codes::on_step() {
 void obj_redeem_codes::send() {
     persistent = true;  // A code pays only once, so its reply must not be missed by leaving the room.
     menu_information.await(
-        service_get("VYX_ingame/redeem_codes.php",
+        service_get(wire::web_path::redeem_codes,
                     {{"act", "redeem"}, {"inputCode", redeem_code}, {"inputUser", global().rank_name}}));
 }
 

@@ -19,7 +19,7 @@ enum class Host {
     legacy,          ///< Kept the accounts' numbers in the older scheme.
 };
 
-/// The address of a path such as "VYX_ingame/serverlist.php" on one of the hosts.
+/// The address of a path of `wire::web_path` on one of the hosts.
 std::string service_url(std::string_view path, Host host = Host::service);
 
 RequestId service_get(std::string_view path, const wire::Form& query = {}, Host host = Host::service);
