@@ -29,6 +29,12 @@ constexpr double snapshot_period = 30;
 constexpr double round_news_delay = 5;  ///< After a zombie's death.
 constexpr double gear_period = 75;
 
+/// The game's name without the characters that would break a line or a quote in the public list.
+std::string listed_name_of(std::string name) {
+    std::erase_if(name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
+    return name;
+}
+
 wire::PlayerGun gun_record(const obj_ghost_player& ghost) {
     return {.slot = ghost.my_id,
             .angle = ghost.gun_angle,
@@ -135,8 +141,7 @@ void obj_mp_server::give_relay_another_try() {
 void obj_mp_server::on_socket_assigned() {
     if (!std::exchange(check_connection, false)) return;
     relay_wait.cancel();
-    std::string listed_name = target.name;
-    std::erase_if(listed_name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
+    const std::string listed_name = listed_name_of(target.name);
     send(wire::RegisterGame{.socket_id = mp_socket,
                             .session = listed_name,
                             .password = relay_password(),
