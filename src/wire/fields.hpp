@@ -101,10 +101,8 @@ using MapNumber = CodeOrFirst<1, 6>;
 /// A zombie's sprite. Any number is passed on: an unknown one leaves the ghost's look as it is.
 using ZombieSprite = Code<std::uint16_t, 0, 65535>;
 
-/// A gun's sprite, checked against `KnownAssets::sprite`.
-struct GunSprite : Code<std::uint16_t, 0, 65535> {
-    using Code::Code;
-};
+/// A gun's sprite. Any number is passed on: the ghost that shows it keeps its last gun for an unknown one.
+using GunSprite = Code<std::uint16_t, 0, 65535>;
 
 /// A sound, checked against `KnownAssets::sound`.
 struct SoundNumber : Code<std::uint8_t, 0, 255> {
