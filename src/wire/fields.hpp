@@ -26,6 +26,9 @@ namespace detail {
 /// `value * per / unit` as a whole number within `min..max`. Not-a-number counts as 0.
 int fit(double value, Fit how, int per, int unit, int min, int max);
 
+/// Beyond every code's range, so that a number too large for its field stays too large once it is whole.
+inline constexpr int beyond_any_code = 65536;
+
 template <Number T>
 constexpr double real(T value) {
     if constexpr (std::is_enum_v<T>) {
@@ -45,7 +48,9 @@ struct Code {
 
     Code() = default;
     template <Number T>
-    Code(T number) : value(detail::fit(detail::real(number), Fit::toward_zero, 1, 1, -65536, 65536)) {}
+    Code(T number)
+        : value(detail::fit(detail::real(number), Fit::toward_zero, 1, 1, -detail::beyond_any_code,
+                            detail::beyond_any_code)) {}
 
     operator int() const { return value; }
     template <class Enum>
