@@ -59,8 +59,7 @@ void set_news(Database& database, std::string text) {
     if (count_characters(text) < wire::shortest_news || text.front() == '<') {
         throw std::invalid_argument(
             fmt::format("the news must be at least {} characters and not start with \"<\", or games take the "
-                        "server to be "
-                        "down",
+                        "server to be down",
                         wire::shortest_news));
     }
     if (has_long_line(text)) {
