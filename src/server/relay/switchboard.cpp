@@ -130,7 +130,7 @@ void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
     joiner.deadline = Clock::now() + patience_.silence;
 }
 
-void Switchboard::from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes) {
+void Switchboard::from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes) const {
     const wire::Message& message = packet.message;
     if (std::holds_alternative<wire::FreeSlotNotice>(message))
         game.listed_until = Clock::now() + patience_.listing;
