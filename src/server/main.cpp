@@ -1,5 +1,7 @@
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -33,6 +35,9 @@ Commands, which also work while the server runs:
   backup FILE              write a consistent copy of the database to a new file
 )";
 
+/// As DNS allows.
+constexpr std::size_t longest_host_name = 253;
+
 struct Options {
     bool help = false;
     std::string data = "server-data";
@@ -45,7 +50,8 @@ struct Options {
 
 int parse_port(std::string_view text) {
     const auto port = parse_whole_amount(text);
-    if (!port || *port > 65535) throw std::invalid_argument(fmt::format("\"{}\" is not a port", text));
+    if (!port || *port > std::numeric_limits<std::uint16_t>::max())
+        throw std::invalid_argument(fmt::format("\"{}\" is not a port", text));
     return static_cast<int>(*port);
 }
 
@@ -59,7 +65,7 @@ void set_option(Options& options, std::string_view name, std::string_view value)
         options.address = value.substr(0, colon);
         std::erase_if(options.address, [](char c) { return c == '[' || c == ']'; });
     } else if (name == "--relay") {
-        if (!is_word(value, 1, 253, ".-:"))
+        if (!is_word(value, 1, longest_host_name, ".-:"))
             throw std::invalid_argument("--relay takes a host name or IP address");
         options.with_relay = true;
         options.relay.public_address = value;

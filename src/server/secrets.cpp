@@ -69,8 +69,9 @@ std::string fingerprint(std::string_view secret) {
 
 std::string random_code() {
     constexpr std::string_view alphabet = "abcdefghjkmnpqrstuvwxyz23456789";
+    constexpr std::size_t length = 12;
     start_sodium();
-    std::string code(12, ' ');
+    std::string code(length, ' ');
     for (char& c : code) c = alphabet[randombytes_uniform(alphabet.size())];
     return code;
 }

@@ -9,7 +9,7 @@ namespace vyx::server {
 
 using Clock = std::chrono::steady_clock;
 
-/// Slows guessing down: a client may fail ten times in a row, and after that once every ten seconds.
+/// Slows guessing down: a client may fail `free_failures` times in a row, and after that once every `cost`.
 class Throttle {
 public:
     static constexpr int free_failures = 10;

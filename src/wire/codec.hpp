@@ -181,9 +181,14 @@ public:
         return *this;
     }
 
+    /// A joiner has his own position, gun and status to tell of. The host tells of a gun or a status for each
+    /// slot, with any number of positions.
     Reader& player_records(std::vector<PlayerRecord>& values) {
+        constexpr int most_from_joiner = 3;
+        constexpr int most_counted_from_host = slot_count;
         const bool from_host = origin_ == Origin::host;
-        for (int allowance = from_host ? 4 : 3; allowance > 0 && more();) {
+        for (int allowance = from_host ? most_counted_from_host : most_from_joiner;
+             allowance > 0 && more();) {
             PlayerRecord record;
             get(record);
             if (!good()) break;
@@ -241,16 +246,13 @@ private:
         amount.value = std::clamp(value, Min, Max);
     }
 
-    template <class Raw, int Min, int Max>
-    void get_asset(Code<Raw, Min, Max>& code, bool (*known)(int)) {
-        get(code);
-        if (good() && known) require(known(code), State::out_of_range);
-    }
-
     void get(bool& flag) { flag = raw<std::uint8_t>() != 0; }
     void get(std::string& value) { value = text(); }
-    void get(GunSprite& sprite) { get_asset(sprite, assets_.sprite); }
-    void get(SoundNumber& sound) { get_asset(sound, assets_.sound); }
+
+    void get(SoundNumber& sound) {
+        get(static_cast<Code<std::uint8_t, 0, 255>&>(sound));
+        if (good() && assets_.sound) require(assets_.sound(sound), State::out_of_range);
+    }
 
     void get(ColourText& colour) {
         const std::string_view digits = text();

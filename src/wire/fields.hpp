@@ -26,6 +26,9 @@ namespace detail {
 /// `value * per / unit` as a whole number within `min..max`. Not-a-number counts as 0.
 int fit(double value, Fit how, int per, int unit, int min, int max);
 
+/// Beyond every code's range, so that a number too large for its field stays too large once it is whole.
+inline constexpr int beyond_any_code = 65536;
+
 template <Number T>
 constexpr double real(T value) {
     if constexpr (std::is_enum_v<T>) {
@@ -45,7 +48,9 @@ struct Code {
 
     Code() = default;
     template <Number T>
-    Code(T number) : value(detail::fit(detail::real(number), Fit::toward_zero, 1, 1, -65536, 65536)) {}
+    Code(T number)
+        : value(detail::fit(detail::real(number), Fit::toward_zero, 1, 1, -detail::beyond_any_code,
+                            detail::beyond_any_code)) {}
 
     operator int() const { return value; }
     template <class Enum>
@@ -63,6 +68,8 @@ struct CodeOrFirst : Code<std::uint8_t, 0, 255> {
 /// A whole amount, clamped to `Min..Max`.
 template <class Raw, int Min, int Max, Fit How = Fit::toward_zero>
 struct Amount {
+    static constexpr int most = Max;
+
     int value = 0;
 
     Amount() = default;
@@ -75,6 +82,9 @@ struct Amount {
 /// A real value that travels as a clamped count of steps, `Per` of them to every `Unit`.
 template <class Raw, int Per, int Unit, Fit How = Fit::nearest>
 struct Scaled {
+    /// How far apart the values are that can travel.
+    static constexpr double step = static_cast<double>(Unit) / Per;
+
     Raw steps = 0;
 
     Scaled() = default;
@@ -96,10 +106,8 @@ using MapNumber = CodeOrFirst<1, 6>;
 /// A zombie's sprite. Any number is passed on: an unknown one leaves the ghost's look as it is.
 using ZombieSprite = Code<std::uint16_t, 0, 65535>;
 
-/// A gun's sprite, checked against `KnownAssets::sprite`.
-struct GunSprite : Code<std::uint16_t, 0, 65535> {
-    using Code::Code;
-};
+/// A gun's sprite. Any number is passed on: the ghost that shows it keeps its last gun for an unknown one.
+using GunSprite = Code<std::uint16_t, 0, 65535>;
 
 /// A sound, checked against `KnownAssets::sound`.
 struct SoundNumber : Code<std::uint8_t, 0, 255> {

@@ -19,6 +19,18 @@ bool same_name(std::string_view a, std::string_view b);
 /// leave its folder, name the folder itself, hide, or outgrow a file name once a suffix is added.
 bool is_safe_file_name(std::string_view name);
 
+/// What the game calls a player who has no account; no account may take it.
+inline constexpr char guest_name[] = "stranger";
+
+/// A cloud account's name: 1 to this many characters.
+inline constexpr int longest_player_name = 10;
+/// A cloud account's password, in characters.
+inline constexpr int shortest_password = 4;
+inline constexpr int longest_password = 30;
+
+/// A game's name as its host types it, in characters.
+inline constexpr int longest_game_name = 20;
+
 inline constexpr int max_map_name_length = 20;
 
 /// Whether a custom map may be called that: letters, digits and spaces, and safe in a file name.

@@ -30,7 +30,8 @@ std::optional<Packet> decode(ByteView bytes, const KnownAssets& assets) {
     packet.length_matches = Reader(bytes.last(trailer_size)).raw<std::uint16_t>() == bytes.size();
 
     Reader frame(bytes.first(bytes.size() - trailer_size));
-    frame.unused(2)(packet.header.from_host, packet.header.session);
+    frame.raw<std::uint16_t>();  // The game id, which is not checked.
+    frame(packet.header.from_host, packet.header.session);
     packet.command = static_cast<Command>(frame.raw<std::int16_t>());
     if (!frame.good()) return std::nullopt;
 

@@ -47,9 +47,8 @@ struct Packet {
     Message message;
 };
 
-/// Which sprite and sound numbers a reader lets through. Without a test, all of them.
+/// Which sound numbers a reader lets through. Without a test, all of them.
 struct KnownAssets {
-    bool (*sprite)(int number) = nullptr;
     bool (*sound)(int number) = nullptr;
 };
 

@@ -201,14 +201,13 @@ TEST(Packet, ABadCodeIsNeverSentAsAGoodOne) {
     EXPECT_FALSE(decode(encode(host, BigGunFlash{0, 11})));
 }
 
-TEST(Packet, TheCallerSaysWhichSoundsAndGunSpritesExist) {
-    const KnownAssets assets{.sprite = [](int n) { return n < 100; },
-                             .sound = [](int n) { return n != 114; }};
+TEST(Packet, TheCallerSaysWhichSoundsExist) {
+    const KnownAssets assets{.sound = [](int n) { return n != 114; }};
     EXPECT_TRUE(decode(encode(host, SoundEvent{1, 113}), assets));
     EXPECT_FALSE(decode(encode(host, SoundEvent{1, 114}), assets));
-    EXPECT_TRUE(decode(encode(host, PlayerState{{PlayerGun{.sprite = 99}}}), assets));
-    EXPECT_FALSE(decode(encode(host, PlayerState{{PlayerGun{.sprite = 100}}}), assets));
-    EXPECT_TRUE(decode(encode(host, ZombieUpdates{{ZombieStatus{.sprite = 100}}}), assets));
+    // A gun's or a zombie's sprite is the receiving ghost's to judge.
+    EXPECT_TRUE(decode(encode(host, PlayerState{{PlayerGun{.sprite = 60000}}}), assets));
+    EXPECT_TRUE(decode(encode(host, ZombieUpdates{{ZombieStatus{.sprite = 60000}}}), assets));
 }
 
 TEST(Packet, UnknownMapsAndColoursFallBack) {

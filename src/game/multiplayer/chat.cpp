@@ -1,7 +1,5 @@
 #include "game/multiplayer/chat.hpp"
 
-#include <algorithm>
-
 #include "assets/fonts.hpp"
 #include "engine/engine.hpp"
 #include "game/core/depths.hpp"

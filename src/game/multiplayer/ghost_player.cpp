@@ -34,6 +34,9 @@ constexpr double longest_slide = 64;  ///< From further away than this it jumps 
 constexpr double widest_turn = 240;   ///< A greater change of aim has passed through 0.
 constexpr double shop_blocking_reach = 50;
 constexpr double name_tag_height = 68;  ///< Clear of the talking bubble.
+/// A revive's frames, of which each level of the reviver's medic skill saves two.
+constexpr int slowest_revive = 40;
+constexpr int revive_frames_per_medic_level = 2;
 
 /// A joiner may share the host's name, but not another joiner's.
 bool has_ghost(int slot) {
@@ -245,7 +248,8 @@ void obj_ghost_player::meet_player(obj_player& player) {
     if (!visible) return;
     if (hp == full_hp && player.standing()) player.reviving = false;
     if (revaa || !player.chooses_to_revive(*this)) return;
-    const int frames = 40 - 2 * round_even(3 * player.skills.medic);
+    const int medic_level = round_even(3 * player.skills.medic);
+    const int frames = slowest_revive - revive_frames_per_medic_level * medic_level;
     announce(wire::PlayerRevive{.revived = my_id, .reviver = global().mp_id, .frames = frames});
     revaa = true;
     player.start_reviving(scaled_frames(frames));

@@ -15,14 +15,25 @@
 namespace vyx {
 namespace {
 
+constexpr double first_broadcast = 10;
 constexpr double relay_patience = 90;
 constexpr double most_relay_retries = 5;
+constexpr double redial_rest = 5;
+constexpr double first_ping = 5;
 constexpr double roster_period = 10;
 constexpr double advertising_period = 120;
 constexpr double advertising_rest = 250;  ///< After a game.
 constexpr int last_round_to_join = 30;
+constexpr double first_snapshot = 15;
 constexpr double snapshot_period = 30;
+constexpr double round_news_delay = 5;  ///< After a zombie's death.
 constexpr double gear_period = 75;
+
+/// The game's name without the characters that would break a line or a quote in the public list.
+std::string listed_name_of(std::string name) {
+    std::erase_if(name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
+    return name;
+}
 
 wire::PlayerGun gun_record(const obj_ghost_player& ghost) {
     return {.slot = ghost.my_id,
@@ -45,7 +56,7 @@ wire::PlayerStatus status_record(const obj_ghost_player& ghost) {
 void obj_mp_server::on_create() {
     LinkedSession::on_create();
     global().mp_id = host_slot;
-    snapshot.set(15);
+    snapshot.set(first_snapshot);
     roster_timer.set(roster_period);
     advertising.set(scaled_frames(advertising_period));
     warn_of_bad_connections();
@@ -70,7 +81,7 @@ void obj_mp_server::host_on_lan(const SessionTarget& game, Socket listening) {
     target.name = "(LAN) " + game.name;
     listener = std::move(listening);
     check_connection = false;
-    broadcasting.set(10);
+    broadcasting.set(first_broadcast);
 }
 
 void obj_mp_server::host_through_relay(const SessionTarget& game) {
@@ -122,7 +133,7 @@ void obj_mp_server::connect_to_relay() {
 void obj_mp_server::give_relay_another_try() {
     link.close();
     connection_errors += scr_delta_time();
-    if (at_most(connection_errors, most_relay_retries)) return dialling.set(5);
+    if (at_most(connection_errors, most_relay_retries)) return dialling.set(redial_rest);
     check_connection = false;
     end_with("Connection error occured.#Please, try again.");
 }
@@ -130,15 +141,14 @@ void obj_mp_server::give_relay_another_try() {
 void obj_mp_server::on_socket_assigned() {
     if (!std::exchange(check_connection, false)) return;
     relay_wait.cancel();
-    std::string listed_name = target.name;
-    std::erase_if(listed_name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
+    const std::string listed_name = listed_name_of(target.name);
     send(wire::RegisterGame{.socket_id = mp_socket,
                             .session = listed_name,
                             .password = relay_password(),
                             .name = global().rank_name,
                             .version = std::string(mp_version)});
     target.name = listed_name;
-    ping_relay_in(scaled_frames(5));
+    ping_relay_in(scaled_frames(first_ping));
     advertising.set(1);
 }
 
@@ -239,7 +249,7 @@ void obj_mp_server::send_round_info() {
 
 void obj_mp_server::share_round_soon() {
     update_turn = Snapshot::round;
-    snapshot.set(5);
+    snapshot.set(round_news_delay);
 }
 
 void obj_mp_server::send_gear() {

@@ -14,6 +14,7 @@ namespace vyx {
 namespace {
 
 constexpr int rosters_before_asking_again = 5;
+constexpr double ask_again_rest = 5;  ///< Frames.
 
 void free_slot_of(std::string_view reduced_name) {
     for (const int slot : joiner_slots) {
@@ -48,7 +49,7 @@ void obj_mp_client::insist_on_joining() {
     if (ending() || ++info_sent_counter < rosters_before_asking_again) return;
     info_sent_counter = 0;
     info_sent = false;
-    asking.set(5);
+    asking.set(ask_again_rest);
     scr_add_chat_message(global().rank_name + " is connecting...", ChatColour::orange, ChatReach::everyone);
 }
 

@@ -12,8 +12,11 @@
 namespace vyx {
 namespace {
 
+constexpr double first_report = 30;  ///< Of the position, and the first ping.
 constexpr double heartbeat_period = 60;
 constexpr double retry_period = 5;
+constexpr double redial_rest = 15;
+constexpr double ask_after_game = 35;
 constexpr int most_failed_heartbeats = 30;
 
 // The first time-out falls after a second of silence, and each takes a second longer than the last.
@@ -31,8 +34,8 @@ constexpr double unreported_turn = 90;
 
 void obj_mp_client::join(const SessionTarget& game) {
     target = game;
-    position_report.set(30);
-    ping_relay_in(30);
+    position_report.set(first_report);
+    ping_relay_in(first_report);
     dial();
 }
 
@@ -129,7 +132,7 @@ void obj_mp_client::watch_silence() {
     connection_errors += scaled_frames(1);
     if (check_connection) {
         link.close();
-        redialling.set(15);
+        redialling.set(redial_rest);
     }
     if (above(connection_errors, timeouts_until_reconnect)) check_connection = true;
     if (above(connection_errors, timeouts_until_end)) end_with("Lost connection to host..#(Error: CS41)");
@@ -149,7 +152,7 @@ void obj_mp_client::ask_to_join() {
 
 void obj_mp_client::reset_after_game() {
     info_sent = false;
-    asking.set(35);
+    asking.set(ask_after_game);
 }
 
 void obj_mp_client::beat() {

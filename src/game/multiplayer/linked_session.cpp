@@ -15,7 +15,8 @@ constexpr int most_lost_pings = 4;
 constexpr double laggy_ping = 10;
 constexpr double lag_warning_period = 1800;
 
-/// A gun's sprite is checked by the ghost that shows it, so that a bad one does not cost the other records.
+/// A gun's sprite is checked by the ghost that shows it instead, so that a bad one does not cost the other
+/// records.
 constexpr wire::KnownAssets known_assets{
     .sound = [](int number) { return sound_exists(static_cast<SoundId>(number)); }};
 

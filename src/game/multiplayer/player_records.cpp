@@ -16,7 +16,8 @@ namespace {
 
 constexpr double unreported_rise = 8;
 constexpr double unreported_fall = 16;
-constexpr double most_money = 65000;
+/// What a status record can carry.
+constexpr double most_money = wire::Tally::most;
 
 /// By their numbers in a position record.
 constexpr std::array walking_directions{Side::none, Side::right, Side::left};

@@ -8,17 +8,19 @@
 #include "game/core/perks.hpp"
 #include "game/weapons/projectile_kinds.hpp"
 #include "game/weapons/weapon_code.hpp"
+#include "wire/messages.hpp"
 
 namespace vyx {
 
 class obj_zombie;
 
-inline constexpr int host_slot = 1;
+using wire::host_slot;
 inline constexpr std::array roster_slots{1, 2, 3, 4};
+static_assert(roster_slots.size() == wire::slot_count);
 
 /// What is known of the player in one roster slot.
 struct RosterEntry {
-    std::string name = "NULL";  ///< "NULL" marks a free slot.
+    std::string name = wire::free_slot_name;
     int level = 0;
     int hair = 0;
     int torso = 0;
@@ -36,7 +38,7 @@ struct RosterEntry {
     int money = 50;
     double counter = 0;  ///< On the host: frames since this player was last heard.
 
-    bool taken() const { return name != "NULL"; }
+    bool taken() const { return name != wire::free_slot_name; }
 };
 
 /// The players of the session, by slot. Slot 0 is where `mp_id` points until a joiner has been given its own.

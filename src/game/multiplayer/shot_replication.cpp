@@ -13,7 +13,7 @@
 namespace vyx {
 namespace {
 
-constexpr double coordinate_step = 12;
+constexpr double coordinate_step = wire::Coarse::step;
 constexpr double flame_speed = 13;
 constexpr double joiners_dom_damage = 500;
 

@@ -6,13 +6,14 @@
 #include "game/core/guard.hpp"
 #include "game/core/ini_store.hpp"
 #include "game/online/cloud_profile.hpp"
+#include "wire/web_paths.hpp"
 
 namespace vyx {
 
 namespace {
 
 RequestId ask_account(const std::string& act) {
-    return service_get(cloud_path,
+    return service_get(wire::web_path::cloud,
                        {{"act", act}, {"pass", scr_load_password("0")}, {"name", global().rank_name}});
 }
 
@@ -37,11 +38,11 @@ void obj_cloud::scr_cloud_load() {
 
 void obj_cloud::scr_cloud_check_id(int id) {
     check_id.await(
-        service_get("player_profiles_check.php", {{"player_id", std::to_string(id)}}, Host::legacy));
+        service_get(wire::web_path::profile_id_check, {{"player_id", std::to_string(id)}}, Host::legacy));
 }
 
 void obj_cloud::scr_cloud_check_last_id() {
-    check_last_id.await(service_get("player_profiles_last_id.php", {}, Host::legacy));
+    check_last_id.await(service_get(wire::web_path::last_profile_id, {}, Host::legacy));
 }
 
 void obj_cloud::scr_cloud_check_last_time() {
@@ -68,7 +69,7 @@ void obj_cloud::read_id_check(const std::string& answer) {
     if (profile_id != 0 && parse_int(answer) == profile_id) return scr_cloud_generate_id();
 
     const std::string id = std::to_string(profile_id);
-    service_get("player_profiles_upload.php",
+    service_get(wire::web_path::profile_id_upload,
                 {{"name", "LAST_ID"}, {"level", "0"}, {"XP", "0"}, {"players_id", id}}, Host::legacy);
     scr_show_message("Your ID is now:#" + id);
     scr_ini_write_string("cloud", "player_id", id);

@@ -11,6 +11,9 @@
 #include "game/core/profile_string.hpp"
 #include "game/core/save_warning.hpp"
 #include "game/online/web_service.hpp"
+#include "wire/names.hpp"
+#include "wire/web_paths.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
 
@@ -18,7 +21,6 @@ namespace {
 
 constexpr std::string_view working_copy = "temp_profile.txt";
 constexpr std::string_view backup = "backup_profile.dat";
-constexpr std::size_t shortest_profile = 6;
 
 std::string profile_to_upload() {
     return ini(cloud_link_file()).text("cloud_test", "profile");
@@ -40,7 +42,7 @@ private:
     void on_http(const HttpReply& reply) override {
         if (!upload.answered_by(reply)) return;
         const bool still_current = global().rank_name == name && profile_to_upload() == profile;
-        if (reply.ok && reply.body != "-1" && still_current) set_cloud_status(CloudStatus::uploaded);
+        if (reply.ok && reply.body != wire::refusal && still_current) set_cloud_status(CloudStatus::uploaded);
         destroy();
     }
 
@@ -88,7 +90,7 @@ void scr_cloud_save(bool always) {
     scr_ini_write_real("cloud", "date", minutes_played());
     repack_own_profile();
     const std::string profile = profile_to_upload();
-    if (profile.size() < shortest_profile) {
+    if (profile.size() < wire::shortest_packed_profile) {
         scr_show_message("Unexpected error!#No data found!");
         return;
     }
@@ -96,13 +98,13 @@ void scr_cloud_save(bool always) {
     set_cloud_status(CloudStatus::changed);
     destroy_all<obj_upload_receipt>();
     const wire::Form save{{"act", "save"}};
-    create<obj_upload_receipt>().upload.await(service_post(cloud_path, save,
+    create<obj_upload_receipt>().upload.await(service_post(wire::web_path::cloud, save,
                                                            {{"name", global().rank_name},
                                                             {"date", to_text(minutes_played())},
                                                             {"profile", profile},
                                                             {"pass", password}}));
     refresh_accuracy();
-    service_get(cloud_path, save);
+    service_get(wire::web_path::cloud, save);
 }
 
 bool scr_load_from_cloud(const Credentials& account, std::string_view packed) {
@@ -125,7 +127,7 @@ bool scr_load_from_cloud(const Credentials& account, std::string_view packed) {
 }
 
 void give_profile_to(const Credentials& account) {
-    global().rank_name = scr_ini_read_string("rank", "name", "stranger");
+    global().rank_name = scr_ini_read_string("rank", "name", wire::guest_name);
     const std::string old_link = cloud_link_file();
     scr_ini_write_string("rank", "name", account.name);
     take_over(account);

@@ -6,8 +6,6 @@
 // The copy of the profile that the cloud account keeps.
 namespace vyx {
 
-inline constexpr std::string_view cloud_path = "VYX_ingame/cloud.php";
-
 struct Credentials {
     std::string name;
     std::string password;  ///< Never trace it.

@@ -10,6 +10,7 @@
 #include "game/core/text.hpp"
 #include "game/menus/widgets.hpp"
 #include "game/rounds/level_counter.hpp"
+#include "wire/web_paths.hpp"
 
 namespace vyx {
 
@@ -29,8 +30,7 @@ std::string table_of(int map) {
 }
 
 void scr_upload_highscores(const std::string& name, double score, const std::string& table) {
-    service_get("VYX_ingame/highscores_send.php",
-                {{"name", name}, {"score", to_text(score)}, {"map", table}});
+    service_get(wire::web_path::highscores_send, {{"name", name}, {"score", to_text(score)}, {"map", table}});
 }
 
 obj_highscores& open_table(int map) {
@@ -93,7 +93,7 @@ void obj_highscores::on_create() {
 
 void obj_highscores::scr_load_highscores() {
     if (global().network_on && device().network_connected())
-        highscores_mysql.await(service_get("VYX_ingame/highscores_load.php", {{"map", high_level}}));
+        highscores_mysql.await(service_get(wire::web_path::highscores_load, {{"map", high_level}}));
 }
 
 void obj_highscores::on_http(const HttpReply& reply) {

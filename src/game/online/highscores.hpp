@@ -7,6 +7,7 @@
 
 #include "engine/scene/entity.hpp"
 #include "game/online/web_service.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
 
@@ -15,7 +16,7 @@ struct HighscoreRow {
     std::string score = "0";
 };
 
-using HighscoreRows = std::array<HighscoreRow, 10>;
+using HighscoreRows = std::array<HighscoreRow, wire::highscore_places>;
 
 /// Reads "NAME,SCORE*NAME,SCORE" over as many of the rows as it reaches.
 void scr_highscores_encrypt(std::string_view text, HighscoreRows& rows);

@@ -18,7 +18,6 @@ namespace vyx {
 
 namespace {
 
-constexpr int longest_name = 10;
 constexpr double ok_reach = 32;
 
 }  // namespace
@@ -34,7 +33,7 @@ void obj_login::on_create() {
 }
 
 bool obj_login::has_valid_name() const {
-    return !name.empty() && character_count(name) <= longest_name;
+    return !name.empty() && character_count(name) <= wire::longest_player_name;
 }
 
 void obj_login::ask_name(std::string_view question) {

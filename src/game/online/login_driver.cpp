@@ -10,6 +10,8 @@
 #include "game/menus/widgets.hpp"
 #include "game/multiplayer/lobby.hpp"
 #include "game/online/login.hpp"
+#include "wire/names.hpp"
+#include "wire/web_paths.hpp"
 #include "wire/web_replies.hpp"
 
 namespace vyx {
@@ -18,8 +20,6 @@ namespace {
 
 constexpr int patience = 150;  ///< Frames.
 constexpr int most_retries = 5;
-constexpr int shortest_password = 4;
-constexpr int longest_password = 30;
 
 constexpr std::string_view connecting = "Connecting. . .";
 constexpr std::string_view connection_lost = "Connection error. . .";
@@ -94,8 +94,8 @@ std::string obj_login_button::connecting_text() const {
 void obj_login_button::send_login() {
     retrying.cancel();
     start_waiting(connecting_text());
-    login_request.await(
-        service_get(cloud_path, {{"act", "login"}, {"pass", account.password}, {"name", account.name}}));
+    login_request.await(service_get(wire::web_path::cloud,
+                                    {{"act", "login"}, {"pass", account.password}, {"name", account.name}}));
 }
 
 void obj_login_button::log_in() {
@@ -113,7 +113,7 @@ void obj_login_button::log_in_automatically() {
         attempt = 0;
         account = {login->name, password};
         send_login();
-    } else if (password.size() < shortest_password) {
+    } else if (password.size() < wire::shortest_password) {
         offer_registration();
     }
 }
@@ -165,15 +165,16 @@ void obj_login_button::read_login_reply(const HttpReply& reply) {
 
 bool obj_login_button::send_registration(Method method) {
     const int length = character_count(login->player_id);
-    if (!login->has_valid_name() || length < shortest_password || length > longest_password) return false;
+    if (!login->has_valid_name() || length < wire::shortest_password || length > wire::longest_password)
+        return false;
 
     new_account = login->typed();
     start_waiting(connecting);
     const auto& [name, password] = new_account;
     registration.await(
         method == Method::post
-            ? service_post(cloud_path, {{"act", "register"}}, {{"name", name}, {"pass", password}})
-            : service_get(cloud_path, {{"act", "register"}, {"name", name}, {"pass", password}}));
+            ? service_post(wire::web_path::cloud, {{"act", "register"}}, {{"name", name}, {"pass", password}})
+            : service_get(wire::web_path::cloud, {{"act", "register"}, {"name", name}, {"pass", password}}));
     return true;
 }
 
@@ -203,7 +204,7 @@ void obj_login_button::confirm_registration() {
 void obj_login_button::ask_for_last_id() {
     if (!in_room(room_login)) return;
     start_waiting(connecting);
-    registration.await(service_get("player_profiles_last_id.php", {}, Host::legacy));
+    registration.await(service_get(wire::web_path::last_profile_id, {}, Host::legacy));
 }
 
 void obj_login_button::create_user_unchecked() {

@@ -12,6 +12,7 @@
 #include "game/core/text.hpp"
 #include "game/online/login.hpp"
 #include "game/online/login_driver.hpp"
+#include "wire/names.hpp"
 
 namespace vyx {
 
@@ -29,7 +30,7 @@ constexpr int submit_row = 3;
 void log_out() {
     global().online_status = false;
     scr_save_password("");
-    global().rank_name = "stranger";
+    global().rank_name = wire::guest_name;
     scr_reset_profile();
 }
 

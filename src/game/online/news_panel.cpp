@@ -10,12 +10,12 @@
 #include "game/online/login.hpp"
 #include "game/online/login_driver.hpp"
 #include "game/online/version_check.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
 
 namespace {
 
-constexpr int shortest_news = 11;
 constexpr Colour colorz = rgb(0, 168, 255);
 
 /// A player who is logged in already logs in again unseen, which uploads what he has played since.
@@ -41,7 +41,7 @@ void obj_main_menu_information::on_create() {
 void obj_main_menu_information::on_http(const HttpReply& reply) {
     if (!menu_information.answered_by(reply)) return;
     texti = reply.ok ? scr_cloud_encrypt(reply.body) : "";
-    global().network_on = character_count(texti) >= shortest_news;
+    global().network_on = character_count(texti) >= wire::shortest_news;
     if (global().network_on) {
         start_login();
         if (!obj_version_checker::has_answered() && !exists<obj_version_checker>())

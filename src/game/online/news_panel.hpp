@@ -4,6 +4,7 @@
 
 #include "engine/scene/entity.hpp"
 #include "game/online/web_service.hpp"
+#include "wire/web_paths.hpp"
 
 namespace vyx {
 
@@ -13,7 +14,7 @@ class obj_main_menu_information final : public Entity {
     void on_http(const HttpReply& reply) override;
     void on_step() override;
     void on_draw() override;
-    void fetch() { menu_information.await(service_get("VYX_ingame/vyx_news.html")); }
+    void fetch() { menu_information.await(service_get(wire::web_path::news)); }
 
     std::string texti;  ///< The news, or why there is none.
     PendingRequest menu_information;

@@ -5,6 +5,7 @@
 #include "game/core/dialog.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/profile.hpp"
+#include "wire/web_paths.hpp"
 
 namespace vyx {
 
@@ -24,7 +25,7 @@ void obj_redeem_codes::on_step() {
 void obj_redeem_codes::send() {
     persistent = true;  // A code pays only once, so its reply must not be missed by leaving the room.
     menu_information.await(
-        service_get("VYX_ingame/redeem_codes.php",
+        service_get(wire::web_path::redeem_codes,
                     {{"act", "redeem"}, {"inputCode", redeem_code}, {"inputUser", global().rank_name}}));
 }
 
@@ -35,8 +36,8 @@ void obj_redeem_codes::on_http(const HttpReply& reply) {
         scr_show_message("Unable to connect to the server..");
     } else if (points > 0) {
         award_vyx_points(points);
-        set_cloud_status(
-            CloudStatus::changed);  // Else the older copy in the cloud could be loaded over them.
+        // Else the older copy in the cloud could be loaded over them.
+        set_cloud_status(CloudStatus::changed);
         scr_show_message(fmt::format("You got {} VYX-Points!", points));
     } else {
         scr_show_message("Invalid redeem code!");

@@ -4,6 +4,7 @@
 #include "game/core/dialog.hpp"
 #include "game/core/globals.hpp"
 #include "game/online/prompts.hpp"
+#include "wire/web_paths.hpp"
 
 namespace vyx {
 
@@ -11,11 +12,11 @@ namespace {
 
 RequestId ask_score_database(std::string_view request, std::string_view table, const wire::Form& more) {
     if (table == "vyx_information" || table == "vyx_information_console" || table == "vyx_information_mobile")
-        return service_get("vyx_information.html", {}, Host::information);
+        return service_get(wire::web_path::information, {}, Host::information);
     wire::Form query{
         {"game_id", VYX_SCORE_GAME_ID}, {"request", std::string(request)}, {"db_table", std::string(table)}};
     query.insert(query.end(), more.begin(), more.end());
-    return service_get("scoredb/db.php", query, Host::score_database);
+    return service_get(wire::web_path::score_database, query, Host::score_database);
 }
 
 /// Without its closing zeros, so that 1.4 equals 1.4.0. Empty unless every field is a number.

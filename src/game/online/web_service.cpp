@@ -1,13 +1,11 @@
 #include "game/online/web_service.hpp"
 
 #include "engine/engine.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
 
 namespace {
-
-constexpr int shortest_answer = 5;
-constexpr int longest_answer = 499;
 
 std::string address_of(std::string_view path, const wire::Form& query, Host host = Host::service) {
     const std::string url = service_url(path, host);
@@ -47,7 +45,7 @@ bool PendingRequest::answered_by(const HttpReply& reply) {
 }
 
 bool is_refusal(std::string_view reply) {
-    return character_count(reply) < shortest_answer;
+    return character_count(reply) < wire::shortest_answer;
 }
 
 std::string_view before_bar(std::string_view reply) {
@@ -58,7 +56,8 @@ std::string_view before_bar(std::string_view reply) {
 
 std::string scr_cloud_encrypt(std::string_view reply) {
     trace(fmt::format("reply of {} bytes", reply.size()));  // Never the text: it may hold a password.
-    return std::string(is_refusal(reply) ? refused : first_characters(before_bar(reply), longest_answer));
+    return std::string(is_refusal(reply) ? refused
+                                         : first_characters(before_bar(reply), wire::longest_answer));
 }
 
 std::vector<std::string> scr_cloud_open(std::string_view text) {

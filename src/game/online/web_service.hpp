@@ -19,7 +19,7 @@ enum class Host {
     legacy,          ///< Kept the accounts' numbers in the older scheme.
 };
 
-/// The address of a path such as "VYX_ingame/serverlist.php" on one of the hosts.
+/// The address of a path of `wire::web_path` on one of the hosts.
 std::string service_url(std::string_view path, Host host = Host::service);
 
 RequestId service_get(std::string_view path, const wire::Form& query = {}, Host host = Host::service);
@@ -41,13 +41,14 @@ private:
 /// What `scr_cloud_encrypt` makes of a refusal.
 inline constexpr std::string_view refused = "NULL";
 
-/// Whether a reply is too short to be an answer, as the service's "-1" is.
+/// Whether a reply is too short to be an answer, as the service's refusal is.
 bool is_refusal(std::string_view reply);
 
 /// All that stands before a reply's first bar. With nothing there, or no bar: all but its last character.
 std::string_view before_bar(std::string_view reply);
 
-/// Cuts a reply at its bar, to at most 499 characters. "NULL" for a refusal or a reply too short to be one.
+/// Cuts a reply at its bar, to at most `wire::longest_answer` characters. `refused` for a reply too short to
+/// be an answer.
 std::string scr_cloud_encrypt(std::string_view reply);
 
 /// The values of a text that are each followed by a comma.

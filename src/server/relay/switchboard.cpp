@@ -9,9 +9,10 @@
 namespace vyx::server {
 namespace {
 
-/// One more than there are slots: a seat may be held by a player whom the host has already given up.
+/// One more than the joiners' slots: a seat may be held by a player whom the host has already given up.
 constexpr std::size_t max_joiners = wire::slot_count;
-constexpr std::size_t max_game_name_bytes = 80;  // 20 characters of any kind.
+/// Room for a typed name of any characters, at up to four bytes each.
+constexpr std::size_t max_game_name_bytes = 4 * wire::longest_game_name;
 constexpr int max_socket_id = 32767;
 
 /// Whether a packet is for the other players, not to or (falsely) from the relay.
@@ -129,7 +130,7 @@ void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
     joiner.deadline = Clock::now() + patience_.silence;
 }
 
-void Switchboard::from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes) {
+void Switchboard::from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes) const {
     const wire::Message& message = packet.message;
     if (std::holds_alternative<wire::FreeSlotNotice>(message))
         game.listed_until = Clock::now() + patience_.listing;

@@ -77,7 +77,7 @@ private:
 
     void register_game(Peer& host, const wire::RegisterGame& request);
     void join_game(Peer& joiner, const wire::JoinGame& request);
-    void from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes);
+    void from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes) const;
     void from_joiner(const Peer& joiner, const wire::Packet& packet, wire::ByteView bytes);
 
     void notify(const Peer& peer, wire::MessageRef notice);

@@ -7,15 +7,13 @@
 namespace vyx::server {
 namespace {
 
-/// What the game calls a player without an account.
-constexpr std::string_view guest_name = "stranger";
-
 bool is_password(std::string_view text) {
-    return is_word(text, 4, 30);
+    return is_word(text, wire::shortest_password, wire::longest_password);
 }
 
 bool is_packed_profile(std::string_view text) {
-    return is_word(text, 6, 16384, wire::packed_profile_marks);
+    constexpr std::size_t longest_packed_profile = 16384;
+    return is_word(text, wire::shortest_packed_profile, longest_packed_profile, wire::packed_profile_marks);
 }
 
 }  // namespace
@@ -23,7 +21,7 @@ bool is_packed_profile(std::string_view text) {
 std::string Accounts::create(const Request& request) {
     const std::string_view name = request["name"];
     if (!is_player_name(name) || !is_password(request["pass"])) return refusal;
-    if (name == guest_name || name == wire::free_slot_name || password_hash(name))
+    if (name == wire::guest_name || name == wire::free_slot_name || password_hash(name))
         return answer("name_taken");
 
     const auto created = database_.value(

@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "wire/web_replies.hpp"
+
 namespace vyx::server {
 namespace {
 
-/// The game goes online only after a news text of more than ten characters, so there always is one.
+/// The game goes online only after a news text that is long enough, so there always is one.
 constexpr const char* default_news = "Welcome, survivor!#Good luck out there.";
 constexpr const char* default_version_record = "1.4.0,";
 
@@ -54,10 +56,11 @@ std::string news(Database& database) {
 
 void set_news(Database& database, std::string text) {
     std::ranges::replace(text, '\n', '#');
-    if (count_characters(text) <= 10 || text.front() == '<') {
+    if (count_characters(text) < wire::shortest_news || text.front() == '<') {
         throw std::invalid_argument(
-            "the news must be over 10 characters and not start with \"<\", or games take the server to be "
-            "down");
+            fmt::format("the news must be at least {} characters and not start with \"<\", or games take the "
+                        "server to be down",
+                        wire::shortest_news));
     }
     if (has_long_line(text)) {
         throw std::invalid_argument(

@@ -4,17 +4,23 @@
 #include "server/web/game_list.hpp"
 #include "server/web/highscores.hpp"
 #include "server/web/profile_ids.hpp"
+#include "wire/web_paths.hpp"
 
 namespace vyx::server {
 namespace {
 
-constexpr std::string_view cloud_path = "/VYX_ingame/cloud.php";
-constexpr std::string_view map_path = "/VYX_ingame/map.php";
-constexpr std::string_view list_path = "/VYX_ingame/serverlist.php";
-constexpr std::string_view icon_folder = "/VYX_ingame/levels/";
 constexpr std::string_view icon_suffix = ".png";
 
+/// A profile, uploaded with the account's name and password.
+constexpr std::size_t max_cloud_body_bytes = 64 * 1024;
+
 const Reply not_found{.status = 404, .body = refusal};
+
+/// The path as the game names it, without the "/" in front. Empty for one that has none, which nothing
+/// serves.
+std::string_view game_path(std::string_view http_path) {
+    return http_path.starts_with('/') ? http_path.substr(1) : std::string_view();
+}
 
 }  // namespace
 
@@ -27,46 +33,49 @@ Endpoints::Endpoints(Database& database, const Relay* relay)
 std::vector<Endpoints::Route> Endpoints::make_routes(Database& database, const Relay* relay) {
     using enum Method;
     using std::bind_front;
+    namespace path = wire::web_path;
     const auto store = std::ref(database);
     return {
-        {get, "/VYX_ingame/vyx_news.html", "", [store](auto&) { return news(store); }},
-        {get, "/vyx_information.html", "", [store](auto&) { return news(store); }},
-        {get, "/scoredb/db.php", "", bind_front(version_record, store)},
-        {get, "/VYX_ingame/redeem_codes.php", "redeem", bind_front(&Codes::redeem, &codes_)},
+        {get, path::news, "", [store](auto&) { return news(store); }},
+        {get, path::information, "", [store](auto&) { return news(store); }},
+        {get, path::score_database, "", bind_front(version_record, store)},
+        {get, path::redeem_codes, "redeem", bind_front(&Codes::redeem, &codes_)},
 
-        {either, cloud_path, "register", bind_front(&Accounts::create, &accounts_)},
-        {get, cloud_path, "login", bind_front(&Accounts::log_in, &accounts_)},
-        {get, cloud_path, "date", bind_front(&Accounts::minutes_played, &accounts_)},
+        {either, path::cloud, "register", bind_front(&Accounts::create, &accounts_)},
+        {get, path::cloud, "login", bind_front(&Accounts::log_in, &accounts_)},
+        {get, path::cloud, "date", bind_front(&Accounts::minutes_played, &accounts_)},
         // The game follows each upload with a GET of the same address, which must change nothing.
-        {post, cloud_path, "save", bind_front(&Accounts::save_profile, &accounts_)},
+        {post, path::cloud, "save", bind_front(&Accounts::save_profile, &accounts_)},
 
-        {get, "/VYX_ingame/highscores_load.php", "", bind_front(top_scores, store)},
-        {get, "/VYX_ingame/highscores_send.php", "", bind_front(submit_score, store)},
+        {get, path::highscores_load, "", bind_front(top_scores, store)},
+        {get, path::highscores_send, "", bind_front(submit_score, store)},
 
-        {get, list_path, "show_server", [relay](auto&) { return relay_address(relay); }},
-        {get, list_path, "show", bind_front(game_list, relay)},
+        {get, path::server_list, "show_server", [relay](auto&) { return relay_address(relay); }},
+        {get, path::server_list, "show", bind_front(game_list, relay)},
 
-        {post, map_path, "upload", bind_front(&SharedMaps::upload, &maps_)},
-        {get, map_path, "main", [this](auto&) { return maps_.community_list(); }},
-        {get, map_path, "vote", bind_front(&SharedMaps::vote, &maps_)},
-        {get, map_path, "load", bind_front(&SharedMaps::download, &maps_)},
+        {post, path::maps, "upload", bind_front(&SharedMaps::upload, &maps_)},
+        {get, path::maps, "main", [this](auto&) { return maps_.community_list(); }},
+        {get, path::maps, "vote", bind_front(&SharedMaps::vote, &maps_)},
+        {get, path::maps, "load", bind_front(&SharedMaps::download, &maps_)},
 
-        {get, "/player_profiles_check.php", "", bind_front(check_profile_id, store)},
-        {get, "/player_profiles_last_id.php", "", [store](auto&) { return last_profile_id(store); }},
-        {get, "/player_profiles_upload.php", "", bind_front(claim_profile_id, store)},
+        {get, path::profile_id_check, "", bind_front(check_profile_id, store)},
+        {get, path::last_profile_id, "", [store](auto&) { return last_profile_id(store); }},
+        {get, path::profile_id_upload, "", bind_front(claim_profile_id, store)},
     };
 }
 
-std::size_t Endpoints::body_limit(std::string_view path) {
-    if (path == cloud_path) return 64 * 1024;
+std::size_t Endpoints::body_limit(std::string_view http_path) {
+    const std::string_view path = game_path(http_path);
+    if (path == wire::web_path::cloud) return max_cloud_body_bytes;
     // Percent-encoding can triple a map's size.
-    if (path == map_path) return 3 * (SharedMaps::max_map_bytes + SharedMaps::max_icon_bytes);
+    if (path == wire::web_path::maps) return 3 * (SharedMaps::max_map_bytes + SharedMaps::max_icon_bytes);
     return 0;
 }
 
 Reply Endpoints::handle(const Request& request) {
-    const std::string_view path = request.path;
-    if (path.starts_with(icon_folder)) return map_icon(path.substr(icon_folder.size()));
+    const std::string_view path = game_path(request.path);
+    if (path.starts_with(wire::web_path::map_icons))
+        return map_icon(path.substr(wire::web_path::map_icons.size()));
 
     const Method method = request.is_post ? Method::post : Method::get;
     bool path_exists = false;

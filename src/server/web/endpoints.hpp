@@ -21,8 +21,8 @@ class Endpoints {
 public:
     Endpoints(Database& database, const Relay* relay);
 
-    /// How large a POST to this path may be: 0 where none is taken.
-    static std::size_t body_limit(std::string_view path);
+    /// How large a POST to this path, "/" and all, may be: 0 where none is taken.
+    static std::size_t body_limit(std::string_view http_path);
 
     Reply handle(const Request& request);
 

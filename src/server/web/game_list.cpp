@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "server/relay/relay.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx::server {
 namespace {
@@ -18,7 +19,7 @@ std::string entry(const OpenGame& game, std::string_view address) {
 }  // namespace
 
 std::string relay_address(const Relay* relay) {
-    return answer(relay && relay->has_room() ? relay->public_address() : "NO_SERVERS");
+    return answer(relay && relay->has_room() ? relay->public_address() : wire::no_relay);
 }
 
 std::string game_list(const Relay* relay, const Request& request) {

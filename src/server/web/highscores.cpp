@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "wire/web_replies.hpp"
+
 namespace vyx::server {
 namespace {
 
@@ -14,8 +16,8 @@ bool is_table(std::string_view map) {
 std::string top_scores(Database& database, const Request& request) {
     const auto rows = database.run(R"(
         SELECT name || ',' || printf(iif(score = round(score), '%.0f', '%.2f'), score)
-        FROM scores WHERE map = ? ORDER BY score DESC, rowid LIMIT 10)",
-                                   {request["map"]});
+        FROM scores WHERE map = ? ORDER BY score DESC, rowid LIMIT ?)",
+                                   {request["map"], std::int64_t{wire::highscore_places}});
     std::vector<std::string_view> lines;
     lines.reserve(rows.size());
     for (const Database::Row& row : rows) lines.push_back(row.front());

@@ -8,6 +8,13 @@
 #include "wire/names.hpp"
 
 namespace vyx::server {
+namespace {
+
+constexpr double most_amount = 999'999'999;
+/// Room for the digits of the largest amount and a few decimals.
+constexpr std::size_t longest_amount_text = 20;
+
+}  // namespace
 
 std::string_view Request::operator[](std::string_view key) const {
     const auto found = std::ranges::find_if(fields, [key](const auto& field) { return field.first == key; });
@@ -15,7 +22,7 @@ std::string_view Request::operator[](std::string_view key) const {
 }
 
 std::string answer(std::string_view text) {
-    return fmt::format("{:|<4}|", text);
+    return fmt::format("{:|<{}}|", text, wire::shortest_answer - 1);
 }
 
 bool is_word(std::string_view text, std::size_t min, std::size_t max, std::string_view extra) {
@@ -26,10 +33,11 @@ bool is_word(std::string_view text, std::size_t min, std::size_t max, std::strin
 }
 
 std::optional<double> parse_amount(std::string_view text) {
-    if (text.size() > 20 || text.find_first_not_of("0123456789.") != text.npos) return std::nullopt;
+    if (text.size() > longest_amount_text || text.find_first_not_of("0123456789.") != text.npos)
+        return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value > 999'999'999) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size() || value > most_amount) return std::nullopt;
     return value;
 }
 

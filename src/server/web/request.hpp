@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "wire/form.hpp"
+#include "wire/names.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx::server {
 
@@ -22,19 +24,19 @@ struct Request {
     std::string_view operator[](std::string_view key) const;
 };
 
-inline constexpr char refusal[] = "-1";
-/// The game reads no further than this into any reply but a profile, a map and the map list.
-inline constexpr std::size_t max_reply_length = 499;
+using wire::refusal;
+/// Counted in bytes, which never undercounts the game's characters.
+inline constexpr std::size_t max_reply_length = wire::longest_answer;
 
-/// The text and the bar that ends it. The game takes under five characters as a refusal, so a short reply
-/// gets more bars.
+/// The text and the bar that ends it. The game takes a reply that is too short as a refusal, so a short
+/// reply gets more bars.
 std::string answer(std::string_view text);
 
 /// Whether the text is `min` to `max` characters, each a letter, a digit or one of `extra`.
 bool is_word(std::string_view text, std::size_t min, std::size_t max, std::string_view extra = "");
 
 inline bool is_player_name(std::string_view text) {
-    return is_word(text, 1, 10);
+    return is_word(text, 1, wire::longest_player_name);
 }
 
 /// A number from 0 to 999999999 as the game writes one: digits, perhaps with decimals.

@@ -17,15 +17,20 @@ namespace vyx {
 namespace {
 
 constexpr std::string_view still_searching = "Updating game list. . .";
-constexpr int longest_name = 20;
 constexpr std::size_t longest_password = 10;
+
+constexpr double first_poll = 5;
+/// While the player is away from the lobby room, or not logged in.
+constexpr double idle_poll_period = 180;
+/// Between a request for the list and one for the relay's address.
+constexpr double online_poll_period = 65;
 
 std::string default_server_name() {
     return global().rank_name + " server";
 }
 
 std::string server_name_from(const std::string& typed) {
-    return typed.empty() || character_count(typed) > longest_name ? default_server_name() : typed;
+    return typed.empty() || character_count(typed) > wire::longest_game_name ? default_server_name() : typed;
 }
 
 std::string password_from(std::string_view typed) {
@@ -48,7 +53,7 @@ void GameBrowser::on_create() {
     server_name = default_server_name();
     search_string = last_search_string = still_searching;
     broadcast_server = network().receive_broadcasts(net_settings().udp_port);
-    polling.set(5);
+    polling.set(first_poll);
 }
 
 void GameBrowser::on_step() {
@@ -59,7 +64,7 @@ void GameBrowser::on_step() {
 // The list
 
 void GameBrowser::poll() {
-    polling.set(scaled_frames(180));
+    polling.set(scaled_frames(idle_poll_period));
     if (!in_room(room_mp_lobby)) return;
 
     advance_search_text();
@@ -74,7 +79,7 @@ void GameBrowser::poll() {
         alive_servers = request_relay_address();
     }
     list_is_next = !list_is_next;
-    polling.set(scaled_frames(65));
+    polling.set(scaled_frames(online_poll_period));
 }
 
 void GameBrowser::advance_search_text() {

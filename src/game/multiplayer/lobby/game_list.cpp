@@ -5,14 +5,10 @@
 #include "game/online/web_service.hpp"
 #include "wire/messages.hpp"
 #include "wire/names.hpp"
+#include "wire/web_paths.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
-
-namespace {
-
-constexpr std::string_view server_list = "VYX_ingame/serverlist.php";
-
-}  // namespace
 
 bool ListedGame::locked() const {
     return password != wire::no_password;
@@ -23,7 +19,8 @@ bool ListedGame::admits(std::string_view typed) const {
 }
 
 RequestId request_game_list() {
-    return service_get(server_list, {{"act", "show"}, {"page", "1"}, {"version", std::string(mp_version)}});
+    return service_get(wire::web_path::server_list,
+                       {{"act", "show"}, {"page", "1"}, {"version", std::string(mp_version)}});
 }
 
 std::vector<ListedGame> games_in(const HttpReply& reply) {
@@ -42,12 +39,12 @@ std::vector<ListedGame> games_in(const HttpReply& reply) {
 }
 
 RequestId request_relay_address() {
-    return service_get(server_list, {{"act", "show_server"}});
+    return service_get(wire::web_path::server_list, {{"act", "show_server"}});
 }
 
 std::string relay_address_in(const HttpReply& reply) {
     const std::string address = replace_all(scr_cloud_encrypt(reply.body), "|", "");
-    return address == "NO_SERVERS" || address == refused ? "" : address;
+    return address == wire::no_relay || address == refused ? "" : address;
 }
 
 }  // namespace vyx

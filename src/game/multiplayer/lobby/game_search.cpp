@@ -16,9 +16,12 @@ namespace vyx {
 /// banner, which leads to the lobby.
 class obj_active_game_search final : public Entity {
 public:
-    void start() { polling.set(60); }
+    void start() { polling.set(first_poll); }
 
 private:
+    static constexpr double first_poll = 60;
+    static constexpr double poll_period = 300;
+
     void on_create() override;
     void on_http(const HttpReply& reply) override;
     void on_step() override;
@@ -46,7 +49,7 @@ void obj_active_game_search::on_create() {
 }
 
 void obj_active_game_search::poll() {
-    polling.set(300);
+    polling.set(poll_period);
     if (!global().ags_enabled || !global().online_status || in_room(room_editor)) return;
     if (!std::exchange(data_got, false)) available_games_list.clear();
     online_servers = request_game_list();

@@ -11,7 +11,7 @@
 #include "game/multiplayer/announce.hpp"
 #include "game/multiplayer/lobby.hpp"
 #include "game/multiplayer/lobby/plates.hpp"
-#include "game/multiplayer/net_session.hpp"
+#include "game/multiplayer/roster.hpp"
 
 namespace vyx {
 
