@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "engine_test.hpp"
 
@@ -9,6 +11,19 @@ TEST(Numbers, RoundHalfToEvenWithNoTolerance) {
     for (const auto& [value, rounded] :
          {std::pair{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.5000001, 3}, {std::nan(""), 0}}) {
         EXPECT_EQ(round_even(value), rounded) << value;
+    }
+}
+
+TEST(Numbers, FloorAndCeilingSaturate) {
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const auto& [value, floor, ceiling] : {std::tuple{2.5, 2, 3},
+                                                {-2.5, -3, -2},
+                                                {-3.0, -3, -3},
+                                                {1e300, most, most},
+                                                {-1e300, -most, -most},
+                                                {std::nan(""), 0, 0}}) {
+        EXPECT_EQ(floor_int(value), floor) << value;
+        EXPECT_EQ(ceil_int(value), ceiling) << value;
     }
 }
 

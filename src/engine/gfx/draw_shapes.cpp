@@ -5,6 +5,8 @@ namespace vyx {
 namespace {
 
 constexpr int circle_sides = 36;
+/// Outlines are a pixel wide, centred on the edge.
+constexpr double half_outline = 0.5;
 
 std::uint32_t ink(Colour colour) {
     return pack_rgba(colour, pen().alpha);
@@ -12,10 +14,6 @@ std::uint32_t ink(Colour colour) {
 
 void fill_quad(const std::array<Vec2, 4>& corners, std::uint32_t rgba) {
     runtime().canvas.add_shape(corners, {rgba, rgba, rgba, rgba});
-}
-
-std::array<Vec2, 4> corners_of(const Box& box) {
-    return {{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
 }
 
 void fill_ring(Vec2 centre, double inner_radius, double outer_radius, Colour inner, Colour outer) {
@@ -36,18 +34,19 @@ void fill_rectangle(double x1, double y1, double x2, double y2) {
 }
 
 void fill_rectangle(const Box& box, Colour colour, double alpha) {
-    fill_quad(corners_of(box), pack_rgba(colour, alpha));
+    fill_quad(box.corners(), pack_rgba(colour, alpha));
 }
 
 void fill_gradient(const Box& box, Colour top_left, Colour top_right, Colour bottom_right,
                    Colour bottom_left) {
-    runtime().canvas.add_shape(corners_of(box),
+    runtime().canvas.add_shape(box.corners(),
                                {ink(top_left), ink(top_right), ink(bottom_right), ink(bottom_left)});
 }
 
 void outline_rectangle(double x1, double y1, double x2, double y2) {
-    const auto outer = corners_of(Box::between(x1, y1, x2, y2).grown(0.5));
-    const auto inner = corners_of(Box::between(x1, y1, x2, y2).grown(-0.5));
+    const Box edge = Box::between(x1, y1, x2, y2);
+    const auto outer = edge.grown(half_outline).corners();
+    const auto inner = edge.grown(-half_outline).corners();
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const std::size_t next = (i + 1) % outer.size();
         fill_quad({outer[i], outer[next], inner[next], inner[i]}, ink(pen().colour));
@@ -74,7 +73,7 @@ void fill_circle(Vec2 centre, double radius, Colour inner, Colour outer) {
 }
 
 void outline_circle(Vec2 centre, double radius) {
-    fill_ring(centre, radius - 0.5, radius + 0.5, pen().colour, pen().colour);
+    fill_ring(centre, radius - half_outline, radius + half_outline, pen().colour, pen().colour);
 }
 
 void fill_triangle(Vec2 a, Vec2 b, Vec2 c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 namespace vyx {
 
@@ -30,6 +31,10 @@ struct Box {
     constexpr double width() const { return right - left; }
     constexpr double height() const { return bottom - top; }
     constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    /// Clockwise on the screen, from the top left.
+    constexpr std::array<Vec2, 4> corners() const {
+        return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    }
     constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr bool contains(Vec2 p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     constexpr bool overlaps(const Box& other) const {

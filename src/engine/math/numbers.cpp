@@ -22,6 +22,9 @@ int round_even(double value) {
 int floor_int(double value) {
     return saturated(std::floor(value));
 }
+int ceil_int(double value) {
+    return saturated(std::ceil(value));
+}
 
 double wrap_degrees(double angle) {
     if (angle >= 0 && angle < 360) return angle;

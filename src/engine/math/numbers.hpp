@@ -31,6 +31,8 @@ constexpr int sign(double value) {
 int round_even(double value);
 /// Rounds down. Saturates; not-a-number gives 0.
 int floor_int(double value);
+/// Rounds up. Saturates; not-a-number gives 0.
+int ceil_int(double value);
 
 /// For counts that come from a file, and may stand at the very end of their range.
 inline int saturating_sum(int a, int b) {

@@ -19,10 +19,6 @@ struct Step {
 };
 constexpr std::array<Step, 8> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 
-int ceil_int(double value) {
-    return -floor_int(-value);
-}
-
 /// The cost of the best way over open ground.
 int least_cost(int columns, int rows) {
     const auto [shorter, longer] = std::minmax({std::abs(columns), std::abs(rows)});
@@ -56,12 +52,23 @@ bool PathGrid::blocked(Vec2 point) const {
     return !is_free(floor_int(point.x / cell_size_), floor_int(point.y / cell_size_));
 }
 
-// A* from the goal back to the start, so that following `next` gives the points in order.
 std::optional<std::vector<Vec2>> PathGrid::find_path(Vec2 from, Vec2 to, Moves moves) const {
     if (blocked(from) || blocked(to)) return {};
     const int start = *cell_at(from);
     const int goal = *cell_at(to);
+    const auto next = search(goal, start, moves);
+    if (!next) return {};
 
+    std::vector<Vec2> path{from};
+    for (int cell = (*next)[start]; cell != goal; cell = (*next)[cell]) path.push_back(centre_of(cell));
+    path.push_back(to);
+    return path;
+}
+
+// A* from the goal back to the start, so that following `next` from the start leads to the goal.
+std::optional<std::vector<int>> PathGrid::search(int goal, int start, Moves moves) const {
+    const int start_column = start % columns_;
+    const int start_row = start / columns_;
     std::vector<int> cost(blocked_.size(), std::numeric_limits<int>::max());
     std::vector<int> next(blocked_.size(), goal);
     using Candidate = std::pair<int, int>;  // The estimated whole cost, and the cell.
@@ -71,27 +78,25 @@ std::optional<std::vector<Vec2>> PathGrid::find_path(Vec2 from, Vec2 to, Moves m
 
     while (!open.empty() && open.top().second != start) {
         const int cell = open.top().second;
+        const int here_column = cell % columns_;
+        const int here_row = cell / columns_;
         open.pop();
         for (const Step& step : steps) {
-            const int column = cell % columns_ + step.columns;
-            const int row = cell / columns_ + step.rows;
             if (moves == Moves::straight && step.columns != 0 && step.rows != 0) continue;
-            if (!is_free(column, row) || !is_free(column, cell / columns_) || !is_free(cell % columns_, row))
-                continue;
+            const int column = here_column + step.columns;
+            const int row = here_row + step.rows;
+            // Both cells beside a diagonal move must be free too, so that it cuts no corner.
+            if (!is_free(column, row) || !is_free(column, here_row) || !is_free(here_column, row)) continue;
             const int neighbour = row * columns_ + column;
             const int reached = cost[cell] + least_cost(step.columns, step.rows);
             if (reached >= cost[neighbour]) continue;
             cost[neighbour] = reached;
             next[neighbour] = cell;
-            open.emplace(reached + least_cost(column - start % columns_, row - start / columns_), neighbour);
+            open.emplace(reached + least_cost(column - start_column, row - start_row), neighbour);
         }
     }
     if (open.empty()) return {};
-
-    std::vector<Vec2> path{from};
-    for (int cell = next[start]; cell != goal; cell = next[cell]) path.push_back(centre_of(cell));
-    path.push_back(to);
-    return path;
+    return next;
 }
 
 std::optional<int> PathGrid::cell_at(Vec2 point) const {

@@ -30,6 +30,8 @@ public:
     std::optional<std::vector<Vec2>> find_path(Vec2 from, Vec2 to, Moves moves) const;
 
 private:
+    /// For each cell reached, the next cell on the way to the goal; nothing when the start is not reached.
+    std::optional<std::vector<int>> search(int goal, int start, Moves moves) const;
     std::optional<int> cell_at(Vec2 point) const;
     bool is_free(int column, int row) const;
     Vec2 centre_of(int cell) const;

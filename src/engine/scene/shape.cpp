@@ -7,10 +7,6 @@ namespace {
 
 constexpr double hair = 1e-7;
 
-std::array<Vec2, 4> corners_of(const Box& box) {
-    return {{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
-}
-
 double dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -24,11 +20,10 @@ Shape::Shape(Box box) {
     box.right = std::max(box.right, box.left + hair);
     box.bottom = std::max(box.bottom, box.top + hair);
     bounds_ = box;
-    corners_ = corners_of(box);
+    corners_ = box.corners();
 }
 
-Shape::Shape(const Box& box, double angle, Vec2 position)
-    : corners_(corners_of(box)), axis_(along(angle, 1)) {
+Shape::Shape(const Box& box, double angle, Vec2 position) : corners_(box.corners()), axis_(along(angle, 1)) {
     for (Vec2& corner : corners_) corner = position + axis_ * corner.x + normal_of(axis_) * corner.y;
     const Interval across = project({1, 0});
     const Interval down = project({0, 1});

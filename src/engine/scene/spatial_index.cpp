@@ -14,9 +14,10 @@ void SpatialIndex::erase(const Entity& entity, const Box& area) {
     });
 }
 
+// The first cell is kept unsigned so that a negative one wraps with the grid: `side` divides 2^32.
 SpatialIndex::Span SpatialIndex::span(double from, double to) {
     const int first = floor_int(from / cell_size);
-    const long end = -static_cast<long>(floor_int(-to / cell_size));
+    const long end = ceil_int(to / cell_size);
     return {static_cast<unsigned>(first), static_cast<int>(std::clamp<long>(end - first, 1, side))};
 }
 
