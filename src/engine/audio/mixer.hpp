@@ -69,10 +69,13 @@ private:
     template <class Predicate>
     void stop_if(Predicate predicate);
 
+    /// Every number that a SoundId can hold, so that any sound has a gain.
+    static constexpr std::size_t sound_numbers = std::size_t{1} << 8 * sizeof(SoundId);
+
     const std::vector<SoundInfo>& sounds_;
     SoundOutput& output_;
     bool keep_transcript_;
-    std::vector<Gain> gains_{256};
+    std::vector<Gain> gains_{sound_numbers};
     std::vector<Voice> voices_;
     std::vector<SoundId> started_;
     std::uint32_t last_voice_ = 0;

@@ -8,6 +8,10 @@
 namespace vyx {
 namespace {
 
+/// Where a vertex's colour keeps its alpha, above the 24 bits of the colour itself.
+constexpr int alpha_shift = 24;
+constexpr std::uint32_t colour_bits = (1U << alpha_shift) - 1;
+
 Vertex vertex(Vec2 at, double u, double v, std::uint32_t rgba) {
     return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(u), static_cast<float>(v),
             rgba};
@@ -18,7 +22,7 @@ Vertex vertex(Vec2 at, double u, double v, std::uint32_t rgba) {
 std::uint32_t pack_rgba(Colour colour, double alpha) {
     const std::uint32_t opacity =
         alpha > 0 ? static_cast<std::uint32_t>(std::lround(std::min(alpha, 1.0) * 255)) : 0;
-    return (static_cast<std::uint32_t>(colour) & 0xffffff) | opacity << 24;
+    return (static_cast<std::uint32_t>(colour) & colour_bits) | opacity << alpha_shift;
 }
 
 Box Transform::bounds_of(const Box& box) const {
@@ -99,8 +103,8 @@ void Canvas::add_shape(const std::array<Vec2, 4>& corners, const std::array<std:
 }
 
 void Canvas::add(const TextureRef& texture, const Quad& quad) {
-    const bool unseen =
-        pen.blend != Blend::replace && (quad[0].rgba | quad[1].rgba | quad[2].rgba | quad[3].rgba) >> 24 == 0;
+    const bool unseen = pen.blend != Blend::replace &&
+                        (quad[0].rgba | quad[1].rgba | quad[2].rgba | quad[3].rgba) >> alpha_shift == 0;
     if (!drawing_ || unseen || !in_port(quad)) return;
 
     auto& batches = current_.batches;

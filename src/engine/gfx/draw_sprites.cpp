@@ -34,6 +34,9 @@ Box pixels_of_part(const Patch& patch, const Box& area, const Box& part) {
         .moved({1.0 * patch.x, 1.0 * patch.y});
 }
 
+/// Copies to spare around the view, since the first of them starts a whole copy outside it.
+constexpr int spare_copies = 4;
+
 /// The place of the last copy that starts before `edge`, when copies stand `period` apart.
 double first_copy(double position, double period, double edge) {
     return position + (std::floor((edge - position) / period) - 1) * period;
@@ -100,8 +103,8 @@ void draw_sprite_tiled(SpriteId sprite, double frame, double x, double y, Tiling
     const Box& seen = runtime().canvas.seen();
     const Vec2 first{first_copy(x, period.x, seen.left),
                      tiling == Tiling::across ? y : first_copy(y, period.y, seen.top)};
-    const int columns = floor_int(seen.width() / period.x) + 4;
-    const int rows = tiling == Tiling::across ? 1 : floor_int(seen.height() / period.y) + 4;
+    const int columns = floor_int(seen.width() / period.x) + spare_copies;
+    const int rows = tiling == Tiling::across ? 1 : floor_int(seen.height() / period.y) + spare_copies;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             add_patch(patch->page, pixels_of(*patch), patch->area,

@@ -51,13 +51,16 @@ public:
         return button == MouseButton::left ? pointers[0] : other_buttons[button == MouseButton::middle];
     }
 
-    std::array<Switch, 256> keys;
+    /// Every code that a Key can hold.
+    static constexpr std::size_t key_codes = std::size_t{1} << 8 * sizeof(Key);
+
+    std::array<Switch, key_codes> keys;
     Key last_key = Key::none;
     std::string typed;
     std::string newly_typed;
     std::array<Switch, pointer_count> pointers;
     std::array<Vec2, pointer_count> pointer_pixels;
-    std::array<Switch, 2> other_buttons;
+    std::array<Switch, 2> other_buttons;  ///< The right and the middle one; the left is pointer 0.
     int wheel = 0;
     std::array<Pad, pad_slots> pads;
 };

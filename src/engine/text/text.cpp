@@ -16,6 +16,7 @@ constexpr std::string_view blanks = " \t\r\n";
 constexpr std::string_view base64_alphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char32_t replacement_character = 0xfffd;
+constexpr int letters = 26;
 
 bool continues_character(char byte) {
     return (byte & 0xc0) == 0x80;
@@ -24,7 +25,7 @@ bool continues_character(char byte) {
 std::string shift_letters(std::string_view text, char from_first, char to_first) {
     std::string result(text);
     for (char& c : result) {
-        if (c >= from_first && c < from_first + 26) c = static_cast<char>(c - from_first + to_first);
+        if (c >= from_first && c < from_first + letters) c = static_cast<char>(c - from_first + to_first);
     }
     return result;
 }

@@ -14,7 +14,10 @@
 namespace vyx {
 namespace {
 
-constexpr int indices_per_quad = 6;
+/// A quad is drawn as two triangles that share its diagonal from the first corner to the third.
+constexpr std::array<GLuint, 6> corners_of_triangles{0, 1, 2, 0, 2, 3};
+constexpr int indices_per_quad = corners_of_triangles.size();
+constexpr int corners_per_quad = std::tuple_size_v<Quad>;
 constexpr std::uint32_t opaque_white = 0xffffffff;
 constexpr std::uint64_t idle_frames_of_page = 3600;
 constexpr std::uint64_t idle_frames_of_large_page = 120;
@@ -171,7 +174,7 @@ void Renderer::index_quads(std::size_t count) {
     indexed_quads_ = count * 2;
     std::vector<GLuint> indices;
     for (GLuint quad = 0; quad < indexed_quads_; ++quad) {
-        for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+        for (const GLuint corner : corners_of_triangles) indices.push_back(quad * corners_per_quad + corner);
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(),
                  GL_STATIC_DRAW);

@@ -25,6 +25,9 @@ using Bytes = std::vector<std::uint8_t>;
 using Kind = NetEvent::Kind;
 
 constexpr std::size_t length_size = 4;
+constexpr std::size_t read_chunk_size = 8192;
+/// What a datagram brings beyond this is cut off.
+constexpr std::size_t largest_datagram = 2048;
 constexpr std::size_t most_unsent_bytes = 1 << 20;
 /// No flood can hold up a frame: what does not fit waits in the system's buffers.
 constexpr std::size_t most_events_per_poll = 2000;
@@ -205,7 +208,7 @@ private:
     std::vector<NetEvent>& events_;
     State state_ = State::connecting;
     std::string address_;
-    std::array<std::uint8_t, 8192> chunk_{};
+    std::array<std::uint8_t, read_chunk_size> chunk_{};
     Bytes received_;
     Bytes unsent_;
     bool awaiting_room_ = false;
@@ -328,7 +331,7 @@ private:
     }
 
     void receive_waiting(SocketId id, udp::socket& receiver) {
-        std::array<std::uint8_t, 2048> datagram{};
+        std::array<std::uint8_t, largest_datagram> datagram{};
         while (events_.size() < most_events_per_poll) {
             udp::endpoint sender;
             std::error_code error;

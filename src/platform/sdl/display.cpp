@@ -8,6 +8,14 @@
 #include "engine/storage/disk.hpp"
 
 namespace vyx {
+namespace {
+
+/// OpenGL 3.3 core, or else OpenGL ES 3.0.
+constexpr int gl_major_version = 3;
+constexpr int gl_core_minor_version = 3;
+constexpr int gl_es_minor_version = 0;
+
+}  // namespace
 
 GlWindow::GlWindow(Kind kind) {
     if (kind == Kind::offscreen) {
@@ -20,7 +28,8 @@ GlWindow::GlWindow(Kind kind) {
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw DisplayError("no display can be opened");
     }
-    if (!open(SDL_GL_CONTEXT_PROFILE_CORE, 3) && !open(SDL_GL_CONTEXT_PROFILE_ES, 0)) {
+    if (!open(SDL_GL_CONTEXT_PROFILE_CORE, gl_core_minor_version) &&
+        !open(SDL_GL_CONTEXT_PROFILE_ES, gl_es_minor_version)) {
         throw DisplayError(fmt::format("it needs OpenGL 3.3 or OpenGL ES 3 ({})", SDL_GetError()));
     }
     SDL_GL_SetSwapInterval(0);
@@ -28,7 +37,7 @@ GlWindow::GlWindow(Kind kind) {
 
 bool GlWindow::open(int profile, int minor_version) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl_major_version);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor_version);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_.reset();
