@@ -36,8 +36,8 @@ struct Launch {
     std::filesystem::path working_folder = ".";
     std::uint64_t seed = 1;
     NetSettings net;
-    bool keep_transcript =
-        false;  ///< Also list the texts, sprites and sounds of each frame, for tests to read.
+    /// Also list the texts, sprites and sounds of each frame, for tests to read.
+    bool keep_transcript = false;
 };
 
 /// One running game. The free functions that game code calls act on the runtime that was last activated.

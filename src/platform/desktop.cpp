@@ -39,8 +39,8 @@ public:
     void run() {
         runtime_.start();
         run_frame(true);
-        pad_support_.emplace(
-            SDL_INIT_GAMECONTROLLER);  // Looking for pads is slow, so the first picture goes first.
+        // Looking for pads is slow, so the first picture goes first.
+        pad_support_.emplace(SDL_INIT_GAMECONTROLLER);
         while (runtime_.running()) {
             const bool show = pacer_.wait(runtime_.room.speed);
             for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);

@@ -26,8 +26,8 @@ struct Patch {
     int y = 0;
     int width = 0;
     int height = 0;
-    Box area;  ///< What those pixels cover, in world units from the origin (for a glyph: from the line's
-               ///< top).
+    /// What those pixels cover, in world units from the origin (for a glyph: from the line's top).
+    Box area;
 };
 
 /// How a sprite's box takes part in collisions once its entity is turned.

@@ -23,8 +23,8 @@ struct Placement {
 };
 
 struct Playback {
-    int priority =
-        0;  ///< With no channel free, the oldest voice of the lowest priority, if no higher, gives way.
+    /// With no channel free, the oldest voice of the lowest priority, if no higher, gives way.
+    int priority = 0;
     bool loop = false;
     double pitch = 1;
     std::optional<Placement> placement;

@@ -42,8 +42,10 @@ void ParticleSystem::on_end_step() {
         particle.speed = std::max(0.0, particle.speed + type.speed.change);
         particle.size += type.size.change;
         particle.orientation += type.orientation.change;
-        if (type.direction.change != 0)
-            particle.heading = along(particle.direction += type.direction.change, 1);
+        if (type.direction.change != 0) {
+            particle.direction += type.direction.change;
+            particle.heading = along(particle.direction, 1);
+        }
         particle.position = particle.position + particle.heading * particle.speed;
     }
     std::erase_if(particles_, [](const Particle& particle) {

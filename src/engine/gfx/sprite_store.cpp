@@ -39,6 +39,7 @@ SpriteStore::SpriteStore(const Catalog& catalog) : baked_(catalog.sprites) {
         textures_.push_back(
             std::make_shared<Texture>(page.width, page.height, static_cast<int>(textures_.size())));
     }
+    // Font 0, `none`, draws with the first font there is.
     static const FontInfo no_font;
     typefaces_.emplace_back(catalog.fonts.size() > 1 ? catalog.fonts[1] : no_font);
     for (std::size_t number = 1; number < catalog.fonts.size(); ++number)

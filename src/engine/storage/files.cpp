@@ -154,7 +154,11 @@ void Files::reload_ini(std::string_view path) {
     known->second.parse(text.value_or(""));
     // A file that is there but could not be read is not written over with defaults: its changes fail.
     known->second.on_change = [this, known, unread = !text && exists(path)] {
-        unread ? writer_->add({{.name = known->first}}) : note({.path = known->first, .from_ini = true});
+        if (unread) {
+            writer_->add({{.name = known->first}});  // A job with no place, which fails.
+        } else {
+            note({.path = known->first, .from_ini = true});
+        }
     };
 }
 

@@ -136,7 +136,7 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
 }
 
 void IniFile::set(std::string_view section, std::string_view key, double value) {
-    set(section, key, fmt::format("{}", value + 0.0));
+    set(section, key, fmt::format("{}", value + 0.0));  // Adding zero turns -0 into 0.
 }
 
 void IniFile::erase(std::string_view section) {

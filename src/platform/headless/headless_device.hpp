@@ -8,6 +8,9 @@
 
 namespace vyx {
 
+/// The day on which a test's game starts, unless the test says otherwise.
+inline constexpr DateTime default_start_time{2026, 6, 15, 12, 0, 0};
+
 /// A machine that is whatever a test says it is. Its clock follows game time, and what the game asks of it is
 /// written down.
 class HeadlessDevice final : public Device {
@@ -17,7 +20,7 @@ public:
     void end_frame(int frames_per_second);
 
     SystemType system_type = SystemType::gnu_linux;
-    DateTime start_time{2026, 6, 15, 12, 0, 0};
+    DateTime start_time = default_start_time;
     std::optional<double> slowed_to_fps;
     bool online = false;
     bool suspended = false;  ///< For the next frame.

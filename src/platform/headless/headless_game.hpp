@@ -17,7 +17,7 @@ struct HeadlessOptions {
     std::filesystem::path folder = ".";
     std::uint64_t seed = 1;
     SystemType system = SystemType::gnu_linux;
-    DateTime date{2026, 6, 15, 12, 0, 0};
+    DateTime date = default_start_time;
     /// Sockets reach this machine only. With no service, the device reports no network.
     NetSettings net;
     /// Games that share this folder share a Workshop. By default it lies under `folder`.
