@@ -150,7 +150,7 @@ void Runtime::draw_view(const View& shown) {
 
 void Runtime::end_frame() {
     input.end_frame();
-    mixer.advance(1.0 / std::max(1, room.speed));
+    mixer.advance(1.0 / room.frame_rate());
     scene.sweep();
     if (quit_requested_) return shut_down();
     if (requested_room_) change_room(*requested_room_);

@@ -42,7 +42,7 @@ public:
         // Looking for pads is slow, so the first picture goes first.
         pad_support_.emplace(SDL_INIT_GAMECONTROLLER);
         while (runtime_.running()) {
-            const bool show = pacer_.wait(runtime_.room.speed);
+            const bool show = pacer_.wait(runtime_.room.frame_rate());
             for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
             run_frame(show);
         }

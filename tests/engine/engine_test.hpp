@@ -14,8 +14,8 @@
 
 namespace vyx {
 
-inline constexpr SpriteId spr_square{
-    1};  ///< 32x32 from its top left corner. Frame 0 is red, 1 to 3 are white.
+/// 32x32 from its top left corner. Frame 0 is red, 1 to 3 are white.
+inline constexpr SpriteId spr_square{1};
 inline constexpr SpriteId spr_lance{2};  ///< 40x4 to the right of its origin; its mask turns.
 inline constexpr SoundId snd_second{1};  ///< One second long.
 inline constexpr SoundId snd_other{2};

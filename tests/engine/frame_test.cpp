@@ -162,6 +162,15 @@ TEST_F(Frame, TheLastRoomRequestWinsAndOnlyThePersistentSurvive) {
     EXPECT_EQ(find_tile(tile), nullptr);
 }
 
+TEST_F(Frame, ARoomWithNoSpeedStillCountsTime) {
+    write("second", "speed 0\n");
+    go_to_room(second_room);
+    step(3);
+    EXPECT_EQ(room().speed, 0);
+    EXPECT_EQ(game->device.uptime(), 3);  // The change of room comes before the frame is counted.
+    EXPECT_EQ(game->device.measured_fps(), 1);
+}
+
 TEST_F(Frame, QuittingRunsRoomEndButNoDestroyHandlersAndSaves) {
     room().in_play = true;
     create<Puppet>().destroyed = [] { note("destroyed"); };

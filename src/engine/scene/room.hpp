@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -65,6 +66,8 @@ struct Room {
     std::array<Background, 2> backgrounds;
 
     Box box() const { return {0, 0, width, height}; }
+    /// The speed by which game time passes: a room with none still counts a second a frame.
+    int frame_rate() const { return std::max(1, speed); }
 };
 
 Room& room();

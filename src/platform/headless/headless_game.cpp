@@ -77,9 +77,9 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::run_frame() {
     runtime.run_frame();
-    device.end_frame(runtime.room.speed);
+    device.end_frame(runtime.room.frame_rate());
     speaker_->update();
-    const auto heard = speaker_->record(Speaker::loopback_rate / runtime.room.speed);
+    const auto heard = speaker_->record(Speaker::loopback_rate / runtime.room.frame_rate());
     recording_.insert(recording_.end(), heard.begin(), heard.end());
 }
 
