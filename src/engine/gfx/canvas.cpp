@@ -1,5 +1,6 @@
 #include "engine/gfx/canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 

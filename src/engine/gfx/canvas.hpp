@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/assets/catalog.hpp"
 #include "engine/gfx/draw_list.hpp"
 

@@ -1,6 +1,5 @@
 #include "engine/storage/ini_file.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 

@@ -1,6 +1,5 @@
 #include "engine/text/text.hpp"
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
