@@ -46,7 +46,7 @@ public:
     std::vector<SoundId> take_started();
 
     double master_gain = 1;
-    int channels = 128;
+    int channels = 128;  ///< How many voices may play at once.
     Vec2 listener;
     Ears ears = Ears::normal;
 

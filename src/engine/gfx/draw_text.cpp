@@ -71,6 +71,11 @@ double aligned_start(double size, Align align) {
     return -std::floor(size * static_cast<int>(align)) / 2;
 }
 
+/// Glyphs are placed on whole or half pixels, the units in which text is aligned.
+double nearest_half(double pixel) {
+    return std::floor(pixel * 2 + 0.5) / 2;
+}
+
 }  // namespace
 
 void draw_text(double x, double y, std::string_view text, const TextStyle& style) {
@@ -91,7 +96,7 @@ void draw_text(double x, double y, std::string_view text, const TextStyle& style
         for (double left = aligned_start(width, pen().halign); !line.empty();) {
             const auto& [patch, advance] = layout.face.glyph(take_character(line));
             if (patch.page >= 0) {
-                const Vec2 corner{std::floor(left * 2 + 0.5) / 2, top};
+                const Vec2 corner{nearest_half(left), top};
                 canvas.add_picture(runtime().sprites.texture(patch.page), pixels_of(patch),
                                    patch.area.moved(corner), transform, rgba);
             }

@@ -50,7 +50,7 @@ public:
     double depth = 0;  ///< Greater depths are drawn first.
 
     double gravity = 0;
-    double gravity_direction = 270;
+    double gravity_direction = 270;  ///< Down.
     double friction = 0;
 
     bool visible = true;      ///< An invisible entity's draw handler does not run.

@@ -29,14 +29,16 @@ struct Best {
 /// The member at the least `distance` from a box. Pinned members are searched for in widening squares.
 template <class Distance>
 Best closest(const FamilyKey& key, const Box& from, const Entity* except, Distance distance) {
+    /// So few pinned members are quicker to look at one by one.
     constexpr std::size_t few = 64;
+    constexpr double first_reach = 64;
     const Scene::Family& family = scene().family(key);
     Best best;
     const auto consider = [&](Entity& entity) {
         if (&entity != except) best.offer(entity, distance(entity));
     };
     if (family.members.size() > family.loose.size() + few) {
-        for (double reach = 64; reach < SpatialIndex::period / 4; reach *= 2) {
+        for (double reach = first_reach; reach < SpatialIndex::period / 4; reach *= 2) {
             scene().visit_near(family, from.grown(reach), consider);
             if (best.score < reach) return best;
         }
@@ -150,7 +152,8 @@ Entity* on_line(const FamilyKey& family, Vec2 from, Vec2 to, const Entity* excep
 }
 
 Entity* in_rectangle(const FamilyKey& family, const Box& area, const Entity* except) {
-    return scene().oldest_touching(family, Shape(area.scaled(1, 1)), except);
+    const Box upright = Box::between(area.left, area.top, area.right, area.bottom);
+    return scene().oldest_touching(family, Shape(upright), except);
 }
 
 Entity* in_circle(const FamilyKey& family, Vec2 centre, double radius, const Entity* except) {

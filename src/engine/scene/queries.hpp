@@ -108,6 +108,7 @@ template <class T>
 T* on_line(Vec2 from, Vec2 to, const Entity* except = nullptr) {
     return static_cast<T*>(detail::on_line(family_of<T>(), from, to, except));
 }
+/// The area's corners may come in any order.
 template <class T>
 T* in_rectangle(const Box& area, const Entity* except = nullptr) {
     return static_cast<T*>(detail::in_rectangle(family_of<T>(), area, except));
