@@ -113,6 +113,15 @@ void clear_to(Colour colour) {
     fill_with(colour);
 }
 
+/// Fills a rectangle of the window, given from its top, with a colour.
+void fill_window_part(Colour colour, const Box& place, int window_height) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(round_even(place.left), window_height - round_even(place.bottom), round_even(place.width()),
+              round_even(place.height()));
+    fill_with(colour);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 const void* buffer_offset(std::size_t bytes) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer in a pointer
     return reinterpret_cast<const void*>(bytes);
@@ -253,17 +262,15 @@ void Renderer::show(const Box& place, int window_width, int window_height) {
     glViewport(0, 0, window_width, window_height);
     if (place.left > 0 || place.top > 0) clear_to(Colour::black);
     if (plain_surface_) {
-        // A picture of one colour, such as the first: no need to start the shaders for it.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(round_even(place.left), window_height - round_even(place.bottom), round_even(place.width()),
-                  round_even(place.height()));
-        fill_with(*plain_surface_);
-        glDisable(GL_SCISSOR_TEST);
-        return;
+        fill_window_part(*plain_surface_, place, window_height);  // No need to start the shaders for it.
+    } else {
+        copy_surface(place, window_width, window_height);
     }
+}
 
-    // A quad drawn as every other is, rather than a blit or a fan: a CPU renderer would first have to
-    // compile a program for either, and it copies a plain, upright rectangle without shading it.
+// A quad drawn as every other is, rather than a blit or a fan: a CPU renderer would first have to compile a
+// program for either, and it copies a plain, upright rectangle without shading it.
+void Renderer::copy_surface(const Box& place, int window_width, int window_height) {
     set_blend(Blend::replace);
     const GLuint program = program_for(false);
     glUseProgram(program);

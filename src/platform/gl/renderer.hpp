@@ -67,6 +67,7 @@ private:
     void upload(const std::vector<Quad>& quads);
     void index_quads(std::size_t count);
     void draw(const Batch& batch);
+    void copy_surface(const Box& place, int window_width, int window_height);
     unsigned program_for(bool alpha_test);
     void aim_at(const TextureRef& target);
     Picture& picture_of(const TextureRef& texture);
