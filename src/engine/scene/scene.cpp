@@ -87,26 +87,24 @@ void Scene::set_solid(Entity& entity, bool solid) {
 }
 
 void Scene::pin(Entity& entity) {
-    if (entity.pinned_) {
-        index_.erase(entity, entity.pinned_area_);
-    } else {
-        strike_off_loose(entity);
-    }
+    strike_off_placed(entity);
     entity.pinned_ = true;
     entity.xprevious = entity.x;
     entity.yprevious = entity.y;
+    entity.pinned_area_ = pinned_area_of(entity);
+    index_.insert(entity, entity.pinned_area_);
+}
 
-    // The index also answers "what is in view" and "what is nearest", so it holds the picture and the
-    // position.
+// The index also answers "what is in view" and "what is nearest", so it holds the picture and the position.
+Box Scene::pinned_area_of(const Entity& entity) const {
     const SpriteInfo& sprite = sprites_.info(entity.sprite_index);
     const Box picture = Box{0, 0, sprite.width, sprite.height}.moved(Vec2{} - sprite.origin);
     const Shape drawn(picture.scaled(entity.image_xscale, entity.image_yscale), entity.image_angle,
                       entity.position());
-    entity.pinned_area_ = Shape::point(entity.position())
-                              .bounds()
-                              .joined(drawn.bounds())
-                              .joined(box_of(entity, entity.position()));
-    index_.insert(entity, entity.pinned_area_);
+    return Shape::point(entity.position())
+        .bounds()
+        .joined(drawn.bounds())
+        .joined(box_of(entity, entity.position()));
 }
 
 void Scene::add_collider(Entity& entity) {
@@ -162,11 +160,7 @@ void Scene::sweep() {
 }
 
 void Scene::strike_off(Entity& entity) {
-    if (entity.pinned_) {
-        index_.erase(entity, entity.pinned_area_);
-    } else {
-        strike_off_loose(entity);
-    }
+    strike_off_placed(entity);
     remove_from(all_, entity);
     if (entity.first_alarm_) remove_from(with_alarms_, entity);
     if (!entity.collisions_.empty()) remove_from(colliders_, entity);
@@ -174,6 +168,14 @@ void Scene::strike_off(Entity& entity) {
         if (entity.type_->events[event]) remove_from(by_event_[event], entity);
     }
     for (Family* family : families_of(entity)) remove_from(family->members, entity);
+}
+
+void Scene::strike_off_placed(Entity& entity) {
+    if (entity.pinned_) {
+        index_.erase(entity, entity.pinned_area_);
+    } else {
+        strike_off_loose(entity);
+    }
 }
 
 void Scene::strike_off_loose(Entity& entity) {

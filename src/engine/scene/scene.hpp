@@ -117,6 +117,9 @@ private:
     void enrol(Entity& entity);
     void end(Entity& entity);
     void strike_off(Entity& entity);
+    Box pinned_area_of(const Entity& entity) const;
+    /// Out of the spatial index if it is pinned, else out of the lists of the loose.
+    void strike_off_placed(Entity& entity);
     void strike_off_loose(Entity& entity);
     void count_down_alarms();
     std::optional<Shape> moving_shape_of(const Entity& entity) const;
