@@ -79,8 +79,8 @@ Vec2 mouse();
 /// Notches turned in this frame: positive is up, away from the player.
 int mouse_wheel();
 
-/// Fingers are numbered in the order of their touching down. Pointer 0 is also the mouse with its left
-/// button.
+/// A finger that touches down takes the lowest number that no other finger holds, and keeps it until it
+/// lifts. Pointer 0 is also the mouse with its left button.
 inline constexpr int pointer_count = 5;
 
 struct Pointer {
