@@ -5,6 +5,7 @@
 #include "platform/sdl/display.hpp"
 #include "platform/sound/speaker.hpp"
 #include "platform/system/folders.hpp"
+#include "platform/system/secret_box.hpp"
 
 namespace vyx {
 namespace {
@@ -53,7 +54,7 @@ const Catalog& baked_catalog() {
 }
 
 HeadlessGame::HeadlessGame(GameDefinition game, const HeadlessOptions& options)
-    : device(options.folder / machine_folder / "credential.key"),
+    : device(options.folder / machine_folder / key_file_name),
       steam(options.steam_folder.empty() ? options.folder / machine_folder / "steam" : options.steam_folder,
             options.folder),
       catalog_(options.catalog ? *options.catalog : baked_catalog()),

@@ -13,7 +13,7 @@ namespace vyx {
 namespace {
 
 std::filesystem::path key_file() {
-    return configuration_folder() / "credential.key";
+    return configuration_folder() / key_file_name;
 }
 
 }  // namespace
