@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/room_loader.hpp"
 #include "engine/system/shared.hpp"
