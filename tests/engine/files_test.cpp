@@ -161,6 +161,17 @@ TEST_F(FileLayer, AFileThatCannotBeReadIsNotWrittenOverWithDefaults) {
     EXPECT_EQ(files.read("data.dat"), "[rank]\nlevel=\"2\"\n");
 }
 
+TEST_F(FileLayer, ASecretIsOnlyTheOwnersEvenOverATemporaryFileLeftByAKilledGame) {
+    const auto secret = folder.path() / "key";
+    std::ofstream(secret.string() + ".tmp") << "left over";
+    ::chmod((secret.string() + ".tmp").c_str(), 0644);
+    ASSERT_TRUE(replace_file(secret, "hidden", Readers::owner));
+    struct stat status {};
+    ASSERT_EQ(::stat(secret.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600U);
+    EXPECT_EQ(read_file(secret), "hidden");
+}
+
 TEST_F(FileLayer, TwoGamesInOneFolderNeverMixTheirWrites) {
     const auto save_often = [this](const std::string& bytes) {
         Files game(folder.path());

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vyx {
@@ -33,6 +34,14 @@ public:
         return number_ >= 0 && ::fsync(number_) == 0;
     }
 
+    void restrict_to_owner() const {
+        if (number_ >= 0) ::fchmod(number_, 0600);
+    }
+
+    void sync() const {
+        if (number_ >= 0) ::fsync(number_);
+    }
+
 private:
     int number_;
 };
@@ -59,8 +68,11 @@ bool replace_file(const std::filesystem::path& path, std::string_view bytes, Rea
     const auto temporary = std::filesystem::path(path) += ".tmp";
     const mode_t mode = readers == Readers::owner ? 0600 : 0666;
     const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
-    if (Descriptor(::open(temporary.c_str(), flags, mode)).write_and_sync(bytes) &&
-        ::rename(temporary.c_str(), path.c_str()) == 0) {
+    const Descriptor written(::open(temporary.c_str(), flags, mode));
+    // One left by a game that was killed keeps its old permissions, which might let others read a secret.
+    if (readers == Readers::owner) written.restrict_to_owner();
+    if (written.write_and_sync(bytes) && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        turn.sync();  // So that a power cut cannot undo the rename.
         return true;
     }
     ::unlink(temporary.c_str());

@@ -15,7 +15,7 @@ constexpr int slowest_rate = 20;
 
 /// A phone that cannot keep up plays on at the rate that it reaches.
 double frame_rate() {
-    const int wanted = room().speed;
+    const int wanted = room().frame_rate();
     if (!device().is_ios_or_android()) return wanted;
     const double measured = device().measured_fps();
     return measured < wanted ? std::max(round_even(measured), slowest_rate) : wanted;
