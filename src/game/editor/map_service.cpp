@@ -5,13 +5,13 @@
 #include "game/editor/map_library.hpp"
 #include "game/editor/workshop_upload.hpp"
 #include "wire/form.hpp"
+#include "wire/web_paths.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx {
 namespace {
 
-constexpr std::string_view endpoint = "VYX_ingame/map.php";
 constexpr std::string_view community_file = "community.txt";
-constexpr std::string_view refusal = "-1";
 constexpr std::string_view line_break = "<br>";
 constexpr std::string_view map_line_end = "[:]";
 
@@ -29,7 +29,7 @@ void obj_map_service::upload(std::string_view name, std::string_view description
     const wire::Form body{{"img", encode_base64(icon_png)},
                           {"map", replace_all(map_text, "\n", map_line_end).append(map_line_end)},
                           {"pass", global().player_id}};
-    uploading.request.await(service_post(endpoint, query, body));
+    uploading.request.await(service_post(wire::web_path::maps, query, body));
 }
 
 void obj_map_service::request_list() {
@@ -41,27 +41,29 @@ void obj_map_service::request_list() {
 
 void obj_map_service::send_list_request() {
     if (exists<obj_editor_community>())
-        listing.request.await(service_get(endpoint, {{"act", "main"}, {"username", global().rank_name}}));
+        listing.request.await(
+            service_get(wire::web_path::maps, {{"act", "main"}, {"username", global().rank_name}}));
 }
 
 void obj_map_service::vote(std::string_view name, bool up) {
-    voting.request.await(service_get(endpoint, {{"act", "vote"},
-                                                {"username", global().rank_name},
-                                                {"map", std::string(name)},
-                                                {"vote", up ? "1" : "0"},
-                                                {"pass", global().player_id}}));
+    voting.request.await(service_get(wire::web_path::maps, {{"act", "vote"},
+                                                            {"username", global().rank_name},
+                                                            {"map", std::string(name)},
+                                                            {"vote", up ? "1" : "0"},
+                                                            {"pass", global().player_id}}));
 }
 
 void obj_map_service::download(std::string_view name, std::string_view icon_png) {
     map_being_loaded = name;
     its_icon = icon_png;
-    downloading.request.await(service_get(endpoint, {{"act", "load"}, {"map", map_being_loaded}}));
+    downloading.request.await(
+        service_get(wire::web_path::maps, {{"act", "load"}, {"map", map_being_loaded}}));
 }
 
 void obj_map_service::on_http(const HttpReply& reply) {
     for (Slot* slot : {&uploading, &listing, &voting, &downloading}) {
         if (!slot->request.answered_by(reply)) continue;
-        if (!reply.ok || trimmed(reply.body) == refusal || !(this->*slot->take)(reply.body))
+        if (!reply.ok || trimmed(reply.body) == wire::refusal || !(this->*slot->take)(reply.body))
             tell(something_went_wrong);
     }
 }
@@ -112,7 +114,7 @@ obj_map_service& map_service() {
 }
 
 RequestId request_shared_picture(std::string_view name) {
-    return service_get(fmt::format("VYX_ingame/levels/{}.png", wire::percent_encode(name)));
+    return service_get(fmt::format("{}{}.png", wire::web_path::map_icons, wire::percent_encode(name)));
 }
 
 }  // namespace vyx
