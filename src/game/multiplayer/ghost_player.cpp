@@ -16,6 +16,7 @@
 #include "game/multiplayer/ghost_zombie.hpp"
 #include "game/multiplayer/host_session.hpp"
 #include "game/multiplayer/joiner_session.hpp"
+#include "game/player/local_player.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/gore.hpp"
 #include "game/rounds/power_ups.hpp"
@@ -161,7 +162,7 @@ void obj_ghost_player::fall_or_stand() {
 }
 
 void obj_ghost_player::walk() {
-    const double pace = gun_in_action() ? firing_pace : 4 + running_skill / 9;
+    const double pace = gun_in_action() ? firing_pace : walking_speed_for(running_skill);
     moving_speed = sign(dir) * pace * scr_delta_time();
     if (dir == Side::none) {
         catch_up();

@@ -27,10 +27,16 @@ constexpr double mummy_theft = 10;
 constexpr double shake_decay = 0.75;
 constexpr double camera_inertia = 9;
 constexpr double revive_kneeling = 40;  ///< Frames at 30 a second.
-constexpr double walking_pace = 4;      ///< Without the runner's skill.
 constexpr double firing_drag = 0.5;     ///< Taken from the pace while the trigger is held.
 
+constexpr double walking_pace = 4;    ///< Without the runner's skill.
+constexpr double runner_divisor = 9;  ///< The pace gains the runner's skill divided by this.
+
 }  // namespace
+
+double walking_speed_for(double runner) {
+    return walking_pace + runner / runner_divisor;
+}
 
 Skills skills_for_game() {
     if (in_challenge()) return {};
@@ -86,7 +92,7 @@ bool LocalPlayer::free_to_move() const {
 }
 
 double LocalPlayer::walking_speed() const {
-    return walking_pace + skills.runner / 9;
+    return walking_speed_for(skills.runner);
 }
 
 double LocalPlayer::stride() const {

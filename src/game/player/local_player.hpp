@@ -26,6 +26,9 @@ struct Skills {
 /// The skills for a game that starts now.
 Skills skills_for_game();
 
+/// Units a frame at 30 a second, for a player with this runner skill, whether here or across the network.
+double walking_speed_for(double runner);
+
 /// Someone who plays at this machine, with a view, a purse and a gun of their own: player 1 or player 2.
 class LocalPlayer : public Ally {
 public:
