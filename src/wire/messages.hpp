@@ -651,11 +651,14 @@ struct TurretSync {
     void layout(auto& io) { io(device).tag(1)(level, moving, bullets, x, y); }
 };
 
+enum class BarricadeKind { plain = 1, explosive = 2 };
+enum class TrapKind { barricade = 1, spinner = 2 };
+
 struct BarricadeSync {
     static constexpr Command command = Command::item_sync;
     Device device;
-    Code<std::uint8_t, 1, 2> type;       ///< 1 plain, 2 explosive.
-    Code<std::uint8_t, 1, 2> trap_type;  ///< 1 barricade, 2 spinner.
+    Code<std::uint8_t, 1, 2> type;       ///< A `BarricadeKind`.
+    Code<std::uint8_t, 1, 2> trap_type;  ///< A `TrapKind`.
     bool moving = false;
     RoundedWord frame;
     Exact x;

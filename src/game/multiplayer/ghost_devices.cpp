@@ -100,8 +100,8 @@ void apply_item_sync(const wire::TurretSync& message) {
 
 void apply_item_sync(const wire::BarricadeSync& message) {
     apply<obj_ghost_barricade>(message, [&](obj_ghost_barricade& ghost, bool is_new) {
-        ghost.explosive = message.type == 2;
-        ghost.spinner = message.trap_type == 2;
+        ghost.explosive = message.type.as<wire::BarricadeKind>() == wire::BarricadeKind::explosive;
+        ghost.spinner = message.trap_type.as<wire::TrapKind>() == wire::TrapKind::spinner;
         if (!is_new) ghost.image_index = message.frame;
     });
 }

@@ -91,13 +91,14 @@ void BarricadeBody::on_draw() {
 }
 
 void BarricadeBody::announce_state(bool exists) const {
-    announce(wire::BarricadeSync{.device = {mp_id, mp_slot, exists},
-                                 .type = explosive ? 2 : 1,
-                                 .trap_type = spinner ? 2 : 1,
-                                 .moving = moving,
-                                 .frame = image_index,
-                                 .x = x,
-                                 .y = y});
+    announce(
+        wire::BarricadeSync{.device = {mp_id, mp_slot, exists},
+                            .type = explosive ? wire::BarricadeKind::explosive : wire::BarricadeKind::plain,
+                            .trap_type = spinner ? wire::TrapKind::spinner : wire::TrapKind::barricade,
+                            .moving = moving,
+                            .frame = image_index,
+                            .x = x,
+                            .y = y});
 }
 
 }  // namespace vyx
