@@ -63,7 +63,7 @@ std::optional<int> pad_asking_to_join() {
 // Joining and leaving
 
 void check_player2_join() {
-    if (global().platform != Platform::gamepad || in_multiplayer() || exists<obj_player2>()) return;
+    if (!on_gamepad() || in_multiplayer() || exists<obj_player2>()) return;
     const auto pad = pad_asking_to_join();
     const auto* player1 = find<obj_player>();
     if (!pad || !player1) return;

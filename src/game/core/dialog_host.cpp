@@ -52,10 +52,6 @@ Vec2 mouse_from(Vec2 centre) {
     return (mouse() - centre) * (1 / magnification());
 }
 
-bool on_gamepad() {
-    return global().platform == Platform::gamepad;
-}
-
 /// Whether the button goes down now, and may answer.
 bool answers_with(PadButton button) {
     return global().backbut && pad_pressed(player1_pad(), button);

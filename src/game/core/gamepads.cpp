@@ -58,7 +58,7 @@ void obj_gamepad_finder::look_again() {
 
 void obj_gamepad_checker::on_create() {
     // After a game the menu has yet to switch gamepad mode back on.
-    if (global().platform == Platform::gamepad || holds_chosen_pad()) {
+    if (on_gamepad() || holds_chosen_pad()) {
         starting.set(frames_until_watch);
     } else {
         destroy();
@@ -66,8 +66,7 @@ void obj_gamepad_checker::on_create() {
 }
 
 void obj_gamepad_checker::start_watch() {
-    if (global().platform == Platform::gamepad && in_room(room_main_menu) &&
-        !exists<obj_gamepad_controller>())
+    if (on_gamepad() && in_room(room_main_menu) && !exists<obj_gamepad_controller>())
         create<obj_gamepad_controller>(position());
 }
 
@@ -79,7 +78,7 @@ void obj_gamepad_controller::on_create() {
 
 void obj_gamepad_controller::on_step() {
     const bool watching = !reconnect_controller && !closing.running();
-    if (watching && global().platform == Platform::gamepad && !pad_connected(global().controller)) {
+    if (watching && on_gamepad() && !pad_connected(global().controller)) {
         scr_show_message("PLEASE RECONNECT CONTROLLER");
         reconnect_controller = true;
     }

@@ -161,15 +161,19 @@ inline bool in_challenge() {
 inline bool on_easy() {
     return global().difficulty == Difficulty::easy;
 }
+/// The game is played with a pad.
+inline bool on_gamepad() {
+    return global().platform == Platform::gamepad;
+}
 
 /// The pad slot to read for player 1: none unless the game is in gamepad mode.
 inline int player1_pad() {
-    return global().platform == Platform::gamepad ? global().controller : no_pad;
+    return on_gamepad() ? global().controller : no_pad;
 }
 
 /// The same for player 2.
 inline int player2_pad() {
-    return global().platform == Platform::gamepad ? global().controller2 : no_pad;
+    return on_gamepad() ? global().controller2 : no_pad;
 }
 
 }  // namespace vyx

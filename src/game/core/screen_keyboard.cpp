@@ -94,7 +94,7 @@ void read_hardware_keys(std::string& text) {
 
 void ScreenKeyboard::scr_draw_keyboard(double anchor_y, std::string& text, bool can_be_pressed) {
     const Vec2 anchor{view().x, anchor_y};
-    if (global().platform == Platform::gamepad) {
+    if (on_gamepad()) {
         move_cursor();
         draw(anchor, cursor);
         apply(function_from_pad(), text);
@@ -169,10 +169,9 @@ std::string ScreenKeyboard::label(Place key) const {
 }
 
 void ScreenKeyboard::draw(Vec2 anchor, std::optional<Place> selected) const {
-    const bool on_gamepad = global().platform == Platform::gamepad;
     const Vec2 picture = anchor + picture_origin;
     draw_sprite(spr_keyboard, keyboard_frame::keys, picture.x, picture.y);
-    if (on_gamepad) draw_sprite(spr_keyboard, keyboard_frame::pad_hints, picture.x, picture.y);
+    if (on_gamepad()) draw_sprite(spr_keyboard, keyboard_frame::pad_hints, picture.x, picture.y);
     if (shift != Shift::off) draw_sprite(spr_keyboard, keyboard_frame::shift, picture.x, picture.y);
     if (shift == Shift::locked) draw_sprite(spr_keyboard, keyboard_frame::shift_lock, picture.x, picture.y);
 
@@ -186,8 +185,8 @@ void ScreenKeyboard::draw(Vec2 anchor, std::optional<Place> selected) const {
     }
     if (!selected) return;
     const Vec2 top = anchor + Vec2{rows[selected->row].centre_x(selected->column), rows[selected->row].top};
-    draw_sprite(spr_keyboard_key, on_gamepad ? key_frame::cursor : key_frame::pop_up, top.x, top.y);
-    if (!on_gamepad)
+    draw_sprite(spr_keyboard_key, on_gamepad() ? key_frame::cursor : key_frame::pop_up, top.x, top.y);
+    if (!on_gamepad())
         scr_text_outline_small(top.x, top.y - pop_up_height, label(*selected), Colour::black, Colour::aqua);
 }
 

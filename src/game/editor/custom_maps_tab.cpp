@@ -39,7 +39,7 @@ void obj_select_map_settings::on_input() {
     if (global().ask_question) return;
     const Page clicked = mouse().x < room().width / 2 ? Page::original : Page::custom;
     if (mouse_pressed() && mouse().y < click_bottom && clicked != page) turn_to(clicked);
-    if (global().platform == Platform::gamepad) read_pad();
+    if (on_gamepad()) read_pad();
 }
 
 void obj_select_map_settings::read_pad() {
@@ -103,7 +103,7 @@ void obj_select_map_settings::draw_tab(Page tab, std::string_view caption) const
     const double half = room().width / 2;
     const Box bar = Box{0, bar_top, half, bar_bottom}.moved({tab == Page::custom ? half : 0, 0});
     const bool chosen = tab == page;
-    const bool out_of_reach = !chosen && global().platform == Platform::gamepad && !has_focus;
+    const bool out_of_reach = !chosen && on_gamepad() && !has_focus;
     fill_rectangle(bar, Colour::black, chosen ? 0.8 : 1.3 - page_turn_alpha);
     if (chosen) fill_rectangle({bar.left, bar.bottom - 2, bar.right, bar.bottom}, chosen_green, 1);
     const PenScope centred({.font = font_menu, .halign = HAlign::centre, .valign = VAlign::middle});

@@ -113,8 +113,7 @@ void obj_editor::refresh_caption() {
 void obj_editor::on_input() {
     // Another dialog's "yes" must never be taken for the answer to this question.
     if (dialog_open()) return;
-    const bool by_pad =
-        global().platform == Platform::gamepad && pad_pressed(player1_pad(), PadButton::start);
+    const bool by_pad = on_gamepad() && pad_pressed(player1_pad(), PadButton::start);
     if (key_pressed(Key::escape) || by_pad) ask_to_esc = true;
 }
 

@@ -135,8 +135,7 @@ void obj_editor_hud::on_create() {
     fit_bar_view();
     if (global().edit_mode && files().exists(temp_map_file))
         create<obj_editor_load>().load_soon(temp_map_file);
-    if (global().platform == Platform::gamepad)
-        tell("WARNING!#Level editor does NOT have an gamepad support yet.");
+    if (on_gamepad()) tell("WARNING!#Level editor does NOT have an gamepad support yet.");
 }
 
 void obj_editor_hud::on_input() {

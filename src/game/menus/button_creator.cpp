@@ -67,7 +67,7 @@ obj_menu_button& add_button(MenuAction action, std::string_view label, double y)
 }
 
 void focus_first(obj_menu_button& button) {
-    button.seelected = global().platform == Platform::gamepad;
+    button.seelected = on_gamepad();
 }
 
 void make_main_menu() {
@@ -147,7 +147,7 @@ void obj_menu_button_creator::on_create() {
     if (in_room(room_game_settings)) {
         offer_daily_mission();
         create<PlayerCard>();
-        if (global().platform == Platform::gamepad) create<obj_mode_info>();
+        if (on_gamepad()) create<obj_mode_info>();
     }
     create<obj_menu_achievements>(position());
     global().difficulty = Difficulty::normal;
@@ -205,7 +205,7 @@ void obj_menu_button_creator::on_step() {
     trace_new_pads();
     if (profile_error) {
         if (!global().ask_question) go_to_room(room_login);
-    } else if (global().platform != Platform::gamepad && !exists<obj_quillmoss>()) {
+    } else if (!on_gamepad() && !exists<obj_quillmoss>()) {
         watch_for_gamepad();
     }
 }

@@ -55,7 +55,7 @@ void obj_menu_achievements::on_create() {
         fmt::format("Total time wasted: {}:{}:{}", time.hour, time.minute, time.second),
         "-!!GAMEPAD CONNECTED!!-",
     };
-    cha_id = global().platform == Platform::gamepad ? gamepad_line : random_int(0, figure_lines - 1);
+    cha_id = on_gamepad() ? gamepad_line : random_int(0, figure_lines - 1);
     typing.set(frames_before_line);
 }
 

@@ -68,11 +68,11 @@ void draw_switch(Vec2 row_at, Vec2 label_at, std::string_view label, Vec2 box_at
 
 void obj_control_schemes::on_create() {
     sprite_index = spr_control_schemes;
-    visible = global().platform != Platform::gamepad;
+    visible = !on_gamepad();
 }
 
 void obj_control_schemes::on_input() {
-    if (!mouse_pressed() || global().platform == Platform::gamepad) return;
+    if (!mouse_pressed() || on_gamepad()) return;
     if (on_touch()) read_scheme_pictures();
     const Vec2 off_box = mouse() - vibration_box;
     if (offers_vibration() && std::abs(off_box.x) < 16 && std::abs(off_box.y) < 16) flip(settings::vibration);

@@ -46,7 +46,7 @@ constexpr std::string_view about_easy =
     "NOTE! When playing on Easy difficulty, your level cap is 10,#and you can't get some of the trophies.";
 
 bool points_at_info(const obj_menu_button& button) {
-    return global().platform != Platform::gamepad && mouse().x <= button.x - icon_reach;
+    return !on_gamepad() && mouse().x <= button.x - icon_reach;
 }
 
 void pick_room(RoomId id) {

@@ -129,7 +129,7 @@ bool obj_menu_button::hovered() const {
 
 bool obj_menu_button::is_selected() const {
     const bool held = mouse_held() && under_mouse();
-    return (seelected && (held || global().platform == Platform::gamepad)) || hovered();
+    return (seelected && (held || on_gamepad())) || hovered();
 }
 
 // The step
@@ -144,7 +144,7 @@ void obj_menu_button::on_step() {
     image_alpha = fade_under_highscores(image_alpha);
     if (button == MenuAction::player)
         move_to({left_rest, in_room(room_game_settings) ? room().height - 54 : 23});
-    if (global().platform == Platform::gamepad && !global().ask_question) read_pad();
+    if (on_gamepad() && !global().ask_question) read_pad();
     x = round_even(x);
 }
 

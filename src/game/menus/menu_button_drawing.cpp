@@ -33,8 +33,7 @@ void fill_plate(const PlateShape& shape, Vec2 at, bool fixed_left, bool fixed_ri
 
 bool has_info_icon(MenuAction action) {
     return action == MenuAction::multiplayer || action == MenuAction::carnage ||
-           action == MenuAction::challenge ||
-           (action == MenuAction::difficulty && global().platform != Platform::gamepad);
+           action == MenuAction::challenge || (action == MenuAction::difficulty && !on_gamepad());
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ void obj_menu_button::draw_icons() const {
         draw_icon(small_button::less, -64, global().botti == 0);
         draw_icon(small_button::more, 64, global().botti == max_bots);
     }
-    if (global().platform != Platform::gamepad) return;
+    if (!on_gamepad()) return;
     if (button == MenuAction::difficulty || button == MenuAction::player)
         draw_pad_hint(PadButton::y, {x - 59, y}, image_alpha);
     if (button == MenuAction::highscores) draw_pad_hint(PadButton::y, {x - 91, y}, image_alpha);

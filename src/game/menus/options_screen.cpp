@@ -18,10 +18,6 @@ constexpr std::array<std::string_view, option_page_count> page_names{"GENERAL", 
                                                                      "AUDIO  "};
 constexpr double scheme_spread = 86;  ///< From the room's centre to that of either picture.
 
-bool on_gamepad() {
-    return global().platform == Platform::gamepad;
-}
-
 /// Where a slider's row begins: a little left of the middle.
 double slider_left() {
     return room().width / 2.3;

@@ -243,7 +243,7 @@ void obj_select_map::draw_captions() const {
         for (const int frame : {0, global().cha[current()]})
             draw_sprite(spr_pokaali, frame, x, y + 96, {.alpha = alpha});
     }
-    if (global().platform == Platform::gamepad) {
+    if (on_gamepad()) {
         const Vec2 at{x - 140, y + 96};
         draw_pad_hint(PadButton::a, at, alpha);
         pen().halign = HAlign::left;
@@ -280,7 +280,7 @@ void obj_button_next::on_input() {
 }
 
 void obj_button_next::on_step() {
-    if (global().platform == Platform::gamepad && visible) read_pad();
+    if (on_gamepad() && visible) read_pad();
     image_alpha = fade_under_highscores(image_alpha);
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 constexpr double tab_reach = 46;  ///< How far down a press still picks a tab.
 
-bool on_gamepad() {
-    return global().platform == Platform::gamepad;
-}
-
 }  // namespace
 
 // Pages and rows

@@ -21,10 +21,6 @@ constexpr double tap_slack = 5;
 constexpr double table_top = 32;
 constexpr double text_margin = 15;
 
-bool on_gamepad() {
-    return global().platform == Platform::gamepad;
-}
-
 std::string table_of(int map) {
     return fmt::format("hs_map{}", map + 1);
 }

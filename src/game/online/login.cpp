@@ -94,7 +94,7 @@ void obj_login::draw_overlay() const {
     const Vec2 ok = ok_position();
     draw_sprite(spr_status_button, 0, ok.x, ok.y);
     scr_text_outline_small(ok.x, ok.y, "OK");
-    if (global().platform == Platform::gamepad) draw_pad_hint(PadButton::a, ok - Vec2{48, 0});
+    if (on_gamepad()) draw_pad_hint(PadButton::a, ok - Vec2{48, 0});
 }
 
 void obj_login::draw_silent_figure() const {

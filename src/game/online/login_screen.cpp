@@ -49,7 +49,7 @@ void obj_login_room::on_step() {
     if (!login) return;
     if (!global().ask_question) {
         read_pointer();
-        if (global().platform == Platform::gamepad && !login->waits_for_ok()) read_pad();
+        if (on_gamepad() && !login->waits_for_ok()) read_pad();
     }
     fade_between_pages();
     if (ask.poll("Are you sure you want to logout?") == true) log_out();

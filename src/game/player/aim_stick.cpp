@@ -20,7 +20,7 @@ bool ready_to_fire(const PlayerGun& gun) {
 }
 
 bool trigger_held() {
-    return global().platform == Platform::gamepad ? pad_fire_held(player1_pad()) : mouse_held();
+    return on_gamepad() ? pad_fire_held(player1_pad()) : mouse_held();
 }
 
 void aim_by_mouse(LocalPlayer& player, PlayerGun& gun) {
@@ -60,7 +60,7 @@ obj_virtual_tatti::obj_virtual_tatti()
                   .knob_reach = 32}) {}
 
 void obj_virtual_tatti::on_create() {
-    powershell = global().platform == Platform::gamepad && device().is_ios_or_android();
+    powershell = on_gamepad() && device().is_ios_or_android();
 }
 
 void obj_virtual_tatti::on_input() {
@@ -131,7 +131,7 @@ void obj_virtual_tatti::scr_pc_shoot() {
     PlayerGun* gun = gun_of(player);
     if (!gun || death_screen_up()) return;
     if (!global().ask_question) {
-        if (global().platform == Platform::gamepad) {
+        if (on_gamepad()) {
             aim_by_pad(*player, *gun);
         } else {
             aim_by_mouse(*player, *gun);

@@ -73,7 +73,7 @@ void obj_player::on_create() {
     create_touch_controls(*this);
     view().x = std::max(view().x, first_view_left);
     if (claim_snapshot()) continuing.set(snapshot_wait);
-    if (global().platform == Platform::gamepad && !continuing.running()) show_gamepad_help();
+    if (on_gamepad() && !continuing.running()) show_gamepad_help();
 
     statistics.set(statistics_interval);
     goal_check.set(goal_interval);

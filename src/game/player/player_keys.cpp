@@ -32,7 +32,7 @@ bool cheat_typed(std::string_view word) {
 /// Backspace opens the pause menu, and may answer it only after it has been let go.
 void read_pause_keys() {
     if (key_pressed(Key::escape)) request_pause();
-    if (key_pressed(Key::backspace) && global().platform != Platform::gamepad && accepts_play_input()) {
+    if (key_pressed(Key::backspace) && !on_gamepad() && accepts_play_input()) {
         global().backbut = false;
         request_pause();
     }
@@ -69,7 +69,7 @@ void obj_player::on_input() {
 }
 
 void obj_player::read_reload_key() {
-    if (global().platform == Platform::gamepad || !accepts_play_input() || !gun()) return;
+    if (on_gamepad() || !accepts_play_input() || !gun()) return;
     if (play_key_pressed(&obj_level_counter::reload_key)) scr_reload_pressed(*gun());
 }
 

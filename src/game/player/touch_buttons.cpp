@@ -110,10 +110,9 @@ void obj_virtual_inventory::on_create() {
 void obj_virtual_inventory::on_step() {
     const auto* player = find<obj_player>();
     if (!player || player->down() || global().ask_question || exists<obj_inventory>()) return;
-    const Platform platform = global().platform;
-    const bool by_touch = platform != Platform::desktop && touched(&Pointer::released);
-    const bool by_pad = platform == Platform::gamepad &&
-                        (pad_pressed(player1_pad(), PadButton::back) || key_pressed(Key::backspace));
+    const bool by_touch = global().platform != Platform::desktop && touched(&Pointer::released);
+    const bool by_pad =
+        on_gamepad() && (pad_pressed(player1_pad(), PadButton::back) || key_pressed(Key::backspace));
     if (!by_touch && !by_pad && !play_key_pressed(&obj_level_counter::inventory_key)) return;
     create<obj_inventory>();
     global().ask_question = true;

@@ -34,7 +34,7 @@ int slid(int rise, bool up) {
 /// The blanks leave room for the picture of the pad's button.
 std::string word_for_input(const std::string& key_name) {
     if (global().platform == Platform::touch) return "Touch";
-    return global().platform == Platform::gamepad ? "  " : key_name + "-";
+    return on_gamepad() ? "  " : key_name + "-";
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void obj_message::draw_bar(std::string offer, int rise) const {
     const PenScope lettering({.font = font0});
     draw_sprite(spr_message, 0, at.x, at.y + 5, {.alpha = 0.5});
     scr_text_outline_small(at.x - 57, at.y - 18, offer);
-    if (usable && global().platform == Platform::gamepad) {
+    if (usable && on_gamepad()) {
         draw_sprite(spr_pad_buttons, 0, at.x - 60, at.y + 8, {.xscale = 0.7, .yscale = 0.7});
     }
 }

@@ -125,7 +125,7 @@ bool obj_player_room_buttons::move_by(int entries_on) {
 /// While a tab has the pad, the neighbours leave and the current entry rises to be its heading.
 void obj_player_room_buttons::slide() {
     const double rest_x = room().width - rest_from_edge;
-    if (global().platform != Platform::gamepad) {
+    if (!on_gamepad()) {
         if (x > rest_x) x -= 12;
         current_place.x = x;
     } else if (has_focus()) {

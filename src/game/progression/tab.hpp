@@ -39,7 +39,7 @@ protected:
 
     bool takes_input() const { return visible && !clerk.busy(); }
     /// Whether to draw controls that a pad can only work from inside the tab.
-    bool within_reach() const { return global().platform != Platform::gamepad || selected; }
+    bool within_reach() const { return !on_gamepad() || selected; }
 
     Clerk clerk;
     StickLatch stick;

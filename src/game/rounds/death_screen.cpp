@@ -19,7 +19,7 @@ constexpr double selected_scale = 1.3;
 }  // namespace
 
 void show_death_buttons() {
-    create<obj_dead_buttons>().pad_selected = global().platform == Platform::gamepad;
+    create<obj_dead_buttons>().pad_selected = on_gamepad();
     create<obj_dead_buttons>().choice = obj_dead_buttons::Choice::quit;
 }
 

@@ -42,7 +42,7 @@ void read_options() {
 }
 
 int zombie_limit() {
-    if (global().platform == Platform::gamepad) return 10;
+    if (on_gamepad()) return 10;
     return global().performance || in_multiplayer() ? 8 : 6;
 }
 

@@ -35,7 +35,7 @@ bool obj_handgun::trigger_held() const {
     if (!holder_can_fire() || reload) return false;
     if (global().platform == Platform::touch) return aim_stick_fires();
     if (throwing()) return false;
-    return global().platform == Platform::gamepad ? pad_fire_held(player1_pad()) : mouse_held();
+    return on_gamepad() ? pad_fire_held(player1_pad()) : mouse_held();
 }
 
 void obj_handgun::pull_trigger() {

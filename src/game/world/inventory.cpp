@@ -119,7 +119,7 @@ void obj_inventory::on_step() {
     if (do_destroy) return;  // A second choice while it shrinks would take a second item.
     if (key_pressed(key) && can_destroy) do_destroy = true;
 
-    if (global().platform == Platform::gamepad) {
+    if (on_gamepad()) {
         select_under(pad_cursor);
         read_pad(pad);
     } else {

@@ -72,7 +72,7 @@ void GameBrowser::click(Vec2 point) {
 
 void GameBrowser::draw(std::optional<LobbyColumn> focused) {
     draw_settings();
-    if (global().platform != Platform::gamepad || focused == LobbyColumn::list) draw_scroll_arrows();
+    if (!on_gamepad() || focused == LobbyColumn::list) draw_scroll_arrows();
     draw_games();
     if (games.empty()) draw_search_text();
 }

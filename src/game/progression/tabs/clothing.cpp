@@ -159,11 +159,11 @@ void obj_clothes::edit_sleeves() const {
 /// A pad shows the controls of its own row only: the price tag and the arrows beside the name always, and
 /// the garments' arrows while it is in the tab.
 bool obj_clothes::shows_controls(Row row) const {
-    return global().platform != Platform::gamepad || row == selected_part;
+    return !on_gamepad() || row == selected_part;
 }
 
 bool obj_clothes::shows_arrows(Row row) const {
-    return global().platform != Platform::gamepad || row == name_row || has_focus();
+    return !on_gamepad() || row == name_row || has_focus();
 }
 
 void obj_clothes::on_draw() {

@@ -41,7 +41,7 @@ double bar_y() {
 }
 
 bool selected_by_pad(const BarButton& button, const obj_mp_lobby& lobby) {
-    return global().platform == Platform::gamepad && lobby.ingame_pause_selected == button.role;
+    return on_gamepad() && lobby.ingame_pause_selected == button.role;
 }
 
 void draw_pause_bar(const obj_mp_lobby& lobby) {
