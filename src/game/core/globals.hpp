@@ -13,6 +13,7 @@
 #include "game/core/trophies.hpp"
 #include "game/rooms.hpp"
 #include "game/weapons/weapon_code.hpp"
+#include "wire/names.hpp"
 
 namespace vyx {
 
@@ -86,7 +87,7 @@ struct Globals {
     bool stick_armed = true;        ///< The stick has been back at its centre, so its next push counts.
 
     // Profile. Change the balance through awards.hpp alone.
-    std::string rank_name = "stranger";
+    std::string rank_name = wire::guest_name;
     int rank_level = 1;
     int rank_xp = 2;
     int vyx_points = 0;

@@ -34,7 +34,7 @@ Perk read_perk(std::string_view key) {
 }
 
 void load_record(Globals& g) {
-    g.rank_name = scr_ini_read_string("rank", "name", "stranger");
+    g.rank_name = scr_ini_read_string("rank", "name", wire::guest_name);
     g.rank_level = scr_ini_read_int("rank", "level", 1);
     g.rank_xp = scr_ini_read_int("rank", "XP", 1);
     g.vyx_points = scr_ini_read_int("rank", "points");
@@ -148,7 +148,7 @@ void wipe_wardrobe() {
 
 void scr_profile() {
     const bool first_start = !files().exists(profile_file);
-    if (first_start) write_new_record("stranger");
+    if (first_start) write_new_record(wire::guest_name);
     global().player_id = first_start ? "0" : scr_load_password("0");
     global().cheat_money = 0;
     global().points = 0;

@@ -20,6 +20,7 @@
 #include "game/menus/select_map.hpp"
 #include "game/menus/splash.hpp"
 #include "game/rounds/goals.hpp"
+#include "wire/names.hpp"
 
 namespace vyx {
 
@@ -180,7 +181,7 @@ void obj_menu_button_creator::log_out_corrupted_profile() {
     const bool copied = files().copy(profile_file, "corrupted_profile.dat");
     global().online_status = false;
     scr_save_password("");
-    global().rank_name = "stranger";
+    global().rank_name = wire::guest_name;
     if (!copied) return explain_logout();
     scr_reset_profile();
     shared<PendingLogoutNotice>().due = true;

@@ -14,6 +14,7 @@
 #include "game/multiplayer/lobby.hpp"
 #include "game/online/highscores.hpp"
 #include "game/online/redeem_codes.hpp"
+#include "wire/names.hpp"
 
 namespace vyx {
 
@@ -166,7 +167,9 @@ void run_menu_action(obj_menu_button& button) {
         case help: pick_room(room_help); break;
         case player: pick_room(room_player); break;
         case editor_or_credits: go_to_room(credits_replace_editor() ? room_credits : room_editor); break;
-        case multiplayer: choose_mode(button, multiplayer_offer, global().rank_name != "stranger"); break;
+        case multiplayer:
+            choose_mode(button, multiplayer_offer, global().rank_name != wire::guest_name);
+            break;
         case carnage: choose_mode(button, carnage_offer, true); break;
         case challenge: choose_mode(button, challenge_offer, global().rank_level >= challenge_rank); break;
         case bots: change_bot_count(bot_arrow_pointed_at(button)); break;
