@@ -48,7 +48,7 @@ constexpr std::array survival_trophies{Trophy::feeling_sick, Trophy::getting_col
 static_assert(survival_trophies.size() == builtin_maps.size());
 
 void skip_rounds(int rounds) {
-    global().level += rounds;
+    global().level = saturating_sum(global().level, rounds);
     for (obj_zombie_spawn& spawner : each<obj_zombie_spawn>()) spawner.resume_counting();
 }
 

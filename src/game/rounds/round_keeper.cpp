@@ -120,7 +120,7 @@ void RoundKeeper::schedule_boss() {
     }
     if (level > state.next_boss && !is_joiner()) {
         trace(fmt::format("Boss round was on {}?", state.next_boss));
-        state.next_boss = level + 1;
+        state.next_boss = saturating_sum(level, 1);
     }
 }
 
@@ -159,7 +159,7 @@ void RoundKeeper::regenerate() const {
 
 void RoundKeeper::promote() const {
     Globals& game = global();
-    ++game.rank_level;
+    game.rank_level = saturating_sum(game.rank_level, 1);
     game.rank_xp = 1;
     store_rank();
     scr_ini_write_real("rank", "skillpoints", scr_ini_read_real("rank", "skillpoints") + 1);

@@ -29,7 +29,7 @@ constexpr double too_far_to_count = 1000;
 
 bool wave_incomplete() {
     const Globals& game = global();
-    return game.total_zombies < 2 * (game.level + game.bots + 2);
+    return game.total_zombies < 2 * (static_cast<double>(game.level) + game.bots + 2);
 }
 
 bool room_for_zombie() {
@@ -125,7 +125,7 @@ void obj_zombie_spawn::check_wave() {
 void obj_zombie_spawn::start_round() {
     dt_to_player = gap_to<obj_player>(*this);
     for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = gap_to<LocalPlayer>(point);
-    ++global().level;
+    global().level = saturating_sum(global().level, 1);
     open_map_spawn_points();
     resume_counting();
 }

@@ -141,7 +141,7 @@ void obj_zombie::choose_kind() {
 
 void obj_zombie::roll_health() {
     const int level = global().level;
-    const double base = level + global().bots + round_even(level / 3.0);
+    const double base = static_cast<double>(level) + global().bots + round_even(level / 3.0);
     leghp = base / 10;
     hp = health_of(*this, base);
     if (on_easy()) hp -= hp / 4;

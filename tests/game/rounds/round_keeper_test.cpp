@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include "game/allies/bot.hpp"
 #include "game/core/guard.hpp"
 #include "game/core/unlocks.hpp"
@@ -141,6 +144,15 @@ TEST_F(RoundTest, ARankUpPaysStoresAndShowsTheTitle) {
     EXPECT_TRUE(shows("RANK 10"));
     step(52);
     EXPECT_TRUE(shows("soldier"));
+}
+
+TEST_F(RoundTest, ARankAtTheTopOfItsRangeStaysThere) {
+    start_arena();
+    constexpr int top = std::numeric_limits<int>::max();
+    global().rank_level = top;
+    global().rank_xp = top;
+    step(tick);
+    EXPECT_EQ(std::pair(global().rank_level, global().rank_xp), std::pair(top, 1));
 }
 
 TEST_F(RoundTest, APowerUpLastsTenSecondsOfPlay) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/rounds/spawning.hpp"
 #include "support/recording_session.hpp"
 #include "zombie_test.hpp"
@@ -69,6 +71,17 @@ TEST_F(WaveTest, SpawnPointSnapsToItsPlaceAndNeverDoubles) {
     skip_to_round(5);
     step(6);
     EXPECT_TRUE(at_point<obj_spawn_here>({96, 448})) << "the hospital's own";
+}
+
+TEST_F(WaveTest, ASavedGameAtTheLastRoundCountsNoFurther) {
+    constexpr int last = std::numeric_limits<int>::max();
+    write_file("settings.ini", fmt::format("[game]\nload=1\ncurrent_round={}\n", last));
+    start_waves();
+    ASSERT_TRUE(step_until([] { return global().level == last; }));
+    destroy_all<obj_zombie>();
+    global().total_zombies = global().active_zombies = global().unactive_zombies = 0;
+    step(40);
+    EXPECT_EQ(global().level, last);
 }
 
 TEST_F(WaveTest, JoinerRunsNoWaves) {
