@@ -38,12 +38,9 @@ void draw_label(Vec2 centre, std::string_view text, Colour colour) {
 }
 
 void draw_paragraph(Vec2 corner, std::string_view text, double width) {
-    const PenScope lettering({.colour = editor_colours::dark, .font = font2});
-    const TextStyle wrapped{.line_spacing = 16, .wrap_width = width};
-    for (const Vec2 offset : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
-        draw_text(corner.x + offset.x, corner.y + offset.y, text, wrapped);
-    pen().colour = Colour::white;
-    draw_text(corner.x, corner.y, text, wrapped);
+    const PenScope lettering({.font = font2});
+    scr_text_outline_small(corner.x, corner.y, text, {.line_spacing = 16, .wrap_width = width},
+                           editor_colours::dark);
 }
 
 void draw_page_background() {
