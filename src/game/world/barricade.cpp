@@ -1,6 +1,7 @@
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "game/core/falling.hpp"
 #include "game/core/sound.hpp"
 #include "game/multiplayer/announce.hpp"
 #include "game/rounds/zombie.hpp"
@@ -43,7 +44,7 @@ void BarricadeBody::on_step() {
     }
     if (round_even(myhp) >= (spinner ? spinner_life : barricade_life)) return wear_out();
     if (moving) return carry(usual_hold);
-    settle(usual_pull);  // The same at any frame rate, unlike the other devices.
+    settle(fall_pull);  // The same at any frame rate, unlike the other devices.
 }
 
 void BarricadeBody::spin() {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/depths.hpp"
+#include "game/core/falling.hpp"
 #include "game/core/text.hpp"
 #include "game/rounds/gore.hpp"
 #include "game/weapons/handgun.hpp"
@@ -9,7 +10,6 @@
 namespace vyx {
 namespace {
 
-constexpr double fastest_fall = 10;
 constexpr double label_height = 44;
 constexpr double carried_alpha = 0.7;
 
@@ -33,9 +33,9 @@ void PlacedDevice::carry(Vec2 hold) {
 }
 
 void PlacedDevice::settle(double pull) {
-    if (place_free(x, y + 1)) set_vspeed(std::min(vspeed() + pull, fastest_fall));
+    if (place_free(x, y + 1)) set_vspeed(std::min(vspeed() + pull, fall_speed_cap));
     if (vspeed() <= 0 || place_free(x, y + std::max(vspeed(), 1.0))) return;
-    move_to_contact(270, fastest_fall);
+    move_to_contact(270, fall_speed_cap);
     set_vspeed(0);
 }
 

@@ -34,9 +34,6 @@ protected:
 
     /// How far ahead of the grip, and how far above it, a device is carried.
     static constexpr Vec2 usual_hold{20, -2};
-    /// How much faster it falls each step, while nothing holds it up.
-    static constexpr double usual_pull = 0.5;
-
     void on_create() override;
 
     /// Player 1's, unless overridden. Empty while the carrier is not in the room.
@@ -49,7 +46,8 @@ protected:
     virtual bool fits_here() const { return true; }
 
     void carry(Vec2 hold);
-    /// Falls until it stands on something.
+    /// Falls until it stands on something, no faster than any long fall. Unlike a body, it lands by moving
+    /// straight into contact rather than by half-unit steps.
     void settle(double pull);
     /// Ends it in a puff of smoke.
     void wear_out();

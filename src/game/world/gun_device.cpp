@@ -1,6 +1,7 @@
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "game/core/falling.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/pause.hpp"
 #include "game/core/sound.hpp"
@@ -114,7 +115,7 @@ void GunDevice::on_draw() {
 void TurretBody::on_step() {
     if (!check_ammunition()) return;
     if (moving) return carry(usual_hold);
-    settle(scr_delta_ext(usual_pull));
+    settle(scr_delta_ext(fall_pull));
     track();
 }
 

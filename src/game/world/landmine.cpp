@@ -1,5 +1,6 @@
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "game/core/falling.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/pause.hpp"
 #include "game/multiplayer/announce.hpp"
@@ -37,7 +38,7 @@ void LandmineBody::lie_in_wait() {
         on_spent();
         return destroy();
     }
-    settle(scr_delta_ext(usual_pull));
+    settle(scr_delta_ext(fall_pull));
     if (!place_free(x, y)) set_motion(direction() + 180, speed() / 2);
 }
 
