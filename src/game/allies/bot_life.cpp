@@ -57,7 +57,8 @@ void obj_bot::meet_bot(obj_bot& other) {
 
 void obj_bot::meet_player1(obj_player& player) {
     if (!player.attend_to(*this)) return;
-    scr_player_talk(one_of({snd_voice_bot_revived1, snd_voice_bot_revived2, snd_voice_bot_revived3}), 5);
+    scr_player_talk(one_of({snd_voice_bot_revived1, snd_voice_bot_revived2, snd_voice_bot_revived3}),
+                    remark_delay);
 }
 
 /// Once a revive has begun it bleeds no more, even if the reviver leaves.

@@ -7,6 +7,7 @@
 #include "game/core/particles.hpp"
 #include "game/multiplayer/ghost_shots.hpp"
 #include "game/player/player.hpp"
+#include "game/player/voice.hpp"
 #include "game/rounds/gore.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/boss_music.hpp"
@@ -175,7 +176,7 @@ void obj_ghost_zombie::leave_remains() const {
     if (type == doctor) {
         drop_bullet_upgrade(position());
         create<obj_poof>(position());
-        remark_on_death(5);
+        remark_on_death(remark_delay);
     }
     if (type == tank) drop_bullet_upgrade(position(), true);
     if (rare) scr_create_craft_material(position());

@@ -142,7 +142,8 @@ void obj_player::revive() {
 void obj_player::rise() {
     recover();
     visible = true;
-    scr_player_talk_choose(one_of({snd_voice_revived1, snd_voice_revived2, snd_voice_revived3}), 5);
+    scr_player_talk_choose(one_of({snd_voice_revived1, snd_voice_revived2, snd_voice_revived3}),
+                           remark_delay);
 }
 
 /// Follows a remote player until the next round begins.

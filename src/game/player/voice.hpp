@@ -4,6 +4,9 @@
 
 namespace vyx {
 
+/// Frames from what a player remarks on, a purchase, a pick-up or a kill, to the remark.
+inline constexpr int remark_delay = 5;
+
 /// Gives a new player 1 a voice, which soon says one of the room's opening lines.
 void create_player_voice();
 

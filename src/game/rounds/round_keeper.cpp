@@ -30,7 +30,6 @@ namespace {
 
 constexpr int first_paid_round = 20;
 constexpr int points_per_ten_rounds = 2;
-constexpr int milestone_voice_delay = 5;
 constexpr int regeneration_notice_frames = 35;
 constexpr int rank_up_reward = 2;
 constexpr double frames_until_title = 51;
@@ -142,7 +141,7 @@ void RoundKeeper::celebrate_tenth_round() {
 
     scr_player_talk(
         one_of({snd_voice_milestone1, snd_voice_milestone2, snd_voice_milestone3, snd_voice_milestone4}),
-        milestone_voice_delay);
+        remark_delay);
     if (pays) {
         last_paid_round = level;
         award_vyx_points_with_popup(points_per_ten_rounds * level / 10);

@@ -11,6 +11,7 @@
 #include "game/multiplayer/roster.hpp"
 #include "game/multiplayer/zombie_sync.hpp"
 #include "game/player/player.hpp"
+#include "game/player/voice.hpp"
 #include "game/rounds/gore.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/rounds/rewards.hpp"
@@ -201,7 +202,7 @@ void obj_zombie::drop_prizes() const {
 void obj_zombie::leave_remains() const {
     if (type == ZombieKind::doctor) {
         create<obj_poof>(position());
-        remark_on_death(5);
+        remark_on_death(remark_delay);
     }
     if (died_in_xplode) {
         throw_droplets();

@@ -101,7 +101,7 @@ void obj_bullet::hit_legs(obj_zombie& zombie, Vec2 at) const {
     zombie.leghp = legs_gone;
     if (dead(zombie)) return;
     zombie.lose_legs();
-    scr_player_talk_choose(snd_voice_crawler, 5);
+    scr_player_talk_choose(snd_voice_crawler, remark_delay);
 }
 
 // --- Damage ---

@@ -58,7 +58,8 @@ void obj_handgun::count_melee_kill(obj_zombie& zombie) {
     scr_add_money(melee::kill_money);
     if (weapon == Weapon::chainsaw) {
         if (one_in(8))
-            scr_player_talk_choose(one_of({snd_voice_chainsaw_kill1, snd_voice_chainsaw_kill2}), 5);
+            scr_player_talk_choose(one_of({snd_voice_chainsaw_kill1, snd_voice_chainsaw_kill2}),
+                                   remark_delay);
         ++saw_kills;
     } else if (is_katana_sprite(sprite_index)) {
         ++axe_kills;

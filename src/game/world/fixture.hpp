@@ -28,9 +28,6 @@ bool downed_bot_beside(const Entity& thing);
 /// A bot on its origin, or a remote player beside it.
 bool downed_ally_on(const Entity& thing);
 
-/// Frames before a player remarks on what has been bought.
-inline constexpr int remark_delay = 5;
-
 /// Player 1 may say something about a new weapon.
 void remark_on_new_weapon();
 

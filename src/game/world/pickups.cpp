@@ -26,7 +26,6 @@ constexpr double right_margin = 200;
 constexpr double reach = 20;
 constexpr double blinking_spin = 180;  ///< Six seconds' worth, half of its life.
 constexpr int cash_bonus = 100;
-constexpr int voice_delay = 5;
 
 /// The frames of `spr_prize`, by kind.
 constexpr std::array<int, power_up_count> power_up_frames{9, 6, 0, 3, 5, 1};
@@ -46,17 +45,17 @@ void apply(PowerUp kind) {
     switch (kind) {
         case PowerUp::max_ammo:
             scr_max_ammo();
-            scr_player_talk_choose(snd_voice_ammo, voice_delay);
+            scr_player_talk_choose(snd_voice_ammo, remark_delay);
             break;
         case PowerUp::cash: scr_add_money(cash_bonus); break;
         case PowerUp::healing:
             heal_standing<LocalPlayer>();
             heal_standing<obj_bot>();
-            scr_player_talk_choose(one_of({snd_voice_heal1, snd_voice_heal2}), voice_delay);
+            scr_player_talk_choose(one_of({snd_voice_heal1, snd_voice_heal2}), remark_delay);
             break;
         case PowerUp::damage:
             start_timed_power_up(kind);
-            scr_player_talk_choose(snd_voice_damage, voice_delay);
+            scr_player_talk_choose(snd_voice_damage, remark_delay);
             break;
         case PowerUp::adrenaline:
         case PowerUp::shield: start_timed_power_up(kind); break;
@@ -64,7 +63,7 @@ void apply(PowerUp kind) {
 }
 
 void collect(Material material) {
-    scr_player_talk(one_of({snd_voice_material1, snd_voice_material2, snd_voice_material3}), voice_delay);
+    scr_player_talk(one_of({snd_voice_material1, snd_voice_material2, snd_voice_material3}), remark_delay);
     set_stock(material, stock(material) + 1);
 }
 
