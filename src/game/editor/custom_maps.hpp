@@ -6,6 +6,7 @@
 
 #include "engine/gfx/sprites.hpp"
 #include "engine/scene/entity.hpp"
+#include "game/menus/page_turn.hpp"
 
 namespace vyx {
 
@@ -19,7 +20,7 @@ class obj_select_map_settings final : public Entity {
     void on_draw() override;
 
     void turn_to(Page wanted);
-    void turn_over() { turn_to(page == Page::original ? Page::custom : Page::original); }
+    void turn_over() { turn_to(pages.chosen == Page::original ? Page::custom : Page::original); }
     void fade();
     void fill_carousel();
     void read_pad();
@@ -27,10 +28,7 @@ class obj_select_map_settings final : public Entity {
 
     std::vector<std::string> level_list;
     std::vector<LoadedSprite> icons;  ///< By map; empty where it has none that can be read.
-    Page page = Page::original;       ///< The chosen tab.
-    Page cur_page = Page::original;   ///< The one whose maps are on show.
-    bool turn_page = false;           ///< The change is fading out.
-    double page_turn_alpha = 1;
+    PageTurn<Page> pages{.chosen = Page::original, .shown = Page::original, .alpha = 1};
     bool has_focus = false;  ///< The pad's focus is here, not on the carousel.
     bool tatti_can = false;  ///< The stick has been back at its centre.
 

@@ -15,7 +15,6 @@ namespace {
 constexpr double bar_top = 14;
 constexpr double bar_bottom = 42;
 constexpr double click_bottom = 46;
-constexpr double fade_step = 0.2;
 constexpr Colour chosen_green = rgb(60, 170, 60);
 
 LoadedSprite load_icon(std::string_view name) {
@@ -38,7 +37,7 @@ void obj_select_map_settings::on_create() {
 void obj_select_map_settings::on_input() {
     if (global().ask_question) return;
     const Page clicked = mouse().x < room().width / 2 ? Page::original : Page::custom;
-    if (mouse_pressed() && mouse().y < click_bottom && clicked != page) turn_to(clicked);
+    if (mouse_pressed() && mouse().y < click_bottom && clicked != pages.chosen) turn_to(clicked);
     if (on_gamepad()) read_pad();
 }
 
@@ -66,28 +65,23 @@ void obj_select_map_settings::turn_to(Page wanted) {
         return;
     }
     play_click();
-    page = wanted;
-    turn_page = true;
+    pages.turn_to(wanted);
 }
 
 void obj_select_map_settings::on_step() {
     fade();
     auto* carousel = find<obj_select_map>();
-    if (carousel && cur_page == Page::custom) carousel->mapname = level_list[carousel->current()];
+    if (carousel && pages.shown == Page::custom) carousel->mapname = level_list[carousel->current()];
 }
 
 void obj_select_map_settings::fade() {
-    page_turn_alpha = std::clamp(page_turn_alpha + (turn_page ? -fade_step : fade_step), 0.0, 1.0);
-    if (!turn_page || above(page_turn_alpha, 0)) return;
-    turn_page = false;
-    cur_page = page;
-    fill_carousel();
+    if (pages.fade()) fill_carousel();
 }
 
 void obj_select_map_settings::fill_carousel() {
     auto* carousel = find<obj_select_map>();
     if (!carousel) return;
-    if (cur_page == Page::original) return carousel->show_builtin_maps();
+    if (pages.shown == Page::original) return carousel->show_builtin_maps();
     std::vector<SpriteId> pictures;
     pictures.reserve(icons.size());
     for (const LoadedSprite& icon : icons) pictures.push_back(icon ? icon.id() : spr_no_image_level);
@@ -102,9 +96,9 @@ void obj_select_map_settings::on_draw() {
 void obj_select_map_settings::draw_tab(Page tab, std::string_view caption) const {
     const double half = room().width / 2;
     const Box bar = Box{0, bar_top, half, bar_bottom}.moved({tab == Page::custom ? half : 0, 0});
-    const bool chosen = tab == page;
+    const bool chosen = tab == pages.chosen;
     const bool out_of_reach = !chosen && on_gamepad() && !has_focus;
-    fill_rectangle(bar, Colour::black, chosen ? 0.8 : 1.3 - page_turn_alpha);
+    fill_rectangle(bar, Colour::black, chosen ? 0.8 : 1.3 - pages.alpha);
     if (chosen) fill_rectangle({bar.left, bar.bottom - 2, bar.right, bar.bottom}, chosen_green, 1);
     const PenScope centred({.font = font_menu, .halign = HAlign::centre, .valign = VAlign::middle});
     scr_text_outline_small(bar.centre().x, bar.centre().y, caption, chosen ? chosen_green : Colour::black,

@@ -152,7 +152,7 @@ void obj_settings_room::draw_scheme_pictures() const {
         const bool left = scheme == ControlScheme::fixed;
         const double scale = scheme == global().control_scheme ? 1 : 0.75;
         draw_sprite(spr_control_schemes, left ? 0 : 1, middle.x + (left ? -scheme_spread : scheme_spread),
-                    middle.y, {.xscale = scale, .yscale = scale, .alpha = page_turn_alpha});
+                    middle.y, {.xscale = scale, .yscale = scale, .alpha = page_turn_alpha()});
     }
 }
 

@@ -23,7 +23,7 @@ private:
     void run_row(int row) override;
     void on_page_shown() override { option_scroll = 0; }
 
-    OptionPage shown() const { return static_cast<OptionPage>(cur_page); }
+    OptionPage shown() const { return static_cast<OptionPage>(cur_page()); }
     void read_scheme_pictures();
     void read_slider_keys();
 

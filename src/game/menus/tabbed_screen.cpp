@@ -22,19 +22,15 @@ constexpr double tab_reach = 46;  ///< How far down a press still picks a tab.
 
 void TabbedScreen::turn_to(int chosen) {
     play_click();
-    page = chosen;
-    turn_page = true;
+    pages.turn_to(chosen);
 }
 
 void TabbedScreen::turn_by(int step) {
-    turn_to(wrap_frame(page + step, page_count()));
+    turn_to(wrap_frame(pages.chosen + step, page_count()));
 }
 
 void TabbedScreen::fade_between_pages() {
-    page_turn_alpha = std::clamp(page_turn_alpha + (turn_page ? -0.2 : 0.2), 0.0, 1.0);
-    if (!turn_page || above(page_turn_alpha, 0)) return;
-    cur_page = page;
-    turn_page = false;
+    if (!pages.fade()) return;
     on_page_shown();
     selected_option = std::min(selected_option, row_count());
 }
@@ -45,7 +41,7 @@ void TabbedScreen::press_row(int row) {
 }
 
 void TabbedScreen::run_pressed_row() {
-    if (!global().ask_question && !turn_page && button_pressed <= row_count()) run_row(button_pressed);
+    if (!global().ask_question && !pages.turning && button_pressed <= row_count()) run_row(button_pressed);
 }
 
 // Input
@@ -59,9 +55,9 @@ void TabbedScreen::read_pointer() {
     if (!on_gamepad()) selected_option = global().platform == Platform::touch ? tab_bar : pointed_at;
     if (!mouse_pressed()) return;
 
-    if (pointed_at != tab_bar && at_least(page_turn_alpha, 1)) press_row(pointed_at);
+    if (pointed_at != tab_bar && at_least(page_turn_alpha(), 1)) press_row(pointed_at);
     const int tab = std::clamp(floor_int(mouse().x / tab_box(0).width()), 0, page_count() - 1);
-    if (mouse().y < tab_reach && tab != page) turn_to(tab);
+    if (mouse().y < tab_reach && tab != pages.chosen) turn_to(tab);
 }
 
 void TabbedScreen::read_pad() {
@@ -104,16 +100,16 @@ Colour TabbedScreen::row_colour(int number) const {
 }
 
 Pen TabbedScreen::row_pen() const {
-    return {.alpha = page_turn_alpha, .font = font_menu, .valign = VAlign::middle};
+    return {.alpha = page_turn_alpha(), .font = font_menu, .valign = VAlign::middle};
 }
 
 void TabbedScreen::draw_tabs() const {
     const PenScope lettering({.font = font_menu, .halign = HAlign::centre, .valign = VAlign::middle});
     for (int index = 0; index < page_count(); ++index) {
-        const bool chosen = index == page;
+        const bool chosen = index == pages.chosen;
         const bool out_of_reach = !chosen && on_gamepad() && selected_option != tab_bar;
         const Box tab = tab_box(index);
-        draw_menu_box(tab, chosen ? 0.8 : 1.3 - page_turn_alpha);
+        draw_menu_box(tab, chosen ? 0.8 : 1.3 - page_turn_alpha());
         if (chosen) fill_rectangle({tab.left, tab.bottom - 2, tab.right, tab.bottom}, Colour::lime, 0.7);
         scr_text_outline_small(tab.centre().x, tab.centre().y, tab_names()[index],
                                chosen ? Colour::green : Colour::black,
@@ -124,8 +120,8 @@ void TabbedScreen::draw_tabs() const {
 void TabbedScreen::draw_labelled_row(int number, std::string_view label, HAlign alignment) const {
     const Box box = row_box(number);
     const double swell = number == selected_option ? 16 : 0;
-    draw_menu_box({box.left - swell, box.top, box.right + swell, box.bottom}, page_turn_alpha / 1.4,
-                  page_turn_alpha);
+    draw_menu_box({box.left - swell, box.top, box.right + swell, box.bottom}, page_turn_alpha() / 1.4,
+                  page_turn_alpha());
 
     const PenScope lettering(row_pen());
     pen().halign = alignment;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/entity.hpp"
+#include "game/menus/page_turn.hpp"
 
 namespace vyx {
 
@@ -31,8 +32,9 @@ protected:
     void draw_tabs() const;
     void draw_labelled_row(int number, std::string_view label, HAlign alignment) const;
 
-    int cur_page = 0;  ///< The one on show.
-    double page_turn_alpha = 0;
+    int cur_page() const { return pages.shown; }
+    double page_turn_alpha() const { return pages.alpha; }
+
     int selected_option = 1;  ///< The highlighted row.
 
 private:
@@ -45,8 +47,7 @@ private:
     void move_focus(int step);
     void run_pressed_row();
 
-    int page = 0;            ///< The chosen one.
-    bool turn_page = false;  ///< The page on show is fading out.
+    PageTurn<int> pages;
     int button_pressed = 0;  ///< The row whose action runs next.
     bool tatti_can = false;  ///< The stick has been back at its centre, so its next push counts.
 

@@ -41,7 +41,7 @@ std::span<const std::string_view> obj_login_room::tab_names() const {
 }
 
 int obj_login_room::row_count() {
-    return cur_page == logout_page ? 1 : submit_row;
+    return cur_page() == logout_page ? 1 : submit_row;
 }
 
 void obj_login_room::on_step() {
@@ -59,8 +59,8 @@ void obj_login_room::on_step() {
 void obj_login_room::run_row(int row) {
     auto* login = find<obj_login>();
     if (!login) return;
-    if (cur_page == logout_page) return ask_to_log_out();
-    cur_page == login_page ? run_login_row(row, *login) : run_register_row(row, *login);
+    if (cur_page() == logout_page) return ask_to_log_out();
+    cur_page() == login_page ? run_login_row(row, *login) : run_register_row(row, *login);
 }
 
 void obj_login_room::run_login_row(int row, obj_login& login) {
@@ -117,11 +117,11 @@ void obj_login_room::on_draw() {
     draw_sprite(spr_cloud_emblem, global().online_status ? 1 : 0, room().width / 2,
                 (row_box(submit_row).bottom + room().height) / 2 - 24);
     draw_tabs();
-    if (const auto* login = find<obj_login>(); login && cur_page != logout_page) {
+    if (const auto* login = find<obj_login>(); login && cur_page() != logout_page) {
         draw_value_row(name_row, "USERNAME:", login->has_valid_name() ? login->name : "");
         draw_value_row(password_row, "PASSWORD:", login->player_id.size() > 4 ? "****" : "");
     }
-    draw_labelled_row(row_count(), page_names[cur_page], HAlign::centre);
+    draw_labelled_row(row_count(), page_names[cur_page()], HAlign::centre);
 }
 
 void obj_login_room::draw_value_row(int number, std::string_view label, std::string_view value) const {
