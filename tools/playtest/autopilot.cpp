@@ -32,6 +32,7 @@ constexpr double ammunition_fund = 60;  ///< What it keeps back when it buys a d
 // In frames at 30 a second.
 constexpr double planning_period = 20;
 constexpr double hunting_delay = 90;     ///< It waits this long for the zombies to come by themselves.
+constexpr double tank_patience = 450;    ///< And this long while a tank is about.
 constexpr double stalemate_after = 600;  ///< With no zombie hurt for this long, it tries somewhere else.
 constexpr double wandering_time = 450;
 
@@ -131,8 +132,8 @@ private:
         if (!navigator_->is_mapped(player_->position())) return step_off();
         if (wandering_for_ > 0) return wander();
         if (go_for_gun() || go_for_loot() || go_for_door()) return;
-        // A tank comes by itself, and a hunt would lead into its arms.
-        if (quiet_for_ > hunting_delay && !exists<obj_tank>())
+        // A tank comes by itself, and a hunt would lead into its arms, unless it has stuck above or below.
+        if (quiet_for_ > (exists<obj_tank>() ? tank_patience : hunting_delay))
             set_out([this](Vec2 place) { return victim_from(place) != nullptr; });
     }
 

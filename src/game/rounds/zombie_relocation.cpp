@@ -39,9 +39,22 @@ bool brings_nearer_to_floor_of(const obj_zombie& zombie, const Entity& entry, co
     return rise < same_floor || rise < std::abs(zombie.y - goal.y);
 }
 
+/// The spot nearest to where the goal is heading, among those on its floor when there are any there: a
+/// zombie put on the goal's floor walks to it, and one put on another floor may never find the way.
+const obj_spawn_spot* spot_in_way_of(const Ally& goal) {
+    const Vec2 ahead{goal.x + 10 * goal.moving_speed, goal.y};
+    const obj_spawn_spot* best = nullptr;
+    for (const obj_spawn_spot& spot : each<obj_spawn_spot>()) {
+        if (std::abs(spot.y - goal.y) < same_floor &&
+            (!best || distance_between(spot.position(), ahead) < distance_between(best->position(), ahead)))
+            best = &spot;
+    }
+    return best ? best : nearest<obj_spawn_spot>(ahead);
+}
+
 /// The spawn spot that lies best in the goal's way; with none in the room, the main spawner if it will do.
 const Entity* choose_entry(const obj_zombie& zombie, const Ally& goal) {
-    const auto* spot = nearest<obj_spawn_spot>({goal.x + 10 * goal.moving_speed, goal.y});
+    const obj_spawn_spot* spot = spot_in_way_of(goal);
     if (!spot) {
         auto* spawner = find<obj_zombie_spawn>();
         return spawner && spawner->admit_straggler() ? spawner : nullptr;
