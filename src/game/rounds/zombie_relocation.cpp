@@ -89,6 +89,8 @@ void obj_zombie::move_nearer_to(const Ally& goal) {
     if (distance_between(there, goal.box()) >= distance_to(goal)) return;
     move_to(entry->position());
     v_speed = 0;
+    // Brought back to threaten the goal, it sets off towards it, not on along its old way.
+    if (goal.x != x) dir = goal.x > x ? Side::right : Side::left;
     if (auto* point = at_point<obj_spawn_here>(position())) point->note_straggler();
 }
 

@@ -289,7 +289,7 @@ TEST_F(ZombieTest, StragglersAreMovedOnlyTowardsThePlayersFloor) {
 
 // A spot on the player's own floor, though farther off than one straight below, is the one to bring a
 // straggler back to: from there it walks to the players.
-TEST_F(ZombieTest, StragglersArePutOnThePlayersFloorBeforeANearerSpotBelowIt) {
+TEST_F(ZombieTest, StragglersArePutOnThePlayersFloorBeforeANearerSpotBelowItAndHeadForThem) {
     finish_startup();
     start(map_test);
     const Vec2 wards{640, 288};
@@ -299,12 +299,14 @@ TEST_F(ZombieTest, StragglersArePutOnThePlayersFloorBeforeANearerSpotBelowIt) {
     player().move_to({1470, 288});
     step(30);
     ASSERT_EQ(count_of<obj_spawn_spot>(), 2);
-    obj_zombie& zombie = create<obj_zombie>(400, 864);  // Down in the morgue.
+    obj_zombie& zombie = create<obj_zombie>(400, 864);  // Down in the morgue, walking away.
+    zombie.dir = Side::left;
     global().total_zombies = 20;
     zombie.relocate_soon();
     step();
     EXPECT_NEAR(zombie.x, wards.x, 12);
     EXPECT_NEAR(zombie.y, wards.y, 12);
+    EXPECT_EQ(zombie.dir, Side::right) << "it sets off towards the player";
 }
 
 }  // namespace
