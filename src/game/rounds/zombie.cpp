@@ -78,7 +78,10 @@ void obj_zombie::stand_still() {
 }
 
 bool obj_zombie::climb() {
-    if (!meeting<obj_climb_solid>(x + climbing_reach * sign(image_xscale), y)) return false;
+    // The way it walks, which is the way it faces unless it is hemmed in and has just turned round without
+    // room to take a step: the ledge behind it is then the way out.
+    const double ahead = dir == Side::none ? sign(image_xscale) : sign(dir);
+    if (!meeting<obj_climb_solid>(x + climbing_reach * ahead, y)) return false;
     v_speed = -climbing_speed;
     return true;
 }

@@ -104,6 +104,19 @@ TEST_F(ZombieTest, ClimbsLedgesTurnsAtWallsAndIsThrownByRaisedPads) {
     EXPECT_TRUE(step_until([&] { return walled_in->y < standing_y - 170; }, 60));
 }
 
+// Between a ledge and a wall, with no room to step either way, a zombie that last walked towards the wall
+// must still climb the ledge behind it.
+TEST_F(ZombieTest, ClimbsOutOfAPocketTooNarrowToTurnIn) {
+    start_arena({.more = "place obj_climb_solid 700 448\nplace obj_solid 764 448\nplace obj_solid 764 416"});
+    set_invulnerable(true);
+    obj_zombie& zombie = zombie_of(ZombieKind::runner, 748, 20);
+    zombie.y = standing_y;
+    zombie.dir = Side::right;
+    zombie.image_xscale = 1;
+    EXPECT_TRUE(step_until([&] { return zombie.y < standing_y - 16 || zombie.x < 700; }, 150))
+        << zombie.x << "," << zombie.y;
+}
+
 TEST_F(ZombieTest, StandsStillWhileADialogIsOpen) {
     start_arena();
     obj_zombie& zombie = zombie_at(750);
