@@ -1,5 +1,7 @@
 #include "game/rounds/zombie.hpp"
 
+#include <algorithm>
+
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/culling.hpp"
@@ -81,7 +83,9 @@ bool obj_zombie::climb() {
     // The way it walks, which is the way it faces unless it is hemmed in and has just turned round without
     // room to take a step: the ledge behind it is then the way out.
     const double ahead = dir == Side::none ? sign(image_xscale) : sign(dir);
-    if (!meeting<obj_climb_solid>(x + climbing_reach * ahead, y)) return false;
+    // A fast zombie stops as far from a wall as it looks ahead for one, and still feels the ledge from there.
+    const double reach = std::max(climbing_reach, speedi + wall_clearance);
+    if (!meeting<obj_climb_solid>(x + reach * ahead, y)) return false;
     v_speed = -climbing_speed;
     return true;
 }

@@ -104,6 +104,21 @@ TEST_F(ZombieTest, ClimbsLedgesTurnsAtWallsAndIsThrownByRaisedPads) {
     EXPECT_TRUE(step_until([&] { return walled_in->y < standing_y - 170; }, 60));
 }
 
+// The doctor is fast enough to stop short of a ledge farther off than a slow zombie would: wherever it stops,
+// it must feel the ledge and climb it, not turn back.
+TEST_F(ZombieTest, AFastZombieClimbsALedgeWhereverItComesUpAgainstIt) {
+    start_arena({.more = "place obj_climb_solid 700 448"});
+    set_invulnerable(true);
+    for (double start = 800; start < 805; start += 0.5) {
+        obj_zombie& zombie = zombie_of(ZombieKind::doctor, start, doctor_round);
+        zombie.y = standing_y;
+        zombie.dir = Side::left;
+        EXPECT_TRUE(step_until([&] { return zombie.x < 690 || zombie.dir != Side::left; }, 150));
+        EXPECT_LT(zombie.y, standing_y - 16) << "from " << start;
+        zombie.destroy();
+    }
+}
+
 // Between a ledge and a wall, with no room to step either way, a zombie that last walked towards the wall
 // must still climb the ledge behind it.
 TEST_F(ZombieTest, ClimbsOutOfAPocketTooNarrowToTurnIn) {
