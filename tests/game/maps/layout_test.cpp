@@ -284,12 +284,10 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
 }
 
 // In a game with friends no zombie rots away at the end of a round: each must come in the end to where the
-// players can shoot it, wherever they hold out together. The maps do not hold to this yet. With every door
-// open, the slow zombies are caught in parts of them that they cannot walk out of, such as the hospital's
-// basement under the theatre, and when the players stand two floors above or below such a part, its spawn
-// points are the nearest ones out of sight: every straggler is sent back there. Run it with
-// --gtest_also_run_disabled_tests to list the places.
-TEST_P(Layout, DISABLED_WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
+// players can shoot it, wherever they hold out together. Stragglers are brought back to an unseen spawn point
+// on their floor, so each floor needs one from which zombies walk to them, or a way for every speed up or
+// down to it.
+TEST_P(Layout, WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
     constexpr int first_round = 10;       // The common zombies walk at their full speeds.
     constexpr int rounds = 3;             // Often only the last straggler or two are caught.
     constexpr int longest_round = 12000;  // Frames, at 60 a second.
