@@ -288,7 +288,7 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
 // players can shoot it, wherever they hold out together. Stragglers are brought back to an unseen spawn point
 // on their floor, so each floor needs one from which zombies walk to them, or a way for every speed up or
 // down to it.
-TEST_P(Layout, DISABLED_WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
+TEST_P(Layout, WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
     constexpr int first_round = 10;       // The common zombies walk at their full speeds.
     constexpr int rounds = 3;             // Often only the last straggler or two are caught.
     constexpr int longest_round = 12000;  // Frames, at 60 a second.
