@@ -1,5 +1,7 @@
 #include "game/player/snapshot.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
 #include "game/player/player.hpp"
@@ -9,6 +11,10 @@ namespace vyx {
 namespace {
 
 constexpr std::string_view section = "game";
+
+/// Far beyond any round that is played. A saved round above it can only be a damaged or edited file, and is
+/// read as this one, so that what the round's sums make of it stays within range.
+constexpr int last_saved_round = 1'000'000;
 
 WeaponCode stored_weapon(std::string_view key, WeaponCode otherwise) {
     return WeaponCode::from_number(settings_file().whole(section, key, otherwise.number()))
@@ -45,7 +51,7 @@ bool claim_snapshot() {
 
 void apply_snapshot(obj_player& player) {
     const IniFile& snapshot = settings_file();
-    global().level = snapshot.whole(section, "current_round", 1);
+    global().level = std::min(snapshot.whole(section, "current_round", 1), last_saved_round);
     global().money = snapshot.real(section, "current_money", global().money);
     player.hp = snapshot.whole(section, "current_hp", full_hp);
 

@@ -73,15 +73,30 @@ TEST_F(WaveTest, SpawnPointSnapsToItsPlaceAndNeverDoubles) {
     EXPECT_TRUE(at_point<obj_spawn_here>({96, 448})) << "the hospital's own";
 }
 
-TEST_F(WaveTest, ASavedGameAtTheLastRoundCountsNoFurther) {
-    constexpr int last = std::numeric_limits<int>::max();
-    write_file("settings.ini", fmt::format("[game]\nload=1\ncurrent_round={}\n", last));
+// A saved round past all reach comes from a damaged file: it is read as the last one that a game can hold,
+// and the rounds go on from there without their sums running over.
+TEST_F(WaveTest, ASavedGameAtTheLargestRoundGoesOnFromTheLastOneThatFits) {
+    write_file("settings.ini",
+               fmt::format("[game]\nload=1\ncurrent_round={}\n", std::numeric_limits<int>::max()));
     start_waves();
-    ASSERT_TRUE(step_until([] { return global().level == last; }));
+    global().bots = 3;  // Bots add to the round in the sums.
+    ASSERT_TRUE(step_until([] { return global().level == 1'000'000; }));
+    step(30);
+    destroy_all<obj_zombie>();
+    global().total_zombies = global().active_zombies = global().unactive_zombies = 0;
+    ASSERT_TRUE(step_until([] { return global().level == 1'000'001; }, 40));
+    step(30);
+    EXPECT_GT(global().total_zombies, 0);
+}
+
+TEST_F(WaveTest, TheLargestRoundCountsNoFurther) {
+    start_waves();
+    step(10);
+    global().level = std::numeric_limits<int>::max();
     destroy_all<obj_zombie>();
     global().total_zombies = global().active_zombies = global().unactive_zombies = 0;
     step(40);
-    EXPECT_EQ(global().level, last);
+    EXPECT_EQ(global().level, std::numeric_limits<int>::max());
 }
 
 TEST_F(WaveTest, JoinerRunsNoWaves) {
