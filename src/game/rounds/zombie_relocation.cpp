@@ -23,6 +23,15 @@ constexpr double least_move = 80;
 /// A spot less than this above or below the goal is on its floor, even while it jumps or takes the stairs.
 constexpr double same_floor = 64;
 
+/// For a zombie coming down from above, a spot less than this above the goal is on its floor too: it lies on the
+/// landing of the stairs down to the goal, and a zombie finds the way down.
+constexpr double landing_height = 100;
+
+bool on_floor_of(const Entity& spot, const Ally& goal, const obj_zombie& zombie) {
+    const double rise = goal.y - spot.y;
+    return std::abs(rise) < same_floor || (rise > 0 && rise < landing_height && zombie.y < spot.y);
+}
+
 /// Player 1, or with even chances the other local player or the remote one farthest away.
 const Ally* choose_goal(Vec2 from) {
     const Ally* player = find<obj_player>();
@@ -35,17 +44,16 @@ const Ally* choose_goal(Vec2 from) {
 /// way up or down to it, and would be put back there whenever it walks off to look for one. So a spot off the
 /// goal's floor must at least bring the zombie nearer to that floor.
 bool brings_nearer_to_floor_of(const obj_zombie& zombie, const Entity& entry, const Ally& goal) {
-    const double rise = std::abs(entry.y - goal.y);
-    return rise < same_floor || rise < std::abs(zombie.y - goal.y);
+    return on_floor_of(entry, goal, zombie) || std::abs(entry.y - goal.y) < std::abs(zombie.y - goal.y);
 }
 
 /// The spot nearest to where the goal is heading, among those on its floor when there are any there: a
 /// zombie put on the goal's floor walks to it, and one put on another floor may never find the way.
-const obj_spawn_spot* spot_in_way_of(const Ally& goal) {
+const obj_spawn_spot* spot_in_way_of(const Ally& goal, const obj_zombie& zombie) {
     const Vec2 ahead{goal.x + 10 * goal.moving_speed, goal.y};
     const obj_spawn_spot* best = nullptr;
     for (const obj_spawn_spot& spot : each<obj_spawn_spot>()) {
-        if (std::abs(spot.y - goal.y) < same_floor &&
+        if (on_floor_of(spot, goal, zombie) &&
             (!best || distance_between(spot.position(), ahead) < distance_between(best->position(), ahead)))
             best = &spot;
     }
@@ -54,7 +62,7 @@ const obj_spawn_spot* spot_in_way_of(const Ally& goal) {
 
 /// The spawn spot that lies best in the goal's way; with none in the room, the main spawner if it will do.
 const Entity* choose_entry(const obj_zombie& zombie, const Ally& goal) {
-    const obj_spawn_spot* spot = spot_in_way_of(goal);
+    const obj_spawn_spot* spot = spot_in_way_of(goal, zombie);
     if (!spot) {
         auto* spawner = find<obj_zombie_spawn>();
         return spawner && spawner->admit_straggler() ? spawner : nullptr;
@@ -88,6 +96,9 @@ void obj_zombie::move_nearer_to(const Ally& goal) {
     const Box there = box().moved(entry->position() - position());
     if (distance_between(there, goal.box()) >= distance_to(goal)) return;
     move_to(entry->position());
+    // It is put there, not walked there: beside a wall, getting unstuck must not take it back.
+    xprevious = x;
+    yprevious = y;
     v_speed = 0;
     // Brought back to threaten the goal, it sets off towards it, not on along its old way.
     if (goal.x != x) dir = goal.x > x ? Side::right : Side::left;

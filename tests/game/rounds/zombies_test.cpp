@@ -10,6 +10,7 @@
 #include "game/weapons/meat.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/boss_music.hpp"
+#include "game/world/door.hpp"
 #include "game/world/jump_pad.hpp"
 #include "game/world/pickups.hpp"
 #include "zombie_test.hpp"
@@ -335,6 +336,31 @@ TEST_F(ZombieTest, StragglersArePutOnThePlayersFloorBeforeANearerSpotBelowItAndH
     EXPECT_NEAR(zombie.x, wards.x, 12);
     EXPECT_NEAR(zombie.y, wards.y, 12);
     EXPECT_EQ(zombie.dir, Side::right) << "it sets off towards the player";
+}
+
+// On the farm the pit's only unseen spawn point on its own floor is far off in the still; the one on the landing
+// of the pit's stairs lies a little above the pit, and a straggler coming down from the mine is put there.
+TEST_F(ZombieTest, AStragglerFromAboveIsPutOnTheLandingOfTheStairsDownToThePlayers) {
+    finish_startup();
+    start(map_homerun);
+    const Vec2 landing{2166, 736};
+    for (obj_door& door : each<obj_door>()) {
+        if (door.box().contains(landing)) door.blow_open();  // The hatch over the stairs, which opens the landing.
+    }
+    open_spawn_point({1360, 832});
+    step();
+    for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = 5000;
+    player().move_to({2544, 832});
+    step(300);  // Till the view has come down with the player.
+    ASSERT_EQ(count_of<obj_spawn_spot>(), 2);
+    obj_zombie& zombie = create<obj_zombie>(2040, 640);  // In the mine above, walking away.
+    zombie.dir = Side::left;
+    global().total_zombies = 20;
+    zombie.relocate_soon();
+    step();
+    EXPECT_NEAR(zombie.x, landing.x, 12);
+    EXPECT_NEAR(zombie.y, landing.y, 12);
+    EXPECT_EQ(zombie.dir, Side::right);
 }
 
 }  // namespace
