@@ -14,9 +14,11 @@ namespace port_detail {
 
 /// Whether a socket of this type can be bound to the port on every address just now.
 inline bool can_bind(int type, std::uint16_t port) {
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_ANY)}};
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_ANY)}};
     const int probe = socket(AF_INET, type, 0);
-    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool bound =
+        probe >= 0 && bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (probe >= 0) close(probe);
     return bound;
 }

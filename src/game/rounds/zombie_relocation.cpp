@@ -23,8 +23,8 @@ constexpr double least_move = 80;
 /// A spot less than this above or below the goal is on its floor, even while it jumps or takes the stairs.
 constexpr double same_floor = 64;
 
-/// For a zombie coming down from above, a spot less than this above the goal is on its floor too: it lies on the
-/// landing of the stairs down to the goal, and a zombie finds the way down.
+/// For a zombie coming down from above, a spot less than this above the goal is on its floor too: it lies on
+/// the landing of the stairs down to the goal, and a zombie finds the way down.
 constexpr double landing_height = 100;
 
 bool on_floor_of(const Entity& spot, const Ally& goal, const obj_zombie& zombie) {

@@ -338,14 +338,16 @@ TEST_F(ZombieTest, StragglersArePutOnThePlayersFloorBeforeANearerSpotBelowItAndH
     EXPECT_EQ(zombie.dir, Side::right) << "it sets off towards the player";
 }
 
-// On the farm the pit's only unseen spawn point on its own floor is far off in the still; the one on the landing
-// of the pit's stairs lies a little above the pit, and a straggler coming down from the mine is put there.
+// On the farm the pit's only unseen spawn point on its own floor is far off in the still; the one on the
+// landing of the pit's stairs lies a little above the pit, and a straggler coming down from the mine is put
+// there.
 TEST_F(ZombieTest, AStragglerFromAboveIsPutOnTheLandingOfTheStairsDownToThePlayers) {
     finish_startup();
     start(map_homerun);
     const Vec2 landing{2166, 736};
     for (obj_door& door : each<obj_door>()) {
-        if (door.box().contains(landing)) door.blow_open();  // The hatch over the stairs, which opens the landing.
+        if (door.box().contains(landing))
+            door.blow_open();  // The hatch over the stairs, which opens the landing.
     }
     open_spawn_point({1360, 832});
     step();
