@@ -316,9 +316,24 @@ TEST_F(ZombieTest, StragglersAreMovedOnlyTowardsThePlayersFloor) {
     }
 }
 
+class Stragglers : public ZombieTest {
+protected:
+    /// A straggler walking away from a player to its right makes its relocation check, in a game still full
+    /// of zombies, and is put on the spot.
+    void expect_brought_back(obj_zombie& zombie, Vec2 spot) {
+        zombie.dir = Side::left;
+        global().total_zombies = 20;
+        zombie.relocate_soon();
+        step();
+        EXPECT_NEAR(zombie.x, spot.x, 12);
+        EXPECT_NEAR(zombie.y, spot.y, 12);
+        EXPECT_EQ(zombie.dir, Side::right) << "it sets off towards the player";
+    }
+};
+
 // A spot on the player's own floor, though farther off than one straight below, is the one to bring a
 // straggler back to: from there it walks to the players.
-TEST_F(ZombieTest, StragglersArePutOnThePlayersFloorBeforeANearerSpotBelowItAndHeadForThem) {
+TEST_F(Stragglers, ArePutOnThePlayersFloorBeforeANearerSpotBelowItAndHeadForThem) {
     finish_startup();
     start(map_test);
     const Vec2 wards{640, 288};
@@ -328,20 +343,13 @@ TEST_F(ZombieTest, StragglersArePutOnThePlayersFloorBeforeANearerSpotBelowItAndH
     player().move_to({1470, 288});
     step(30);
     ASSERT_EQ(count_of<obj_spawn_spot>(), 2);
-    obj_zombie& zombie = create<obj_zombie>(400, 864);  // Down in the morgue, walking away.
-    zombie.dir = Side::left;
-    global().total_zombies = 20;
-    zombie.relocate_soon();
-    step();
-    EXPECT_NEAR(zombie.x, wards.x, 12);
-    EXPECT_NEAR(zombie.y, wards.y, 12);
-    EXPECT_EQ(zombie.dir, Side::right) << "it sets off towards the player";
+    expect_brought_back(create<obj_zombie>(400, 864), wards);  // Down in the morgue, walking away.
 }
 
 // On the farm the pit's only unseen spawn point on its own floor is far off in the still; the one on the
 // landing of the pit's stairs lies a little above the pit, and a straggler coming down from the mine is put
 // there.
-TEST_F(ZombieTest, AStragglerFromAboveIsPutOnTheLandingOfTheStairsDownToThePlayers) {
+TEST_F(Stragglers, FromAboveArePutOnTheLandingOfTheStairsDownToThePlayers) {
     finish_startup();
     start(map_homerun);
     const Vec2 landing{2166, 736};
@@ -355,14 +363,7 @@ TEST_F(ZombieTest, AStragglerFromAboveIsPutOnTheLandingOfTheStairsDownToThePlaye
     player().move_to({2544, 832});
     step(300);  // Till the view has come down with the player.
     ASSERT_EQ(count_of<obj_spawn_spot>(), 2);
-    obj_zombie& zombie = create<obj_zombie>(2040, 640);  // In the mine above, walking away.
-    zombie.dir = Side::left;
-    global().total_zombies = 20;
-    zombie.relocate_soon();
-    step();
-    EXPECT_NEAR(zombie.x, landing.x, 12);
-    EXPECT_NEAR(zombie.y, landing.y, 12);
-    EXPECT_EQ(zombie.dir, Side::right);
+    expect_brought_back(create<obj_zombie>(2040, 640), landing);  // In the mine above, walking away.
 }
 
 }  // namespace
