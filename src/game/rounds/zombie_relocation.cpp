@@ -27,6 +27,7 @@ constexpr double same_floor = 64;
 /// the landing of the stairs down to the goal, and a zombie finds the way down.
 constexpr double landing_height = 100;
 
+/// Whether a straggler put on the spot is on the goal's floor. y grows downwards.
 bool on_floor_of(const Entity& spot, const Ally& goal, const obj_zombie& zombie) {
     const double rise = goal.y - spot.y;
     return std::abs(rise) < same_floor || (rise > 0 && rise < landing_height && zombie.y < spot.y);
