@@ -366,5 +366,30 @@ TEST_F(Stragglers, FromAboveArePutOnTheLandingOfTheStairsDownToThePlayers) {
     expect_brought_back(create<obj_zombie>(2040, 640), landing);  // In the mine above, walking away.
 }
 
+// On the farm a zombie crossing the parlour drops through the hole in its floor to players in the cellar
+// below its west side. Seeing them as it fell, a fast one would turn back and climb out on the crate, and
+// never leave their sight: the beam under the hole hides them until it is past the crate.
+TEST_F(ZombieTest, OnTheFarmZombiesCrossingTheParlourDropToPlayersInTheCellarBelowTheHole) {
+    finish_startup();
+    start(map_homerun);
+    const Vec2 cellar{368, 544};
+    player().move_to(cellar);
+    step(60);  // Till the view has come down with the player.
+    for (const double speed : {1.7, 2.1, 2.6, 3.3, 4.5}) {
+        global().level = 10;
+        global().total_zombies = 20;  // None rots away.
+        const Handle<obj_zombie> zombie = create<obj_zombie>(300, 320);
+        zombie->speedi = speed;
+        zombie->dir = Side::right;
+        // Out of sight, it may first be sent back to the spawner, at the far end of the farmhouse.
+        step_until([&] { return !zombie || zombie->y > cellar.y - 32; }, 900);
+        ASSERT_TRUE(zombie) << "speed " << speed;
+        EXPECT_GT(zombie->y, cellar.y - 32)
+            << "speed " << speed << " is at " << zombie->x << "," << zombie->y;
+        zombie->destroy();
+        player().move_to(cellar);
+    }
+}
+
 }  // namespace
 }  // namespace vyx
