@@ -289,8 +289,8 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
 // on their floor, so each floor needs one from which zombies walk to them, or a way for every speed up or
 // down to it.
 TEST_P(Layout, WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
-    constexpr int first_round = 10;       // The common zombies walk at their full speeds.
-    constexpr int rounds = 3;             // Often only the last straggler or two are caught.
+    constexpr int first_round = 10;  // The common zombies walk at their full speeds.
+    constexpr int rounds = 6;        // Up to the doctor's, the fastest; often only the last one is caught.
     constexpr int longest_round = 12000;  // Frames, at 60 a second.
     std::string stalled;
     for (const Vec2 camp : rooms(all_open)) {
