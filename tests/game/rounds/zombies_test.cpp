@@ -366,6 +366,16 @@ TEST_F(Stragglers, FromAboveArePutOnTheLandingOfTheStairsDownToThePlayers) {
     expect_brought_back(create<obj_zombie>(2040, 640), landing);  // In the mine above, walking away.
 }
 
+/// A zombie of round 10 walking to the right at that speed, in a wave too big for it to rot away.
+Handle<obj_zombie> walker_at(Vec2 at, double speed) {
+    global().level = 10;
+    global().total_zombies = 20;
+    obj_zombie& zombie = create<obj_zombie>(at);
+    zombie.speedi = speed;
+    zombie.dir = Side::right;
+    return zombie;
+}
+
 // On the farm a zombie crossing the parlour drops through the hole in its floor to players in the cellar
 // below its west side. Seeing them as it fell, a fast one would turn back and climb out on the crate, and
 // never leave their sight: the beam under the hole hides them until it is past the crate.
@@ -376,11 +386,7 @@ TEST_F(ZombieTest, OnTheFarmZombiesCrossingTheParlourDropToPlayersInTheCellarBel
     player().move_to(cellar);
     step(60);  // Till the view has come down with the player.
     for (const double speed : {1.7, 2.1, 2.6, 3.3, 4.5}) {
-        global().level = 10;
-        global().total_zombies = 20;  // None rots away.
-        const Handle<obj_zombie> zombie = create<obj_zombie>(300, 320);
-        zombie->speedi = speed;
-        zombie->dir = Side::right;
+        const Handle<obj_zombie> zombie = walker_at({300, 320}, speed);
         // Out of sight, it may first be sent back to the spawner, at the far end of the farmhouse.
         step_until([&] { return !zombie || zombie->y > cellar.y - 32; }, 900);
         ASSERT_TRUE(zombie) << "speed " << speed;
@@ -388,6 +394,32 @@ TEST_F(ZombieTest, OnTheFarmZombiesCrossingTheParlourDropToPlayersInTheCellarBel
             << "speed " << speed << " is at " << zombie->x << "," << zombie->y;
         zombie->destroy();
         player().move_to(cellar);
+    }
+}
+
+// Climbing the crates from the church's crypt landing, a zombie slower than 2 comes, at 60 frames a second,
+// within turning distance of the wall under the churchyard's top step, and would turn back down; the wall
+// there is cut back, so that it climbs on.
+TEST_F(ZombieTest, OnTheChurchMapSlowZombiesClimbFromTheCryptLandingToTheChurchyard) {
+    finish_startup();
+    start(map_arise);
+    for (obj_door& door : each<obj_door>()) {
+        if (door.box().contains({1920, 336})) door.blow_open();  // The double door over the stairwell.
+    }
+    player().move_to({2040, 224});  // On the churchyard, in sight.
+    step(60);
+    for (const double speed : {1.5, 1.7}) {
+        for (int phase = 0; phase < 2; ++phase) {
+            // Risen from the crates' top, it reaches for the step's edge.
+            const Handle<obj_zombie> zombie = walker_at({1926, 318}, speed);
+            zombie->v_speed = -4;
+            step(phase);
+            const auto on_top = [&] { return zombie->y <= 256 && zombie->x > 1952; };
+            step_until([&] { return !zombie || on_top(); }, 300);
+            ASSERT_TRUE(zombie) << "speed " << speed;
+            EXPECT_TRUE(on_top()) << "speed " << speed << " is at " << zombie->x << "," << zombie->y;
+            zombie->destroy();
+        }
     }
 }
 
