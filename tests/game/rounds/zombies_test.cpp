@@ -403,6 +403,7 @@ TEST_F(ZombieTest, OnTheFarmZombiesCrossingTheParlourDropToPlayersInTheCellarBel
 TEST_F(ZombieTest, OnTheChurchMapSlowZombiesClimbFromTheCryptLandingToTheChurchyard) {
     finish_startup();
     start(map_arise);
+    const Vec2 step_edge{1952, 256};  // Where a zombie stands on the churchyard's top step.
     for (obj_door& door : each<obj_door>()) {
         if (door.box().contains({1920, 336})) door.blow_open();  // The double door over the stairwell.
     }
@@ -410,11 +411,11 @@ TEST_F(ZombieTest, OnTheChurchMapSlowZombiesClimbFromTheCryptLandingToTheChurchy
     step(60);
     for (const double speed : {1.5, 1.7}) {
         for (int phase = 0; phase < 2; ++phase) {
-            // Risen from the crates' top, it reaches for the step's edge.
-            const Handle<obj_zombie> zombie = walker_at({1926, 318}, speed);
+            const Vec2 over_crates{1926, 318};  // Risen from the crates' top, it reaches for the step's edge.
+            const Handle<obj_zombie> zombie = walker_at(over_crates, speed);
             zombie->v_speed = -4;
             step(phase);
-            const auto on_top = [&] { return zombie->y <= 256 && zombie->x > 1952; };
+            const auto on_top = [&] { return zombie->y <= step_edge.y && zombie->x > step_edge.x; };
             step_until([&] { return !zombie || on_top(); }, 300);
             ASSERT_TRUE(zombie) << "speed " << speed;
             EXPECT_TRUE(on_top()) << "speed " << speed << " is at " << zombie->x << "," << zombie->y;
