@@ -2,6 +2,8 @@
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
+#include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/roster.hpp"
 #include "game/rounds/corpse.hpp"
 #include "game/rounds/gore.hpp"
 #include "game/rounds/level_counter.hpp"
@@ -13,6 +15,7 @@
 #include "game/world/door.hpp"
 #include "game/world/jump_pad.hpp"
 #include "game/world/pickups.hpp"
+#include "support/recording_session.hpp"
 #include "zombie_test.hpp"
 
 namespace vyx {
@@ -318,16 +321,16 @@ TEST_F(ZombieTest, StragglersAreMovedOnlyTowardsThePlayersFloor) {
 
 class Stragglers : public ZombieTest {
 protected:
-    /// A straggler walking away from a player to its right makes its relocation check, in a game still full
-    /// of zombies, and is put on the spot.
-    void expect_brought_back(obj_zombie& zombie, Vec2 spot) {
-        zombie.dir = Side::left;
+    /// A straggler walking away from a player on that side of it makes its relocation check, in a game still
+    /// full of zombies, and is put on the spot.
+    void expect_brought_back(obj_zombie& zombie, Vec2 spot, Side player_side = Side::right) {
+        zombie.dir = opposite(player_side);
         global().total_zombies = 20;
         zombie.relocate_soon();
         step();
         EXPECT_NEAR(zombie.x, spot.x, 12);
         EXPECT_NEAR(zombie.y, spot.y, 12);
-        EXPECT_EQ(zombie.dir, Side::right) << "it sets off towards the player";
+        EXPECT_EQ(zombie.dir, player_side) << "it sets off towards the player";
     }
 };
 
@@ -364,6 +367,56 @@ TEST_F(Stragglers, FromAboveArePutOnTheLandingOfTheStairsDownToThePlayers) {
     step(300);  // Till the view has come down with the player.
     ASSERT_EQ(count_of<obj_spawn_spot>(), 2);
     expect_brought_back(create<obj_zombie>(2040, 640), landing);  // In the mine above, walking away.
+}
+
+// Friends who hold out in the middle of the hospital's wards see all of its floor as far as the hole over
+// casualty. A straggler below them, in the forecourt or in the basement under the theatre, is nearer to them
+// than the spot at the theatre's far end, and is put on the theatre's floor just beyond the hole: from there
+// every kind walks on to them, and the pad in the hole throws back one that drops in.
+TEST_F(Stragglers, InTheHospitalAreBroughtUpToFriendsHoldingOutInTheWards) {
+    finish_startup();
+    create<RecordingHost>();
+    start(map_test);
+    destroy_all<obj_zombie_spawn>();  // No wave but the stragglers.
+    roster()[2].name = "Ann";
+    scr_create_ghost_players();
+    obj_ghost_player& partner = *ghost_player(2);
+    const Vec2 wards{880, 288};
+    const auto hold_out = [&] {
+        player().move_to(wards);
+        partner.move_to(wards);
+    };
+    for (obj_door& door : each<obj_door>()) door.blow_open();
+    open_spawn_point({96, 448});  // The forecourt's, open from round 5 on.
+    hold_out();
+    step(60);                   // Till the doors have gone and the view has come to the wards.
+    destroy_all<obj_zombie>();  // Those let in where the doors opened.
+    for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = 5000;
+    const Vec2 forecourt{400, 448};
+    const Vec2 basement{1200, 608};  // Walking off to the boiler room.
+    const Vec2 theatre{1264, 288};
+    for (const auto& [kind, round, speed, from] : {std::tuple{swat, 34, 1.5, basement},
+                                                   {fat, 34, 1.7, forecourt},
+                                                   {mummy, 34, 2.1, basement},
+                                                   {header, 26, 3.0, basement},
+                                                   {runner, 34, 3.5, forecourt}}) {
+        hold_out();
+        obj_zombie& zombie = zombie_of(kind, from.x, round);
+        zombie.move_to(from);
+        zombie.speedi = speed;
+        expect_brought_back(zombie, theatre, Side::left);
+        const Handle<obj_zombie> walker = zombie;
+        step_until(
+            [&] {
+                hold_out();
+                return !walker || walker->distance_to(player()) < 32;
+            },
+            900);
+        ASSERT_TRUE(walker) << "speed " << speed;
+        EXPECT_LT(walker->distance_to(player()), 32)
+            << "speed " << speed << " is at " << walker->x << "," << walker->y;
+        walker->destroy();
+    }
 }
 
 /// A zombie of round 10 walking to the right at that speed, in a wave too big for it to rot away.
