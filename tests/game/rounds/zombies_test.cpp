@@ -419,9 +419,10 @@ TEST_F(Stragglers, InTheHospitalAreBroughtUpToFriendsHoldingOutInTheWards) {
     }
 }
 
-/// A zombie of round 10 walking to the right at that speed, in a wave too big for it to rot away.
-Handle<obj_zombie> walker_at(Vec2 at, double speed) {
-    global().level = 10;
+/// A zombie of that round walking to the right at that speed, in a wave too big for it to rot away. Round 10
+/// brings the common kinds, and round 26 only jumping heads.
+Handle<obj_zombie> walker_at(Vec2 at, double speed, int round = 10) {
+    global().level = round;
     global().total_zombies = 20;
     obj_zombie& zombie = create<obj_zombie>(at);
     zombie.speedi = speed;
@@ -473,6 +474,38 @@ TEST_F(ZombieTest, OnTheChurchMapSlowZombiesClimbFromTheCryptLandingToTheChurchy
             ASSERT_TRUE(zombie) << "speed " << speed;
             EXPECT_TRUE(on_top()) << "speed " << speed << " is at " << zombie->x << "," << zombie->y;
             zombie->destroy();
+        }
+    }
+}
+
+// From the city hotel's lobby the only way up to friends on its roof is over the park-side crates and back
+// across the open double door to the east balcony. A zombie climbing the crates must see the friends while it
+// still rises, or it falls back into the lobby; a jumping head, the smallest, has its eyes lowest. The roof's
+// east end steps down a cell, so that nothing of it stands in the way.
+TEST_F(ZombieTest, OnTheCityMapJumpingHeadsClimbFromTheHotelLobbyToFriendsOnTheRoof) {
+    finish_startup();
+    start(map_city);
+    for (obj_door& door : each<obj_door>()) {
+        if (door.box().contains({2160, 256}) || door.box().contains({2096, 160}))
+            door.blow_open();  // The lobby's door to the park, and the east balcony's door to the roof.
+    }
+    set_invulnerable(true);  // Each head that gets there bites.
+    const Vec2 camp{1904, 96};  // Where the players hold out.
+    const Vec2 lobby{2050, 276};  // On the floor, under the east balcony.
+    constexpr double roof_top = 128;
+    constexpr double roof_end = 1984;  // Where it steps down to the balcony.
+    player().move_to(camp);
+    step(60);
+    for (const double speed : {3.0, 3.5}) {
+        for (int phase = 0; phase < 2; ++phase) {
+            const Handle<obj_zombie> head = walker_at(lobby, speed, 26);
+            ASSERT_TRUE(head->is_jumping_head());
+            step(phase);
+            const auto on_roof = [&] { return head->y < roof_top && head->x < roof_end; };
+            step_until([&] { return !head || on_roof(); }, 900);
+            ASSERT_TRUE(head) << "speed " << speed;
+            EXPECT_TRUE(on_roof()) << "speed " << speed << " is at " << head->x << "," << head->y;
+            head->destroy();
         }
     }
 }
