@@ -419,8 +419,28 @@ TEST_F(Stragglers, InTheHospitalAreBroughtUpToFriendsHoldingOutInTheWards) {
     }
 }
 
-/// A zombie of that round walking to the right at that speed, in a wave too big for it to rot away. Round 10
-/// brings the common kinds, and round 26 only jumping heads.
+// In the city the gun shop's spawn points lie in sight of players holding out in it, and the only unseen
+// one on their floor was the square's footbridge, beyond the square, the hotel and the park: late rounds
+// dragged on while stragglers walked back from there. The park's step by the lobby's door has one of its
+// own.
+TEST_F(Stragglers, InTheCityArePutOnTheParkStepForPlayersInTheGunShop) {
+    finish_startup();
+    start(map_city);
+    for (obj_door& door : each<obj_door>()) door.blow_open();
+    step();
+    for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = 5000;
+    player().move_to({2704, 192});
+    step(300);  // Till the view has come along the street with the player.
+    // The first wave's stragglers are brought there too, and the spot rests once it has taken its share.
+    destroy_all<obj_zombie>();
+    global().unactive_zombies = 0;
+    const Vec2 park_step{2216, 224};
+    ASSERT_TRUE(step_until([&] { return at_point<obj_spawn_spot>(park_step); }, 300));
+    expect_brought_back(create<obj_zombie>(600, 256), park_step);  // On the street, walking away.
+}
+
+/// A zombie of that round walking to the right at that speed, in a wave too big for it to rot away. Round
+/// 10 brings the common kinds, and round 26 only jumping heads.
 Handle<obj_zombie> walker_at(Vec2 at, double speed, int round = 10) {
     global().level = round;
     global().total_zombies = 20;
@@ -451,9 +471,9 @@ TEST_F(ZombieTest, OnTheFarmZombiesCrossingTheParlourDropToPlayersInTheCellarBel
     }
 }
 
-// Climbing the crates from the church's crypt landing, a zombie slower than 2 comes, at 60 frames a second,
-// within turning distance of the wall under the churchyard's top step, and would turn back down; the wall
-// there is cut back, so that it climbs on.
+// Climbing the crates from the church's crypt landing, a zombie slower than 2 comes, at 60 frames a
+// second, within turning distance of the wall under the churchyard's top step, and would turn back down;
+// the wall there is cut back, so that it climbs on.
 TEST_F(ZombieTest, OnTheChurchMapSlowZombiesClimbFromTheCryptLandingToTheChurchyard) {
     finish_startup();
     start(map_arise);
@@ -478,10 +498,10 @@ TEST_F(ZombieTest, OnTheChurchMapSlowZombiesClimbFromTheCryptLandingToTheChurchy
     }
 }
 
-// From the city hotel's lobby the only way up to friends on its roof is over the park-side crates and back
-// across the open double door to the east balcony. A zombie climbing the crates must see the friends while it
-// still rises, or it falls back into the lobby; a jumping head, the smallest, has its eyes lowest. The roof's
-// east end steps down a cell, so that nothing of it stands in the way.
+// From the city hotel's lobby the only way up to friends on its roof is over the park-side crates and
+// back across the open double door to the east balcony. A zombie climbing the crates must see the friends
+// while it still rises, or it falls back into the lobby; a jumping head, the smallest, has its eyes
+// lowest. The roof's east end steps down a cell, so that nothing of it stands in the way.
 TEST_F(ZombieTest, OnTheCityMapJumpingHeadsClimbFromTheHotelLobbyToFriendsOnTheRoof) {
     finish_startup();
     start(map_city);
@@ -489,8 +509,8 @@ TEST_F(ZombieTest, OnTheCityMapJumpingHeadsClimbFromTheHotelLobbyToFriendsOnTheR
         if (door.box().contains({2160, 256}) || door.box().contains({2096, 160}))
             door.blow_open();  // The lobby's door to the park, and the east balcony's door to the roof.
     }
-    set_invulnerable(true);  // Each head that gets there bites.
-    const Vec2 camp{1904, 96};  // Where the players hold out.
+    set_invulnerable(true);       // Each head that gets there bites.
+    const Vec2 camp{1904, 96};    // Where the players hold out.
     const Vec2 lobby{2050, 276};  // On the floor, under the east balcony.
     constexpr double roof_top = 128;
     constexpr double roof_end = 1984;  // Where it steps down to the balcony.
