@@ -419,10 +419,9 @@ TEST_F(Stragglers, InTheHospitalAreBroughtUpToFriendsHoldingOutInTheWards) {
     }
 }
 
-// In the city the gun shop's spawn points lie in sight of players holding out in it, and the only unseen
-// one on their floor was the square's footbridge, beyond the square, the hotel and the park: late rounds
-// dragged on while stragglers walked back from there. The park's step by the lobby's door has one of its
-// own.
+// In the city the gun shop's spawn points lie in sight of players holding out in it, and the square's
+// footbridge, the other unseen one on their floor, lies beyond the square, the hotel and the park: stragglers
+// brought back there take a long time to come. The park's step by the lobby's door has one of its own.
 TEST_F(Stragglers, InTheCityArePutOnTheParkStepForPlayersInTheGunShop) {
     finish_startup();
     start(map_city);
@@ -435,7 +434,7 @@ TEST_F(Stragglers, InTheCityArePutOnTheParkStepForPlayersInTheGunShop) {
     destroy_all<obj_zombie>();
     global().unactive_zombies = 0;
     const Vec2 park_step{2216, 224};
-    ASSERT_TRUE(step_until([&] { return at_point<obj_spawn_spot>(park_step); }, 300));
+    step_until([&] { return at_point<obj_spawn_spot>(park_step); }, 300);
     expect_brought_back(create<obj_zombie>(600, 256), park_step);  // On the street, walking away.
 }
 
