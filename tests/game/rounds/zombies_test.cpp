@@ -438,6 +438,31 @@ TEST_F(Stragglers, InTheCityArePutOnTheParkStepForPlayersInTheGunShop) {
     expect_brought_back(create<obj_zombie>(600, 256), park_step);  // On the street, walking away.
 }
 
+// Friends on the mall's ledge over the atrium's fountain see neither the atrium's far end, beyond its
+// stairwell, nor the arcade under it. Stragglers there are nearer to them than the concourse's far spot, and
+// went on round through the arcade; the high spot by the atrium's doorway is nearer still. The one by the
+// entrance lies nearer to a straggler at the far end, which so does not count as having come past it.
+TEST_F(Stragglers, OnTheMallComeBackToTheFountainLedgeFromBeyondTheStairwellAndFromTheArcade) {
+    finish_startup();
+    start(map_factory);
+    for (obj_door& door : each<obj_door>()) {
+        if (door.box().contains({2096, 400})) door.blow_open();  // The atrium's doorway to the concourse.
+    }
+    step();
+    for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = 5000;
+    player().move_to({2384, 288});
+    step(300);  // Till the view has come up with the player.
+    const Vec2 by_the_doorway{2000, 288};
+    const Vec2 beyond_the_stairwell{2900, 384};
+    const Vec2 in_the_arcade{2000, 576};  // Just out of sight, walking off to the stockroom.
+    for (const Vec2 from : {beyond_the_stairwell, in_the_arcade}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.y);
+        obj_zombie& zombie = create<obj_zombie>(from);
+        expect_brought_back(zombie, by_the_doorway);
+        zombie.destroy();
+    }
+}
+
 /// A zombie of that round walking to the right at that speed, in a wave too big for it to rot away. Round
 /// 10 brings the common kinds, and round 26 only jumping heads.
 Handle<obj_zombie> walker_at(Vec2 at, double speed, int round = 10) {
