@@ -332,6 +332,18 @@ protected:
         EXPECT_NEAR(zombie.y, spot.y, 12);
         EXPECT_EQ(zombie.dir, player_side) << "it sets off towards the player";
     }
+
+    /// Player 1 holds out there on the mall with every door open, before any zombie has come.
+    void hold_out_on_the_mall(Vec2 at) {
+        finish_startup();
+        start(map_factory);
+        player().move_to(at);
+        step(300);                  // Till the view has come to the player.
+        destroy_all<obj_zombie>();  // None is to be brought back first and use the spots up.
+        for (obj_door& door : each<obj_door>()) door.blow_open();
+        for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = 5000;
+        step(60);  // Till the spawn points in sight have closed.
+    }
 };
 
 // A spot on the player's own floor, though farther off than one straight below, is the one to bring a
@@ -440,27 +452,32 @@ TEST_F(Stragglers, InTheCityArePutOnTheParkStepForPlayersInTheGunShop) {
 
 // Friends on the mall's ledge over the atrium's fountain see neither the atrium's far end, beyond its
 // stairwell, nor the arcade under it. Stragglers there are nearer to them than the concourse's far spot, and
-// went on round through the arcade; the high spot by the atrium's doorway is nearer still. The one by the
-// entrance lies nearer to a straggler at the far end, which so does not count as having come past it.
-TEST_F(Stragglers, OnTheMallComeBackToTheFountainLedgeFromBeyondTheStairwellAndFromTheArcade) {
-    finish_startup();
-    start(map_factory);
-    for (obj_door& door : each<obj_door>()) {
-        if (door.box().contains({2096, 400})) door.blow_open();  // The atrium's doorway to the concourse.
+// went on round through the arcade; the high spot by the atrium's doorway is nearer still. From the ledge's
+// west end the arcade's spot is in sight too: the one by the entrance is then what lies nearer to a straggler
+// at the far end than the doorway's, which so does not count as already come past.
+TEST_F(Stragglers, OnTheMallComeBackToTheFountainLedgeFromTheArcadeAndFromBeyondTheStairwell) {
+    const Vec2 by_the_doorway{1960, 288};
+    struct Case {
+        Vec2 camp;
+        Vec2 straggler;
+    };
+    const Case cases[] = {
+        {.camp = {2384, 288}, .straggler = {2000, 576}},  // In the arcade, just out of sight.
+        {.camp = {2330, 288}, .straggler = {2900, 384}},  // Beyond the stairwell.
+    };
+    for (const Case& it : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << it.straggler.x << "," << it.straggler.y);
+        hold_out_on_the_mall(it.camp);
+        expect_brought_back(create<obj_zombie>(it.straggler), by_the_doorway);
     }
-    step();
-    for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = 5000;
-    player().move_to({2384, 288});
-    step(300);  // Till the view has come up with the player.
-    const Vec2 by_the_doorway{2000, 288};
-    const Vec2 beyond_the_stairwell{2900, 384};
-    const Vec2 in_the_arcade{2000, 576};  // Just out of sight, walking off to the stockroom.
-    for (const Vec2 from : {beyond_the_stairwell, in_the_arcade}) {
-        SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.y);
-        obj_zombie& zombie = create<obj_zombie>(from);
-        expect_brought_back(zombie, by_the_doorway);
-        zombie.destroy();
-    }
+}
+
+// The mall's upper shops have their own spawn point in sight from their middle, and the landing's lie at the
+// far end of the shops: a straggler brought back there walked their whole length. The one at the balcony's
+// end is just out of sight from their middle.
+TEST_F(Stragglers, OnTheMallComeBackToTheUpperShopsFromTheBalconysEnd) {
+    hold_out_on_the_mall({1744, 192});
+    expect_brought_back(create<obj_zombie>(1094, 576), {2112, 192}, Side::left);  // Down in the supermarket.
 }
 
 /// A zombie of that round walking to the right at that speed, in a wave too big for it to rot away. Round
