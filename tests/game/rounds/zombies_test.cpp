@@ -512,6 +512,29 @@ TEST_F(ZombieTest, OnTheFarmZombiesCrossingTheParlourDropToPlayersInTheCellarBel
     }
 }
 
+// On the farm the yard's stairwell down to the cellar opens level with the yard, so that a jumping head
+// coming from the yard, which climbs only a step, leaps the gap and goes on to players holding out in the
+// parlour. From a top step a cell down it would miss the far side, and wander in the cellar below them.
+TEST_F(ZombieTest, OnTheFarmJumpingHeadsFromTheYardLeapTheStairwellToPlayersInTheParlour) {
+    finish_startup();
+    start(map_homerun);
+    destroy_all<obj_zombie_spawn>();  // Sent back there, it would come in from the farmhouse's far end.
+    const Vec2 parlour{304, 320};
+    player().move_to(parlour);
+    step(60);
+    for (const double speed : {3.0, 3.25, 3.5}) {
+        const Handle<obj_zombie> head = walker_at({960, 360}, speed, 26);  // On the yard, east of it.
+        ASSERT_TRUE(head->is_jumping_head());
+        head->dir = Side::left;
+        const auto in_parlour = [&] { return head->x < parlour.x + 64 && head->y < parlour.y + 32; };
+        step_until([&] { return !head || in_parlour(); }, 600);
+        ASSERT_TRUE(head) << "speed " << speed;
+        EXPECT_TRUE(in_parlour()) << "speed " << speed << " is at " << head->x << "," << head->y;
+        head->destroy();
+        player().move_to(parlour);
+    }
+}
+
 // Climbing the crates from the church's crypt landing, a zombie slower than 2 comes, at 60 frames a
 // second, within turning distance of the wall under the churchyard's top step, and would turn back down;
 // the wall there is cut back, so that it climbs on.
