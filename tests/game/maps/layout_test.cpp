@@ -185,6 +185,38 @@ protected:
         }
     }
 
+    struct Stretch {
+        int first_round;
+        int rounds;
+        int longest_round;  ///< Frames, at 60 a second; later rounds bring more zombies, and slower ones.
+    };
+
+    /// Plays those rounds with a friend, every door open, both of them holding out at the camp; the first
+    /// round that does not end in time, if any.
+    std::optional<int> stalled_round(Vec2 camp, const Stretch& stretch) {
+        start(GetParam().id);
+        set_invulnerable(true);
+        create<RecordingHost>();
+        roster()[2].name = "Ann";
+        scr_create_ghost_players();  // As the host does when a friend joins.
+        obj_ghost_player& partner = *ghost_player(2);
+        for (obj_door& door : each<obj_door>()) door.blow_open();
+        for (const obj_elevator& elevator : each<obj_elevator>()) {
+            for (const Vec2 spawn : elevator.spawns) open_spawn_point(spawn);
+        }
+        skip_to_round(stretch.first_round);
+        for (int round = stretch.first_round; round < stretch.first_round + stretch.rounds; ++round) {
+            const auto hold_out = [&] {
+                find<obj_player>()->move_to(camp);
+                partner.move_to(camp);
+                shoot_whatever_is_in_sight(camp);
+                return global().level > round;
+            };
+            if (!step_until(hold_out, stretch.longest_round)) return round;
+        }
+        return std::nullopt;
+    }
+
     std::optional<Survey> survey;
     int home = 0;
 };
@@ -286,39 +318,25 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
 
 // In a game with friends no zombie rots away at the end of a round: each must come in the end to where the
 // players can shoot it, wherever they hold out together. Stragglers are brought back to an unseen spawn point
-// on their floor, so each floor needs one from which zombies walk to them, or a way for every speed up or
-// down to it.
+// on their floor, so each floor needs one from which zombies walk to them, or a way for every kind up or down
+// to it.
 TEST_P(Layout, WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
-    constexpr int first_round = 10;  // The common zombies walk at their full speeds.
-    constexpr int rounds = 6;        // Up to the doctor's, the fastest; often only the last one is caught.
-    constexpr int longest_round = 12000;  // Frames, at 60 a second.
+    constexpr Stretch stretches[] = {
+        {10, 6, 12000},  // The common zombies at their full speeds, up to the doctor's round, the fastest.
+        {26, 1, 24000},  // All jumping heads, which climb only a step of one cell.
+        {33, 1, 24000},  // Every kind, with mummies, SWAT and fat zombies slower than the common ones.
+    };
     std::string stalled;
     for (const Vec2 camp : rooms(all_open)) {
-        start(GetParam().id);
-        set_invulnerable(true);
-        create<RecordingHost>();
-        roster()[2].name = "Ann";
-        scr_create_ghost_players();  // As the host does when a friend joins.
-        obj_ghost_player& partner = *ghost_player(2);
-        for (obj_door& door : each<obj_door>()) door.blow_open();
-        for (const obj_elevator& elevator : each<obj_elevator>()) {
-            for (const Vec2 spawn : elevator.spawns) open_spawn_point(spawn);
-        }
-        skip_to_round(first_round);
-        for (int round = first_round; round < first_round + rounds; ++round) {
-            const auto hold_out = [&] {
-                find<obj_player>()->move_to(camp);
-                partner.move_to(camp);
-                shoot_whatever_is_in_sight(camp);
-                return global().level > round;
-            };
-            if (step_until(hold_out, longest_round)) continue;
-            stalled += fmt::format("\nat {},{} in round {} the zombies wander at", camp.x, camp.y, round);
-            for (const obj_zombie& zombie : each<obj_zombie>()) {
-                if (zombie.type != ZombieKind::tank)  // It does not hold up a round.
-                    stalled += fmt::format(" {},{}", round_even(zombie.x), round_even(zombie.y));
+        for (const Stretch& stretch : stretches) {
+            if (const auto round = stalled_round(camp, stretch)) {
+                stalled +=
+                    fmt::format("\nat {},{} in round {} the zombies wander at", camp.x, camp.y, *round);
+                for (const obj_zombie& zombie : each<obj_zombie>()) {
+                    if (zombie.type != ZombieKind::tank)  // It does not hold up a round.
+                        stalled += fmt::format(" {},{}", round_even(zombie.x), round_even(zombie.y));
+                }
             }
-            break;
         }
     }
     EXPECT_EQ(stalled, "");
