@@ -381,6 +381,47 @@ TEST_F(Stragglers, FromAboveArePutOnTheLandingOfTheStairsDownToThePlayers) {
     expect_brought_back(create<obj_zombie>(2040, 640), landing);  // In the mine above, walking away.
 }
 
+// On the farm a slow zombie walking west along the mine floor drops into the stairwell above the pit and
+// catches on the crate under its top step. Seeing friends in the pit from there, it would turn and climb back
+// out onto the mine floor, in their sight but out of their reach, and never be brought back: the rock hanging
+// from the cave's roof past the foot of the stairs hides them until it has landed.
+TEST_F(Stragglers, OnTheFarmSlowOnesDropThroughTheMinesStairwellToFriendsInThePit) {
+    finish_startup();
+    create<RecordingHost>();
+    start(map_homerun);
+    destroy_all<obj_zombie_spawn>();  // No wave but the stragglers.
+    roster()[2].name = "Ann";
+    scr_create_ghost_players();
+    obj_ghost_player& partner = *ghost_player(2);
+    const Vec2 pit{2544, 832};  // In the bunker's doorway.
+    const auto hold_out = [&] {
+        player().move_to(pit);
+        partner.move_to(pit);
+    };
+    for (obj_door& door : each<obj_door>()) door.blow_open();
+    hold_out();
+    step(60);                   // Till the doors have gone and the view has come down to the pit.
+    destroy_all<obj_zombie>();  // Those let in where the doors opened.
+    for (int start = 2400; start < 2405; ++start) {  // Each reaches the gap in its own phase of thinking.
+        obj_zombie& fat = zombie_of(ZombieKind::fat, start, 34);
+        fat.move_to({double(start), 640});
+        fat.speedi = 1.7;
+        fat.dir = Side::left;
+        global().total_zombies = 20;
+        const Handle<obj_zombie> walker = fat;
+        step_until(
+            [&] {
+                hold_out();
+                return !walker || walker->distance_to(player()) < 32;
+            },
+            2400);
+        ASSERT_TRUE(walker) << "from " << start;
+        EXPECT_LT(walker->distance_to(player()), 32)
+            << "from " << start << " it is at " << walker->x << "," << walker->y;
+        walker->destroy();
+    }
+}
+
 // Friends who hold out in the middle of the hospital's wards see all of its floor as far as the hole over
 // casualty. A straggler below them, in the forecourt or in the basement under the theatre, is nearer to them
 // than the spot at the theatre's far end, and is put on the theatre's floor just beyond the hole: from there
