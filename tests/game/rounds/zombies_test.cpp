@@ -1,4 +1,7 @@
 #include <set>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
@@ -333,6 +336,42 @@ protected:
         EXPECT_EQ(zombie.dir, player_side) << "it sets off towards the player";
     }
 
+    Vec2 camp_;
+
+    /// A game on that map with a friend, every door open and no wave but the stragglers; both hold out there.
+    void start_with_a_friend_at(RoomId map, Vec2 camp) {
+        finish_startup();
+        create<RecordingHost>();
+        start(map);
+        destroy_all<obj_zombie_spawn>();
+        roster()[2].name = "Ann";
+        scr_create_ghost_players();
+        camp_ = camp;
+        for (obj_door& door : each<obj_door>()) door.blow_open();
+        hold_out();
+        step(60);                   // Till the doors have gone and the view has come to the friends.
+        destroy_all<obj_zombie>();  // Those let in where the doors opened.
+    }
+
+    void hold_out() {
+        player().move_to(camp_);
+        ghost_player(2)->move_to(camp_);
+    }
+
+    /// The straggler walks to the friends within that many frames; it is gone afterwards.
+    void expect_to_reach_the_friends(obj_zombie& zombie, int frames, const std::string& which) {
+        const Handle<obj_zombie> walker = zombie;
+        step_until(
+            [&] {
+                hold_out();
+                return !walker || walker->distance_to(player()) < 32;
+            },
+            frames);
+        ASSERT_TRUE(walker) << which;
+        EXPECT_LT(walker->distance_to(player()), 32) << which << " is at " << walker->x << "," << walker->y;
+        walker->destroy();
+    }
+
     /// Player 1 holds out there on the mall with every door open, before any zombie has come.
     void hold_out_on_the_mall(Vec2 at) {
         finish_startup();
@@ -386,39 +425,14 @@ TEST_F(Stragglers, FromAboveArePutOnTheLandingOfTheStairsDownToThePlayers) {
 // out onto the mine floor, in their sight but out of their reach, and never be brought back: the rock hanging
 // from the cave's roof past the foot of the stairs hides them until it has landed.
 TEST_F(Stragglers, OnTheFarmSlowOnesDropThroughTheMinesStairwellToFriendsInThePit) {
-    finish_startup();
-    create<RecordingHost>();
-    start(map_homerun);
-    destroy_all<obj_zombie_spawn>();  // No wave but the stragglers.
-    roster()[2].name = "Ann";
-    scr_create_ghost_players();
-    obj_ghost_player& partner = *ghost_player(2);
-    const Vec2 pit{2544, 832};  // In the bunker's doorway.
-    const auto hold_out = [&] {
-        player().move_to(pit);
-        partner.move_to(pit);
-    };
-    for (obj_door& door : each<obj_door>()) door.blow_open();
-    hold_out();
-    step(60);                   // Till the doors have gone and the view has come down to the pit.
-    destroy_all<obj_zombie>();  // Those let in where the doors opened.
-    for (int start = 2400; start < 2405; ++start) {  // Each reaches the gap in its own phase of thinking.
+    start_with_a_friend_at(map_homerun, {2544, 832});  // In the pit, in the bunker's doorway.
+    for (int start = 2400; start < 2405; ++start) {    // Each reaches the gap in its own phase of thinking.
         obj_zombie& fat = zombie_of(ZombieKind::fat, start, 34);
         fat.move_to({double(start), 640});
         fat.speedi = 1.7;
         fat.dir = Side::left;
         global().total_zombies = 20;
-        const Handle<obj_zombie> walker = fat;
-        step_until(
-            [&] {
-                hold_out();
-                return !walker || walker->distance_to(player()) < 32;
-            },
-            2400);
-        ASSERT_TRUE(walker) << "from " << start;
-        EXPECT_LT(walker->distance_to(player()), 32)
-            << "from " << start << " it is at " << walker->x << "," << walker->y;
-        walker->destroy();
+        expect_to_reach_the_friends(fat, 2400, fmt::format("from {}", start));
     }
 }
 
@@ -427,23 +441,8 @@ TEST_F(Stragglers, OnTheFarmSlowOnesDropThroughTheMinesStairwellToFriendsInThePi
 // than the spot at the theatre's far end, and is put on the theatre's floor just beyond the hole: from there
 // every kind walks on to them, and the pad in the hole throws back one that drops in.
 TEST_F(Stragglers, InTheHospitalAreBroughtUpToFriendsHoldingOutInTheWards) {
-    finish_startup();
-    create<RecordingHost>();
-    start(map_test);
-    destroy_all<obj_zombie_spawn>();  // No wave but the stragglers.
-    roster()[2].name = "Ann";
-    scr_create_ghost_players();
-    obj_ghost_player& partner = *ghost_player(2);
-    const Vec2 wards{880, 288};
-    const auto hold_out = [&] {
-        player().move_to(wards);
-        partner.move_to(wards);
-    };
-    for (obj_door& door : each<obj_door>()) door.blow_open();
+    start_with_a_friend_at(map_test, {880, 288});
     open_spawn_point({96, 448});  // The forecourt's, open from round 5 on.
-    hold_out();
-    step(60);                   // Till the doors have gone and the view has come to the wards.
-    destroy_all<obj_zombie>();  // Those let in where the doors opened.
     for (obj_spawn_here& point : each<obj_spawn_here>()) point.dt_to_player = 5000;
     const Vec2 forecourt{400, 448};
     const Vec2 basement{1200, 608};  // Walking off to the boiler room.
@@ -458,17 +457,7 @@ TEST_F(Stragglers, InTheHospitalAreBroughtUpToFriendsHoldingOutInTheWards) {
         zombie.move_to(from);
         zombie.speedi = speed;
         expect_brought_back(zombie, theatre, Side::left);
-        const Handle<obj_zombie> walker = zombie;
-        step_until(
-            [&] {
-                hold_out();
-                return !walker || walker->distance_to(player()) < 32;
-            },
-            900);
-        ASSERT_TRUE(walker) << "speed " << speed;
-        EXPECT_LT(walker->distance_to(player()), 32)
-            << "speed " << speed << " is at " << walker->x << "," << walker->y;
-        walker->destroy();
+        expect_to_reach_the_friends(zombie, 900, fmt::format("speed {}", speed));
     }
 }
 
