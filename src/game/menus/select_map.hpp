@@ -8,17 +8,19 @@
 
 #include "engine/scene/entity.hpp"
 #include "game/menus/fades.hpp"
+#include "game/rooms.hpp"
 
 namespace vyx {
 
 /// The titles of the built-in maps, by index.
-inline constexpr std::array<std::string_view, 6> map_names{
-    "ABANDONED HOSPITAL", "RED SNOW", "NIGHT AT THE MALL", "ARISE", "AREA 73", "HOMERUN"};
+inline constexpr auto map_names = std::to_array<std::string_view>(
+    {"ABANDONED HOSPITAL", "RED SNOW", "NIGHT AT THE MALL", "ARISE", "AREA 73", "HOMERUN"});
+static_assert(map_names.size() == builtin_maps.size(), "every built-in map has a title");
 
 /// The carousel of maps. Its frame is the entry on show. It sells the locked maps and starts the chosen one.
 class obj_select_map final : public Entity {
 public:
-    int maps_number = 5;          ///< The last entry.
+    int maps_number = std::ssize(builtin_maps) - 1;  ///< The last entry.
     std::string mapname;          ///< Of the entry on show. Whoever shows custom maps keeps it up to date.
     bool can_use_gamepad = true;  ///< The pad's focus is here.
 
