@@ -14,6 +14,7 @@ import hashlib
 import json
 import os
 import pathlib
+import random
 import shlex
 import subprocess
 import sys
@@ -76,6 +77,7 @@ def main():
     salt = version + (root / ".clang-tidy").read_bytes()
 
     sources = checked_sources(root, build)
+    random.shuffle(sources)  # so that checkouts checked at once share their work rather than repeat it
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         findings = [found for found in pool.map(lambda entry: tidy(entry, root, build, salt, passed), sources) if found]
     for found in findings:
