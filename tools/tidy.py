@@ -28,8 +28,8 @@ def checked_sources(root, build):
 
 
 def preprocessing(command):
-    """The compile command, turned into one that prints the preprocessed text: a precompiled header is read
-    as the headers that it was made of."""
+    """The compile command, turned into one that prints the preprocessed text with its comments, which
+    NOLINT and argument comments make count: a precompiled header is read as the headers that it was made of."""
     words, kept = shlex.split(command), []
     skip = 0
     for index, word in enumerate(words):
@@ -41,7 +41,7 @@ def preprocessing(command):
             skip = 1
         elif word not in ("-c", "-MD", "-MMD"):
             kept.append(word)
-    return kept + ["-E", "-o", "-"]
+    return kept + ["-E", "-C", "-o", "-"]
 
 
 def fingerprint(entry, salt):
