@@ -10,7 +10,7 @@ namespace {
 constexpr int default_max_amount = 10;
 
 obj_HUD_message& open_host(DialogKind kind) {
-    if (kind != DialogKind::notice) global().stick_armed = true;
+    if (kind != DialogKind::notice) global().stick_armed.rearm();
     if (kind != DialogKind::notice && kind != DialogKind::text_entry) global().selected_button = 1;
     if (kind == DialogKind::amount) global().max_amount = default_max_amount;
     return create<obj_HUD_message>(view().origin());

@@ -61,11 +61,10 @@ bool answers_with(PadButton button) {
 bool step_with_pad(int& value, int low, int high, const PadLine& line, bool rearms_while_held) {
     const int pad = player1_pad();
     if (!pad_connected(pad)) return false;
-    if (line.centred(pad) && (rearms_while_held || !line.held(pad))) global().stick_armed = true;
+    global().stick_armed.rearm(line.centred(pad) && (rearms_while_held || !line.held(pad)));
     const int step = line.stick_push(pad) != 0 ? line.stick_push(pad) : line.press(pad);
-    if (!global().stick_armed || step == 0 || value + step < low || value + step > high) return false;
+    if (step == 0 || value + step < low || value + step > high || !global().stick_armed.spend()) return false;
     value += step;
-    global().stick_armed = false;
     return true;
 }
 

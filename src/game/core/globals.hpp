@@ -9,6 +9,7 @@
 #include "engine/gfx/colour.hpp"
 #include "engine/math/geometry.hpp"
 #include "engine/system/shared.hpp"
+#include "game/core/centre_latch.hpp"
 #include "game/core/perks.hpp"
 #include "game/core/trophies.hpp"
 #include "game/rooms.hpp"
@@ -84,7 +85,7 @@ struct Globals {
     int max_amount = 10;            ///< The amount picker's upper bound.
     bool backbut = true;            ///< Backspace and the pad may answer: the press that opened it is over.
     int selected_button = 1;        ///< The button under the pad's highlight, from 1.
-    bool stick_armed = true;        ///< The stick has been back at its centre, so its next push counts.
+    CentreLatch stick_armed{true};  ///< For the dialogs' and the keyboard's cursors.
 
     // Profile. Change the balance through awards.hpp alone.
     std::string rank_name = wire::guest_name;

@@ -130,15 +130,15 @@ ScreenKeyboard::Function ScreenKeyboard::function_from_pad() {
 
 void ScreenKeyboard::move_cursor() {
     const int pad = player1_pad();
-    bool& armed = global().stick_armed;
-    if (pad_across.centred(pad) && pad_down.centred(pad) && !pad_across.held(pad) && !pad_down.held(pad))
-        armed = true;
-    if (!armed) return;
+    CentreLatch& armed = global().stick_armed;
+    armed.rearm(pad_across.centred(pad) && pad_down.centred(pad) && !pad_across.held(pad) &&
+                !pad_down.held(pad));
+    if (!armed.ready()) return;
 
     // The stick can move both ways at once, the d-pad only one.
     const int across = pad_across.centred(pad) ? pad_across.press(pad) : pad_across.stick_push(pad);
     const int down = pad_down.centred(pad) && across == 0 ? pad_down.press(pad) : pad_down.stick_push(pad);
-    armed = across == 0 && down == 0;
+    if (across != 0 || down != 0) armed.disarm();
 
     const int row = (cursor.row + down + row_count) % row_count;
     const int column = cursor.column + across + rows[cursor.row].indent - rows[row].indent;

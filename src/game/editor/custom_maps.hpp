@@ -6,6 +6,7 @@
 
 #include "engine/gfx/sprites.hpp"
 #include "engine/scene/entity.hpp"
+#include "game/core/centre_latch.hpp"
 #include "game/menus/page_turn.hpp"
 
 namespace vyx {
@@ -29,8 +30,8 @@ class obj_select_map_settings final : public Entity {
     std::vector<std::string> level_list;
     std::vector<LoadedSprite> icons;  ///< By map; empty where it has none that can be read.
     PageTurn<Page> pages{.chosen = Page::original, .shown = Page::original, .alpha = 1};
-    bool has_focus = false;  ///< The pad's focus is here, not on the carousel.
-    bool tatti_can = false;  ///< The stick has been back at its centre.
+    bool has_focus = false;        ///< The pad's focus is here, not on the carousel.
+    CentreLatch tatti_can{false};  ///< For the stick's pushes, both ways.
 
     Alarm pad_turn{this, &obj_select_map_settings::turn_over};
 };

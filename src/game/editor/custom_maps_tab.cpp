@@ -43,9 +43,9 @@ void obj_select_map_settings::on_input() {
 
 void obj_select_map_settings::read_pad() {
     const int pad = player1_pad();
-    if (pad_across.centred(pad) && pad_down.centred(pad)) tatti_can = true;
+    tatti_can.rearm(pad_across.centred(pad) && pad_down.centred(pad));
     const auto pushed = [&](const PadLine& line) {
-        return line.press(pad) != 0 || (line.stick_push(pad) != 0 && std::exchange(tatti_can, false));
+        return line.press(pad) != 0 || (line.stick_push(pad) != 0 && tatti_can.spend());
     };
 
     if (pushed(pad_down)) {

@@ -65,7 +65,7 @@ void obj_menu_button::start_sliding() {
 
 void obj_menu_button::take_focus() {
     seelected = true;
-    tatti_change = false;
+    tatti_change.disarm();
 }
 
 std::optional<PlayerTab> obj_menu_button::player_tab() const {
@@ -182,8 +182,9 @@ void obj_menu_button::read_pad() {
 
 void obj_menu_button::read_focus_moves() {
     const int pad = player1_pad();
-    if (pad_down.centred(pad) && !pad_held(pad, PadButton::down)) tatti_change = true;
-    if (const int step = firm_push(pad_down, pad); step != 0 && seelected && tatti_change) move_focus(step);
+    tatti_change.rearm(pad_down.centred(pad) && !pad_held(pad, PadButton::down));
+    if (const int step = firm_push(pad_down, pad); step != 0 && seelected && tatti_change.ready())
+        move_focus(step);
 }
 
 void obj_menu_button::move_focus(int step) {
@@ -200,10 +201,9 @@ void obj_menu_button::move_focus(int step) {
 
 void obj_menu_button::read_bot_count() {
     const int pad = player1_pad();
-    if (pad_across.centred(pad)) bot_tatti = true;
+    bot_tatti.rearm(pad_across.centred(pad));
     const int step = pad_across.centred(pad) ? pad_across.press(pad) : pad_across.stick_push(pad);
-    if (step == 0 || !seelected || !bot_tatti) return;
-    bot_tatti = false;
+    if (step == 0 || !seelected || !bot_tatti.spend()) return;
     change_bot_count(step);
 }
 

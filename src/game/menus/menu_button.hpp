@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/entity.hpp"
+#include "game/core/centre_latch.hpp"
 #include "game/menus/menu_actions.hpp"
 #include "game/menus/widgets.hpp"
 #include "game/progression/player_room.hpp"
@@ -16,9 +17,9 @@ class obj_menu_button final : public Entity {
 public:
     std::string text;
     MenuAction button = MenuAction::nothing;
-    bool seelected = false;     ///< Holds the pad's focus, or a press went down on it.
-    bool tatti_change = false;  ///< The stick has been back at its centre since it got the focus.
-    bool end_ask = false;       ///< The player is being asked whether to quit.
+    bool seelected = false;           ///< Holds the pad's focus, or a press went down on it.
+    CentreLatch tatti_change{false};  ///< For moving the focus on; disarmed when it gets the focus.
+    bool end_ask = false;             ///< The player is being asked whether to quit.
 
     void take_focus();
     /// From the next frame on, so that the key that asks does not also answer.
@@ -64,7 +65,7 @@ private:
     bool selected = false;  ///< Counts as chosen in this frame.
     bool move = false;      ///< Its turn to slide in has come.
     bool disconnect_ask = false;
-    bool bot_tatti = true;  ///< The stick has been back at its centre since it changed the bot count.
+    CentreLatch bot_tatti{true};  ///< For changing the bot count.
     double shake = 0;
     BloodSplat splat;
 

@@ -286,12 +286,11 @@ void obj_button_next::on_step() {
 
 void obj_button_next::read_pad() {
     if (pad_across.centred(player1_pad())) {
-        tatti_change = true;
+        tatti_change.rearm();
         image_index = 0;
     }
     const int push = firm_push(pad_across, player1_pad());
-    if (push == 0 || !tatti_change || !ready()) return;
-    tatti_change = false;
+    if (push == 0 || !ready() || !tatti_change.spend()) return;
     if (push == step) press();
 }
 

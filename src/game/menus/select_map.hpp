@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/entity.hpp"
+#include "game/core/centre_latch.hpp"
 #include "game/menus/fades.hpp"
 #include "game/rooms.hpp"
 
@@ -95,8 +96,8 @@ class obj_button_next final : public Entity {
     void press();
     void read_pad();
 
-    int step = 1;               ///< -1 on the left arrow.
-    bool tatti_change = false;  ///< The stick has been back at its centre since the last turn.
+    int step = 1;                     ///< -1 on the left arrow.
+    CentreLatch tatti_change{false};  ///< For the turns of the carousel.
 };
 
 }  // namespace vyx

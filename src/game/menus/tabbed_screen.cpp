@@ -65,8 +65,8 @@ void TabbedScreen::read_pad() {
     int across = pad_across.press(pad);
     int down = pad_down.press(pad);
     if (pad_across.centred(pad) && pad_down.centred(pad)) {
-        tatti_can = true;
-    } else if (std::exchange(tatti_can, false)) {
+        tatti_can.rearm();
+    } else if (tatti_can.spend()) {
         across = pad_across.stick_push(pad);
         down = across == 0 ? pad_down.stick_push(pad) : 0;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/entity.hpp"
+#include "game/core/centre_latch.hpp"
 #include "game/menus/page_turn.hpp"
 
 namespace vyx {
@@ -48,8 +49,8 @@ private:
     void run_pressed_row();
 
     PageTurn<int> pages;
-    int button_pressed = 0;  ///< The row whose action runs next.
-    bool tatti_can = false;  ///< The stick has been back at its centre, so its next push counts.
+    int button_pressed = 0;        ///< The row whose action runs next.
+    CentreLatch tatti_can{false};  ///< For the stick's pushes, both ways.
 
     Alarm turning_back{this, &TabbedScreen::turn_back};
     Alarm turning_on{this, &TabbedScreen::turn_on};

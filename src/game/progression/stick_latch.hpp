@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/centre_latch.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/pad_navigation.hpp"
 
@@ -17,47 +18,48 @@ public:
     /// For a carousel: -1 is up and 1 is down.
     int read_down() {
         rearm();
-        return read(pad_down, down_armed);
+        return read(pad_down, down);
     }
 
     /// For a list, where a held stick also holds the d-pad back.
     int read_list() {
         rearm();
-        return down_armed ? read(pad_down, down_armed) : 0;
+        return down.ready() ? read(pad_down, down) : 0;
     }
 
     /// For a grid, where the stick must come back to its very centre.
     Steps read_both() {
-        if (pad_down.centred(player1_pad()) && pad_across.centred(player1_pad())) down_armed = true;
-        return {.across = read(pad_across, down_armed), .down = read(pad_down, down_armed)};
+        down.rearm(pad_down.centred(player1_pad()) && pad_across.centred(player1_pad()));
+        return {.across = read(pad_across, down), .down = read(pad_down, down)};
     }
 
     /// For rows that are each stepped sideways. A stick that is held sideways keeps to its row.
     Steps read_rows() {
         rearm();
-        const int down = across_armed && down_armed ? read(pad_down, down_armed) : 0;
-        if (down != 0) disarm();
-        return {.across = across_armed ? read(pad_across, across_armed) : 0, .down = down};
+        const int step_down = across.ready() && down.ready() ? read(pad_down, down) : 0;
+        if (step_down != 0) disarm();
+        return {.across = across.ready() ? read(pad_across, across) : 0, .down = step_down};
     }
 
     /// A stick that is being held now counts for nothing.
-    void disarm() { across_armed = down_armed = false; }
+    void disarm() {
+        across.disarm();
+        down.disarm();
+    }
 
 private:
-    static int read(const PadLine& line, bool& armed) {
+    static int read(const PadLine& line, CentreLatch& latch) {
         const int push = line.stick_push(player1_pad());
-        if (!armed || push == 0) return line.press(player1_pad());
-        armed = false;
-        return push;
+        return push != 0 && latch.spend() ? push : line.press(player1_pad());
     }
 
     void rearm() {
-        across_armed |= pad_across.centred(player1_pad());
-        down_armed |= pad_down.centred(player1_pad());
+        across.rearm(pad_across.centred(player1_pad()));
+        down.rearm(pad_down.centred(player1_pad()));
     }
 
-    bool across_armed = true;
-    bool down_armed = true;
+    CentreLatch across{true};
+    CentreLatch down{true};
 };
 
 }  // namespace vyx

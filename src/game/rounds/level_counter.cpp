@@ -55,7 +55,7 @@ void reset_globals() {
     game.temp_grip = game.adrenaline = 0;
     game.giga_kills = game.crawlers = game.flame_kills = 0;
     game.doors_total_amount = 0;
-    game.stick_armed = true;
+    game.stick_armed.rearm();
     game.selected_button = 1;
     // Remote players count themselves in; a game without them starts with no allies left from the last.
     if (!in_multiplayer()) game.bots = game.alive_bots = 0;
