@@ -37,8 +37,6 @@ constexpr double work_limit = 90;
 /// However slowly the game is given its time, a wait ends by itself.
 constexpr auto wait_limit = 6min;
 constexpr Vec2 surface_size{surface_width, surface_height};
-/// Where the pointer goes after a click, so that it lights up nothing.
-constexpr Vec2 away{5, 5};
 
 /// A shell command, which is ended with this object at the latest.
 class Process {
@@ -200,10 +198,11 @@ protected:
         const Vec2 place = on_screen(pixel);
         xdotool(fmt::format("mousemove {} {}", round_even(place.x), round_even(place.y)));
     }
+    /// The pointer stays where it clicked, as the twin's does: a slow game may not yet have looked at the
+    /// click when it would have moved on, and either way both show a button under it alike.
     void click_at(Vec2 pixel) const {
         point_at(pixel);
         xdotool("sleep 0.2 click 1");
-        point_at(away);
     }
 
     Image screen() const { return read_screen(home / "Xvfb_screen0"); }
@@ -282,7 +281,6 @@ protected:
         wait_to_show(label);
         click_at(area_of(label).centre());
         twin.click(label);
-        twin.move_mouse_on_surface(away);
     }
 
     IniFile profile() const {
@@ -412,6 +410,7 @@ TEST_F(Window, FullScreenIsLeftAndTakenAgainInTheOptions) {
     click("FULL SCREEN");
     wait_until("a window", [&] { return window_area() != screen_area; });
     EXPECT_EQ(describe(window_area()), describe({320, 180, 1600, 900}));  // Where it was before full screen.
+    point_at(area_of("FULL SCREEN").centre());  // The window has gone from under the pointer.
     twin.step(30);
     wait_to_show("FULL SCREEN", " in a window");
     click("FULL SCREEN");
