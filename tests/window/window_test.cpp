@@ -34,8 +34,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto stall_limit = 30s;
 /// The processor time, in seconds, that the game may spend on one step of a test: many times what it needs.
 constexpr double work_limit = 90;
-/// However slowly the game is given its time, a wait ends by itself.
-constexpr auto wait_limit = 6min;
+/// However slowly the game is given its time, a test ends by itself, with a reason, before ctest stops it.
+constexpr auto test_limit = 18min;
 constexpr Vec2 surface_size{surface_width, surface_height};
 
 /// A shell command, which is ended with this object at the latest.
@@ -243,17 +243,16 @@ protected:
 
     /// Waits until `done` holds, for as long as `worker` keeps working at it.
     void wait_until(const std::string& what, Process& worker, const std::function<bool()>& done) {
-        const auto start = Clock::now();
         const double work_at_start = worker.work();
-        auto last_work = std::pair(start, work_at_start);
+        auto last_work = std::pair(Clock::now(), work_at_start);
         while (!done()) {
             const auto now = Clock::now();
             const double work = worker.work();
             if (work > last_work.second) last_work = {now, work};
             if (!worker.running()) give_up(what + ", as it ended");
             if (now - last_work.first > stall_limit) give_up(what + ", as it stopped working");
-            if (work - work_at_start > work_limit || now - start > wait_limit)
-                give_up(what + ", however long it worked");
+            if (work - work_at_start > work_limit) give_up(what + ", however long it worked");
+            if (now > deadline) give_up(what + ", as the test's time ran out");
             std::this_thread::sleep_for(50ms);
         }
     }
@@ -289,6 +288,7 @@ protected:
         return file;
     }
 
+    const Clock::time_point deadline = Clock::now() + test_limit;
     TempFolder home;
     std::optional<Process> x_server;
     std::string display;
