@@ -59,6 +59,7 @@ private:
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) runtime_.shut_down();
         if (event.type == SDL_APP_WILLENTERBACKGROUND) device_.note_suspension();
+        if (event.type == SDL_WINDOWEVENT) display_.measure();  // The pointer's events after it may need it.
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == screenshot_key && event.key.repeat == 0) {
             steam_.press_screenshot_key();
         }

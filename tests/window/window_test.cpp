@@ -1,37 +1,42 @@
-// The real program in a real window, on a virtual X display, worked with real key and mouse events.
+// The real program in a real window, on a virtual X display with no window manager, worked with real key and
+// mouse events.
+//
+// A step that does not come about ends the test at once: it throws, with a picture of the screen, the texts
+// that the game should have shown and the game's log. Waits follow the game's own work rather than the clock,
+// so that a loaded machine only makes them slower; a game that has stopped working, or works on and on
+// without getting there, ends them.
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/disk.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/spawning.hpp"
 #include "platform/system/folders.hpp"
 #include "support/game_test.hpp"
+#include "window/idle_window_manager.hpp"
 
 namespace vyx {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
-/// Squarer than the game's picture, which is shown with a bar above and below it.
-constexpr Vec2 window_size{960, 720};
-constexpr Box picture{0, 90, 960, 630};
-constexpr Vec2 surface_middle{surface_width / 2.0, surface_height / 2.0};
-
-bool eventually(const std::function<bool()>& condition) {
-    const auto limit = std::chrono::steady_clock::now() + 120s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
+/// A game that uses no processor time for this long has hung, or been stopped.
+constexpr auto stall_limit = 30s;
+/// The processor time, in seconds, that the game may spend on one step of a test: many times what it needs.
+constexpr double work_limit = 90;
+/// However slowly the game is given its time, a test ends by itself, with a reason, before ctest stops it.
+constexpr auto test_limit = 18min;
+constexpr Vec2 surface_size{surface_width, surface_height};
 
 /// A shell command, which is ended with this object at the latest.
 class Process {
@@ -58,6 +63,19 @@ public:
         if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
         return pid_ > 0;
     }
+    /// The processor time that it has used so far, in seconds.
+    double work() const {
+        std::ifstream file(fmt::format("/proc/{}/stat", pid_));
+        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // The name, in brackets, may hold blanks; after it come 11 fields, then the user and system times.
+        std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+        std::string skipped;
+        for (int field = 0; field < 11; ++field) fields >> skipped;
+        double user = 0;
+        double system = 0;
+        fields >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
 
 private:
     pid_t pid_;
@@ -66,7 +84,8 @@ private:
 
 /// The screen that Xvfb keeps in a file: a header of big-endian words, a colour table, and rows of BGRX.
 Image read_screen(const std::filesystem::path& file) {
-    const std::string bytes = read_file(file).value();
+    const std::string bytes = read_file(file).value_or("");
+    if (bytes.size() < 80) return {};
     const auto word = [&](std::size_t index) {
         std::uint32_t value = 0;
         std::memcpy(&value, &bytes.at(index * 4), 4);
@@ -78,16 +97,16 @@ Image read_screen(const std::filesystem::path& file) {
         for (int x = 0; x < screen.width; ++x) {
             const char* pixel = &bytes.at(header_size + colours * 12 + y * row_size + x * 4);
             std::reverse_copy(pixel, pixel + 3, screen.pixel(x, y));
+            screen.pixel(x, y)[3] = 255;
         }
     }
     return screen;
 }
 
-/// The mean difference of two pictures, from 0 to 255, in an area given in pixels of the surface.
+/// The mean difference of two pictures of the surface, from 0 to 255, in an area given in its pixels.
 double difference(const Image& a, const Image& b, const Box& area) {
     const auto thumbnail = [&](const Image& image) {
-        const Image whole = image.resized(surface_width, surface_height);
-        return whole
+        return image.resized(surface_width, surface_height)
             .cropped(round_even(area.left), round_even(area.top), round_even(area.width()),
                      round_even(area.height()))
             .resized(6, 2)
@@ -100,12 +119,33 @@ double difference(const Image& a, const Image& b, const Box& area) {
     return sum / static_cast<double>(ours.size());
 }
 
+/// A place on the screen, as a person would read it.
+std::string describe(const Box& area) {
+    return fmt::format("{} by {} at {}, {}", area.width(), area.height(), area.left, area.top);
+}
+
+/// Where a window of this size shows the surface: as large as it fits, in the middle, with its shape kept.
+Box picture_in(const Box& window) {
+    const double scale = std::min(window.width() / surface_width, window.height() / surface_height);
+    const Vec2 margin = (Vec2{window.width(), window.height()} - surface_size * scale) * 0.5;
+    return Box{0, 0, surface_width * scale, surface_height * scale}.moved(Vec2{window.left, window.top} +
+                                                                          margin);
+}
+
 class Window : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(eventually([&] { return read_file(home / "display").value_or("").ends_with('\n'); }));
+    void TearDown() override { twin.quit(); }
+
+    /// Starts an X server, on a display number that it finds free, with a screen of this size.
+    void open_screen(Vec2 size) {
+        x_server.emplace(
+            fmt::format("exec Xvfb -displayfd 1 -nolisten tcp -noreset -fbdir '{0}' -screen 0 {1}x{2}x24 "
+                        ">'{0}/display' 2>/dev/null",
+                        home.path().string(), size.x, size.y));
+        wait_until("the X server", *x_server,
+                   [&] { return read_file(home / "display").value_or("").ends_with('\n'); });
         display = ":" + std::string(trimmed(*read_file(home / "display")));
-        std::filesystem::create_directory(home / "saves");
+        std::filesystem::create_directories(home / "saves");
     }
 
     std::string game_command(const std::string& environment,
@@ -118,41 +158,128 @@ protected:
     static std::filesystem::path game_program() { return assets_folder().parent_path() / "vyx-revenax"; }
     std::string log() const { return read_file(home / "log").value_or(""); }
 
+    /// Starts the game in `home/saves`, and gives its window the keyboard: with no window manager, that is up
+    /// to us. The twin is taken through the start-up too.
     void launch() {
         game.emplace(game_command("DISPLAY=" + display));
-        // With no window manager, placing the window and giving it the keyboard is up to us.
-        xdotool(
-            fmt::format("search --sync --name '^VYX-Revenax$' windowsize {} {} windowmove 0 0 windowfocus",
-                        window_size.x, window_size.y));
+        wait_until("the game's window", [&] { return !xdotool("search --name '^VYX-Revenax$'").empty(); });
+        xdotool("search --name '^VYX-Revenax$' windowfocus");
+        twin.step(100);
     }
 
-    void xdotool(const std::string& commands) const {
-        Process(fmt::format("DISPLAY={} exec timeout 30 xdotool {}", display, commands)).wait();
+    /// Runs xdotool, and gives what it printed.
+    std::string xdotool(const std::string& commands) const {
+        Process(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, commands,
+                            (home / "xdotool").string()))
+            .wait();
+        return read_file(home / "xdotool").value_or("");
     }
 
+    /// Where the game's window is on the screen.
+    Box window_area() const {
+        std::map<std::string, double> values;
+        std::istringstream lines(xdotool("search --name '^VYX-Revenax$' getwindowgeometry --shell"));
+        for (std::string line; std::getline(lines, line);) {
+            if (const auto equals = line.find('='); equals != std::string::npos)
+                values[line.substr(0, equals)] = std::atof(line.c_str() + equals + 1);
+        }
+        return {values["X"], values["Y"], values["X"] + values["WIDTH"], values["Y"] + values["HEIGHT"]};
+    }
+    void resize_window(Vec2 size) const {
+        xdotool(fmt::format("search --name '^VYX-Revenax$' windowsize {} {}", size.x, size.y));
+    }
+
+    /// A pixel of the surface as the window shows it now.
+    Vec2 on_screen(Vec2 pixel) const {
+        const Box picture = picture_in(window_area());
+        return Vec2{picture.left, picture.top} + pixel * (picture.width() / surface_width);
+    }
     void point_at(Vec2 pixel) const {
-        const double scale = picture.width() / surface_width;
-        xdotool(fmt::format("mousemove {} {}", round_even(picture.left + pixel.x * scale),
-                            round_even(picture.top + pixel.y * scale)));
+        const Vec2 place = on_screen(pixel);
+        xdotool(fmt::format("mousemove {} {}", round_even(place.x), round_even(place.y)));
     }
-
+    /// The pointer stays where it clicked, as the twin's does: a slow game may not yet have looked at the
+    /// click when it would have moved on, and either way both show a button under it alike.
     void click_at(Vec2 pixel) const {
         point_at(pixel);
         xdotool("sleep 0.2 click 1");
-        point_at({5, 5});
     }
 
     Image screen() const { return read_screen(home / "Xvfb_screen0"); }
+    /// What the window shows of the surface, at the surface's size.
+    Image shown() const {
+        const Box picture = picture_in(window_area());
+        const Image whole = screen();
+        if (whole.width == 0 || picture.empty() || picture.right > whole.width ||
+            picture.bottom > whole.height)
+            return Image::blank(surface_width, surface_height);
+        return whole
+            .cropped(round_even(picture.left), round_even(picture.top), round_even(picture.width()),
+                     round_even(picture.height()))
+            .resized(surface_width, surface_height);
+    }
 
-    /// Waits until the window shows, in an area, what the headless twin shows there.
-    bool comes_to_show(TestGame& twin, const Box& area) {
+    /// Ends the test with what the screen showed, and what the twin says it should have.
+    [[noreturn]] void give_up(const std::string& what) {
+        const auto name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::filesystem::path kept = std::filesystem::current_path() / "window-failures";
+        std::filesystem::create_directories(kept);
+        const auto shot = kept / fmt::format("{}-screen.png", replace_all(name, "/", "-"));
+        std::string report = fmt::format("Waited in vain for {}.\n", what);
+        if (const Image whole = screen(); whole.width > 0) {
+            save_picture(whole, shot);
+            report += fmt::format("The X screen is in {}; the game's window was {}.\n", shot.string(),
+                                  describe(window_area()));
+        }
+        if (twin.launched()) {
+            const auto expected = kept / fmt::format("{}-expected.png", replace_all(name, "/", "-"));
+            twin.save_screenshot(expected);
+            report += fmt::format("The game should show what is in {}, with the texts:", expected.string());
+            for (const std::string& text : twin.texts()) report += " \"" + text + "\"";
+            report += "\n";
+        }
+        throw std::runtime_error(report + "The game's log:\n" + log());
+    }
+
+    /// Waits until `done` holds, for as long as `worker` keeps working at it.
+    void wait_until(const std::string& what, Process& worker, const std::function<bool()>& done) {
+        const double work_at_start = worker.work();
+        auto last_work = std::pair(Clock::now(), work_at_start);
+        while (!done()) {
+            const auto now = Clock::now();
+            const double work = worker.work();
+            if (work > last_work.second) last_work = {now, work};
+            if (!worker.running()) give_up(what + ", as it ended");
+            if (now - last_work.first > stall_limit) give_up(what + ", as it stopped working");
+            if (work - work_at_start > work_limit) give_up(what + ", however long it worked");
+            if (now > deadline) give_up(what + ", as the test's time ran out");
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    void wait_until(const std::string& what, const std::function<bool()>& done) {
+        wait_until(what, *game, done);
+    }
+
+    /// Waits until the window shows, in an area, what the twin shows there.
+    void wait_to_show(const Box& area, const std::string& what) {
         const Image expected = twin.game().screenshot();
-        return eventually([&] {
-                   const Image shown = screen().cropped(
-                       0, round_even(picture.top), round_even(picture.width()), round_even(picture.height()));
-                   return difference(shown, expected, area) < 8 || !game->running();
-               }) &&
-               game->running();
+        wait_until(what, [&] { return difference(shown(), expected, area) < 8; });
+    }
+    /// Where the twin draws a text.
+    Box area_of(std::string_view label) {
+        const DrawnText* text = twin.find_text(label);
+        if (text == nullptr) give_up(fmt::format("\"{}\", which the game does not draw", label));
+        return text->area;
+    }
+    void wait_to_show(std::string_view label, std::string_view where = "") {
+        wait_to_show(area_of(label), fmt::format("\"{}\"{}", label, where));
+    }
+    /// Clicks a text where the window shows it, once it does; and does the same in the twin.
+    void click(std::string_view label) {
+        twin.step(60);
+        wait_to_show(label);
+        click_at(area_of(label).centre());
+        twin.click(label);
     }
 
     IniFile profile() const {
@@ -161,58 +288,52 @@ protected:
         return file;
     }
 
+    const Clock::time_point deadline = Clock::now() + test_limit;
     TempFolder home;
-    Process x_server{fmt::format(
-        "exec Xvfb -displayfd 1 -nolisten tcp -fbdir '{0}' -screen 0 {1}x{2}x24 >'{0}/display' 2>/dev/null",
-        home.path().string(), window_size.x, window_size.y)};
+    std::optional<Process> x_server;
     std::string display;
     std::optional<Process> game;
+    TestGame twin;  ///< The same game, headless: what the window should show.
 };
 
 TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
-    TestGame twin;
-    const auto click = [&](std::string_view label) {
-        twin.step(60);
-        const Box area = twin.find_text(label)->area;
-        ASSERT_TRUE(comes_to_show(twin, area)) << label << "\n" << log();
-        click_at(area.centre());
-        twin.click(label);
-    };
+    // Squarer than the surface, which is shown with a bar above and below.
+    constexpr Vec2 screen_size{960, 720};
     const auto press_dialog_button = [&](Vec2 from_middle) {
         twin.step(30);
         const Vec2 button = view().centre() + from_middle;
-        ASSERT_TRUE(comes_to_show(twin, Box{-60, -16, 60, 16}.moved(view().to_surface(button))));
+        wait_to_show(Box{-60, -16, 60, 16}.moved(view().to_surface(button)), "a dialog's button");
         click_at(view().to_surface(button));
         twin.click(button);
     };
+    open_screen(screen_size);
     launch();
-    twin.step(100);
     click("START");
     EXPECT_EQ(screen().pixel(480, 40)[0], 0);
     click("CARNAGE");
     twin.step(60);
-    ASSERT_TRUE(comes_to_show(twin, twin.find_text("NORMAL")->area));
-    click_at(surface_middle);
+    wait_to_show("NORMAL");
+    click_at(surface_size * 0.5);
     twin.click(view().centre());
     ASSERT_TRUE(twin.step_until([] { return in_room(map_test); }));
     twin.step(60);
-    ASSERT_TRUE(comes_to_show(twin, twin.find_text("LVL: 1")->area));
+    wait_to_show("LVL: 1");
 
     // The zombies come along the floor, from one side or the other. Each kill is written down at once.
     const double gun_height = view().to_surface(find<obj_player>()->position()).y;
-    const auto has_killed = [&] { return profile().whole("fav_weapon", "weapon1") > 0; };
-    ASSERT_TRUE(eventually([&] {
-        point_at({find<obj_zombie_spawn>()->x < find<obj_player>()->x ? 0.0 : surface_width - 2, gun_height});
+    const double zombie_side = find<obj_zombie_spawn>()->x < find<obj_player>()->x ? 0.0 : surface_width - 2;
+    wait_until("a zombie shot down", [&] {
+        point_at({zombie_side, gun_height});
         xdotool("mousedown 1 sleep 0.1 mouseup 1 sleep 0.2");
-        return has_killed();
-    }));
+        return profile().whole("fav_weapon", "weapon1") > 0;
+    });
 
     xdotool("key Escape");
     twin.tap(Key::escape);
     press_dialog_button({0, 45});  // Quit
     click("QUIT");
     press_dialog_button({-60, 45});  // Yes
-    ASSERT_TRUE(eventually([&] { return !game->running(); }));
+    wait_until("the game ending", [&] { return !game->running(); });
     EXPECT_EQ(game->wait(), 0) << log();
     const int experience = profile().whole("rank", "XP");
     EXPECT_GT(profile().whole("rank", "kills"), 0);
@@ -223,15 +344,84 @@ TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
         home / "saves", twin.folder.path(),
         std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     launch();
-    twin.step(100);
     click("START");
     twin.step(60);
     EXPECT_EQ(global().rank_xp, experience);
-    EXPECT_TRUE(comes_to_show(twin, Box{0, 0, 200, 24}.moved({twin.find_text("Level: ")->area.left,
-                                                              twin.find_text("Level: ")->area.bottom + 16})));
+    const Box level = area_of("Level: ");
+    wait_to_show(Box{0, 0, 200, 24}.moved({level.left, level.bottom + 16}), "the experience bar");
+}
+
+enum class WindowManager { none, idle, gone };
+
+/// A desktop, and the sizes that the game's window is given on it in turn.
+struct Desktop {
+    const char* name;
+    Vec2 screen;
+    bool full_screen;
+    WindowManager window_manager;
+    std::vector<Vec2> window_sizes;
+
+    friend void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+};
+
+class WindowOnADesktop : public Window, public testing::WithParamInterface<Desktop> {};
+
+// The surface fills the window that is really there, whatever became of the request for full screen, and the
+// pointer goes with it.
+TEST_P(WindowOnADesktop, ShowsTheWholePictureAndAnswersWhereItIsDrawn) {
+    open_screen(GetParam().screen);
+    std::optional<IdleWindowManager> window_manager;
+    if (GetParam().window_manager != WindowManager::none) window_manager.emplace(display);
+    if (GetParam().window_manager == WindowManager::gone) window_manager.reset();
+    twin.store("settings", "sound", GetParam().full_screen ? 1 : 0);
+    std::filesystem::copy(twin.folder.path(), home / "saves", std::filesystem::copy_options::recursive);
+    launch();
+    twin.step(60);
+    for (const Vec2 size : GetParam().window_sizes) {
+        resize_window(size);
+        wait_to_show("START", fmt::format(" in a window of {} by {}", size.x, size.y));
+    }
+    click("START");
+    twin.step(60);
+    wait_to_show("CARNAGE");
+    // With no window manager to do it, the game itself has made its window cover the screen. Under one, it
+    // leaves its window where it is put.
+    const Box screen_area{0, 0, GetParam().screen.x, GetParam().screen.y};
+    if (GetParam().full_screen)
+        EXPECT_EQ(describe(window_area()), describe(window_manager ? Box{320, 180, 1600, 900} : screen_area));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowOnADesktop,
+    testing::Values(
+        Desktop{"FullScreen", {1920, 1080}, true, WindowManager::none, {}},
+        Desktop{"FullScreenThatTheWindowManagerIgnores", {1920, 1080}, true, WindowManager::idle, {}},
+        Desktop{"FullScreenAfterTheWindowManagerHasGone", {1920, 1080}, true, WindowManager::gone, {}},
+        Desktop{"FullScreenOnAnOddScreen", {1000, 900}, true, WindowManager::none, {}},
+        Desktop{
+            "Windowed", {1920, 1080}, false, WindowManager::none, {{1000, 900}, {1700, 600}, {1280, 720}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Window, FullScreenIsLeftAndTakenAgainInTheOptions) {
+    const Box screen_area{0, 0, 1920, 1080};
+    open_screen({screen_area.right, screen_area.bottom});
+    launch();
+    click("OPTIONS");
+    click("FULL SCREEN");
+    wait_until("a window", [&] { return window_area() != screen_area; });
+    EXPECT_EQ(describe(window_area()), describe({320, 180, 1600, 900}));  // Where it was before full screen.
+    point_at(area_of("FULL SCREEN").centre());  // The window has gone from under the pointer.
+    twin.step(30);
+    wait_to_show("FULL SCREEN", " in a window");
+    click("FULL SCREEN");
+    wait_until("full screen again", [&] { return window_area() == screen_area; });
+    click("BACK");
+    twin.step(60);
+    wait_to_show("START");
 }
 
 TEST_F(Window, WithNoDisplayOrNoAssetsItSaysSoAndFails) {
+    open_screen({640, 480});
     EXPECT_EQ(Process(game_command("DISPLAY=")).wait(), 1);
     EXPECT_THAT(log(), testing::HasSubstr("The game cannot run"));
     std::filesystem::copy_file(game_program(), home / "alone");

@@ -4,8 +4,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/math/numbers.hpp"
 #include "engine/scene/room.hpp"
 #include "engine/storage/disk.hpp"
+#include "platform/sdl/x11_window.hpp"
 
 namespace vyx {
 namespace {
@@ -56,7 +58,9 @@ Box fit_into(Vec2 shape, Vec2 window_size) {
 }
 
 Display::Display(const Catalog& catalog, GlWindow::Kind kind)
-    : catalog_(catalog), window_(kind), renderer_(catalog) {}
+    : catalog_(catalog), window_(kind), renderer_(catalog) {
+    measure();
+}
 
 Image Display::capture(const DrawList& list) {
     window_.make_current();
@@ -66,12 +70,23 @@ Image Display::capture(const DrawList& list) {
 
 void Display::present(const DrawList& list, const WindowSettings& wanted) {
     if (wanted != applied_) apply(wanted);
+    measure();
+    renderer_.render(list);
+    renderer_.show(fit_into(shape(), pixels_), round_even(pixels_.x), round_even(pixels_.y));
+    SDL_GL_SwapWindow(window_.get());
+}
+
+void Display::measure() {
+    if (const auto real = x11_window_size(window_.get())) {
+        size_ = pixels_ = *real;
+        return;
+    }
     int width = 0;
     int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    size_ = {1.0 * width, 1.0 * height};
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
-    renderer_.render(list);
-    renderer_.show(fit_into(shape(), {1.0 * width, 1.0 * height}), width, height);
-    SDL_GL_SwapWindow(window_.get());
+    pixels_ = {1.0 * width, 1.0 * height};
 }
 
 Vec2 Display::to_surface(Vec2 point) const {
@@ -81,18 +96,21 @@ Vec2 Display::to_surface(Vec2 point) const {
             (point.y - place.top) * surface_height / place.height()};
 }
 
-Vec2 Display::size() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    return {1.0 * width, 1.0 * height};
-}
-
 void Display::apply(const WindowSettings& wanted) {
     SDL_Window* window = window_.get();
     const WindowSettings was = std::exchange(applied_, wanted);
     if (wanted.full_screen != was.full_screen) {
+        const auto unmanaged = unmanaged_x11_place(window);
+        SDL_Rect screen{};
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen);
         SDL_SetWindowFullscreen(window, wanted.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Where no window manager would carry that out, the window goes and comes back by itself.
+        if (unmanaged && wanted.full_screen) {
+            windowed_place_ = unmanaged;
+            move_x11_window(window, screen);
+        } else if (unmanaged && windowed_place_) {
+            move_x11_window(window, *std::exchange(windowed_place_, {}));
+        }
     }
     if (wanted.width != was.width || wanted.height != was.height)
         SDL_SetWindowSize(window, wanted.width, wanted.height);

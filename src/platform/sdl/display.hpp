@@ -52,9 +52,13 @@ public:
 
     Image capture(const DrawList& list) override;
     void present(const DrawList& list, const WindowSettings& wanted);
+    /// Takes the window's size anew from the window system. Each frame that is shown does, and so must
+    /// whoever handles a window event before the next.
+    void measure();
     /// A point of the window as a pixel of the surface.
     Vec2 to_surface(Vec2 point) const;
-    Vec2 size() const;
+    /// In the units of the pointer's events.
+    Vec2 size() const { return size_; }
     SDL_Window* sdl_window() const { return window_.get(); }
 
 private:
@@ -66,6 +70,10 @@ private:
     GlWindow window_;
     Renderer renderer_;
     WindowSettings applied_;
+    Vec2 size_;
+    Vec2 pixels_;  ///< The size to draw in.
+    /// Where a window that nobody else places was before it covered the screen.
+    std::optional<SDL_Rect> windowed_place_;
 };
 
 }  // namespace vyx
