@@ -107,7 +107,7 @@ TEST_F(RelayedGame, RefusalsComeWithAReasonAndCloseTheConnection) {
     for (Peer* peer : {&host, &bo}) EXPECT_TRUE(peer->nothing_else_came());
 }
 
-TEST_F(RelayedGame, AJoinersNameReconnectsButTheHostsDoesNot) {
+TEST_F(RelayedGame, AJoinersNameReconnectsButTheHostsIsRefused) {
     Peer bo_again(relay.port());
     ASSERT_TRUE(bo_again.join("Als game", "Bo", "secret"));
     EXPECT_EQ(bo.expect<PeerDropped>().name, "Bo");
@@ -115,10 +115,17 @@ TEST_F(RelayedGame, AJoinersNameReconnectsButTheHostsDoesNot) {
     bo_again.send(DoorOpen{.door = 7, .slot = 2});
     EXPECT_EQ(host.expect<DoorOpen>().door, 7);
 
-    Peer namesake(relay.port());
-    ASSERT_TRUE(namesake.join("Als game", "Host", "secret"));
-    namesake.send(DoorOpen{.door = 8, .slot = 1});
-    for (Peer* peer : {&namesake, &host}) EXPECT_TRUE(peer->nothing_else_came());
+    // The host's game would pass this line on to everybody as the host's own.
+    for (const std::string name : {"Host", "Ho-st!"}) {
+        Peer namesake(relay.port());
+        EXPECT_FALSE(namesake.join("Als game", name, "secret"));
+        EXPECT_EQ(namesake.refusal, "Invalid username!");
+        namesake.send(ChatLine{name + ":|> Bo, you may leave now."});
+        EXPECT_FALSE(namesake.nothing_else_came());
+    }
+    EXPECT_TRUE(host.nothing_else_came());
+    bo_again.send(ChatLine{"Bo:|> Still here."});
+    EXPECT_EQ(host.expect<ChatLine>().text, "Bo:|> Still here.");
 }
 
 TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {

@@ -46,6 +46,9 @@ inline constexpr int no_pad = -2;
 inline constexpr int max_bots = 3;
 
 struct PlayTime {
+    /// More than a lifetime of play, and far from where counting on would overflow.
+    static constexpr int most_hours = 999'999;
+
     int hour = 0;
     int minute = 0;
     int second = 0;

@@ -33,6 +33,16 @@ Perk read_perk(std::string_view key) {
     return static_cast<Perk>(scr_ini_read_index("rank", key, static_cast<int>(Perk::meatman) + 1));
 }
 
+/// An edited clock is taken within its bounds, from which it counts on without overflowing.
+PlayTime read_play_time() {
+    const auto read = [](std::string_view key, int most) {
+        return std::clamp(scr_ini_read_int("time", key), 0, most);
+    };
+    return {.hour = read("hour", PlayTime::most_hours),
+            .minute = read("minute", 59),
+            .second = read("second", 59)};
+}
+
 void load_record(Globals& g) {
     g.rank_name = scr_ini_read_string("rank", "name", wire::guest_name);
     g.rank_level = scr_ini_read_int("rank", "level", 1);
@@ -40,8 +50,7 @@ void load_record(Globals& g) {
     g.vyx_points = scr_ini_read_int("rank", "points");
     g.kills = scr_ini_read_int("rank", "kills");
     g.accuracy_ = 100;
-    g.time = {scr_ini_read_int("time", "hour"), scr_ini_read_int("time", "minute"),
-              scr_ini_read_int("time", "second")};
+    g.time = read_play_time();
 }
 
 void load_unlocks(Globals& g) {

@@ -121,6 +121,9 @@ void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
         }
     }
 
+    // Under the host's name a joiner would speak in chat as the host, whose game passes the line on to all.
+    if (wire::same_name(request.name, game.host->name)) return refuse(joiner, "Invalid username!");
+
     const auto earlier_self = std::ranges::find(game.joiners, request.name, &Peer::name);
     if (earlier_self != game.joiners.end()) drop(**earlier_self);
     if (game.joiners.size() >= max_joiners) return refuse(joiner, "Server was full..");

@@ -116,6 +116,27 @@ TEST_F(ProfileTest, StoredNumbersAreKeptInRange) {
     EXPECT_GT(global().vyx_points, 0);
 }
 
+TEST_F(ProfileTest, AnEditedPlayClockCountsOnFromWithinItsBounds) {
+    const auto shown = [](const PlayTime& time) {
+        return fmt::format("{}:{}:{}", time.hour, time.minute, time.second);
+    };
+    for (const auto& [hour, minute, second, a_second_later] :
+         {std::tuple{"5", "59", "2147483647", std::string("6:0:0")},
+          {"0", "1e300", "59", "1:0:0"},
+          {"-3", "-1", "-2147483648", "0:0:1"},
+          {"2147483647", "59", "59", std::to_string(PlayTime::most_hours + 1) + ":0:0"}}) {
+        quit();
+        store("time", "hour", hour);
+        store("time", "minute", minute);
+        store("time", "second", second);
+        finish_startup();
+        const std::string loaded = shown(global().time);
+        start_arena();
+        ASSERT_TRUE(step_until([&] { return shown(global().time) != loaded; }, 60));
+        EXPECT_EQ(shown(global().time), a_second_later) << hour << ':' << minute << ':' << second;
+    }
+}
+
 TEST_F(ProfileTest, TheSecondPerkNeedsItsBonus) {
     store("rank", "SP2", 3);
     store("content", "FF0", "10");
