@@ -104,6 +104,7 @@ void obj_mp_client::on_link_broken() {
     if (ending()) return;
     if (!online()) return end_with(lost_link);
     relinking = true;
+    behind_the_game = true;
     check_connection = true;
     dial();
 }
@@ -114,6 +115,9 @@ void obj_mp_client::on_socket_assigned() {
                         .password = relay_password(),
                         .name = global().rank_name});
     check_connection = false;
+    // Whatever the host said meanwhile went nowhere: the map is told anew, as to a late joiner.
+    if (in_rooms(Rooms::game) && std::exchange(behind_the_game, false))
+        send(wire::WorldRequest{.slot = global().mp_id});
 }
 
 void obj_mp_client::hear_host(const NetEvent& event) {

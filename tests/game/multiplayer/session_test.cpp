@@ -1,9 +1,14 @@
+#include <set>
+
 #include "game/core/dialog.hpp"
 #include "game/core/unlocks.hpp"
 #include "game/multiplayer/announce.hpp"
 #include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/ghost_zombie.hpp"
 #include "game/multiplayer/lobby.hpp"
+#include "game/player/player.hpp"
 #include "game/rooms.hpp"
+#include "game/rounds/zombie.hpp"
 #include "party.hpp"
 #include "party/faulty_link.hpp"
 #include "server/relay/relay.hpp"
@@ -171,11 +176,30 @@ protected:
         start_map();
     }
 
+    /// The zombies' slots, as that machine knows them.
+    template <class Zombie>
+    static std::multiset<int> slots_on(Peer& peer) {
+        peer.game();
+        std::multiset<int> slots;
+        for (const Zombie& zombie : each<Zombie>()) slots.insert(zombie.my_mp_id);
+        return slots;
+    }
+
     std::unique_ptr<FaultyLink> ann_link;
 };
 
 TEST_F(BrokenLinks, AJoinerWhoseLinkResetsDialsAgainAndPlaysOn) {
+    const auto ann_sees_the_zombies = [&] {
+        return slots_on<obj_ghost_zombie>(*ann) == slots_on<obj_zombie>(*host);
+    };
+    const Vec2 spot = host->player().position();
+    obj_zombie& doomed = dummy(spot, 50);
+    ASSERT_TRUE(until(ann_sees_the_zombies, 10));
+
+    // What the host does meanwhile never reaches her.
     ann_link->reset(300ms);
+    doomed.hp = 0;
+    dummy(spot, 50);
     EXPECT_TRUE(until(*ann, host_is_lost, 5));
     EXPECT_TRUE(until(
         *ann, [] { return !host_is_lost() && !session_connecting(); }, 20 * 30));
@@ -187,10 +211,11 @@ TEST_F(BrokenLinks, AJoinerWhoseLinkResetsDialsAgainAndPlaysOn) {
     EXPECT_TRUE(host->slot(2).taken());
     EXPECT_LT(host->slot(2).counter, 60);
     EXPECT_EQ(bob->count<obj_ghost_player>(), 2);
+    EXPECT_TRUE(ann_sees_the_zombies());
 }
 
 TEST_F(BrokenLinks, AJoinerWhoseLinkStaysDownGivesUpWhenTheLadderEnds) {
-    ann_link->reset(60s);
+    ann_link->reset(1h);  // However slowly the frames run.
     step(25 * 30);
     EXPECT_FALSE(ann->sees(dialog_open));
     EXPECT_TRUE(ann->sees(host_is_lost));
