@@ -2,18 +2,23 @@
 // game time runs alike for all, however busy the machine is.
 // docs/playtest.md has the switches.
 
+#include <chrono>
 #include <cstdlib>
 #include <list>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "party/faulty_link.hpp"
 #include "party/player_process.hpp"
 #include "server/harness.hpp"
 #include "support/ports.hpp"
 
 namespace vyx {
 namespace {
+
+using namespace std::chrono_literals;
 
 enum class Path { lan, relay };
 
@@ -103,6 +108,7 @@ protected:
         }
         // Only the host's zombies are real.
         PlayerProcess& first = players.front();
+        if (!first.alive()) return report;
         report += fmt::format("{}'s players: {}\n{}'s zombies: {}\n", first.name,
                               fmt::join(first.run("entities obj_player"), " / "), first.name,
                               fmt::join(first.run("entities obj_zombie"), " / "));
@@ -119,13 +125,21 @@ protected:
 
     // The lobby
 
+    /// Each player but a LAN host reaches the relay or the host through a link of his own.
+    int port_of(const std::string& name) {
+        if (!online() && players.size() == 1) return tcp_port;
+        return links.try_emplace(name, tcp_port).first->second.port();
+    }
+
+    FaultyLink& link_of(const PlayerProcess& player) { return links.at(player.name); }
+
     PlayerProcess& enter_lobby(const std::string& name) {
         PlayerProcess& player = players.emplace_back(name);
         player.run(
             fmt::format("seed {}\nports {} {}\n{}\ngoto room_main_menu\nini data.dat rank name {}\n"
                         "ini data.dat settings fps_lock 30\nini data.dat clothing hair {}\n"
                         "ini data.dat clothing torso {}\nrestart\n{}\ngoto room_mp_lobby\nstep 30",
-                        players.size(), tcp_port, udp_port,
+                        players.size(), port_of(name), udp_port,
                         online() ? fmt::format("service http://127.0.0.1:{}", port) : "", name,
                         3 * players.size(), 2 * players.size(), online() ? "online" : ""));
         if (!online()) player.run("expect text \"You need to be logged in\"\nkey tap Backspace\nstep 8");
@@ -301,6 +315,7 @@ protected:
         wait_for_all("no lobby", [](PlayerProcess& player) { return player.count("obj_mp_lobby") == 0; });
     }
 
+    std::map<std::string, FaultyLink> links;  ///< By player. They outlive the players.
     std::list<PlayerProcess> players;
     int tcp_port = 0;
     const int udp_port = free_port();
@@ -364,8 +379,124 @@ TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
     EXPECT_FALSE(players.front().shows("Eve | LVL"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Party, testing::Values(Path::lan, Path::relay),
-                         [](const auto& run) { return run.param == Path::lan ? "Lan" : "Relay"; });
+// --- Faulty links ---
+// Four friends play through links that fail as home connections do. The game is set up with the players
+// taking turns, then played by the clock, so that a fault lasts as long for the game as for the link.
+
+/// About 120 ms there and back, give or take a quarter.
+constexpr auto slow_way = 60ms;
+constexpr auto slow_jitter = 15ms;
+
+class Links : public Party {
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    void gather_and_play() {
+        host("Ann");
+        for (const char* name : {"Bob", "Cyd", "Dee"}) join(name);
+        start_game("ABANDONED HOSPITAL", "map_test");
+        tell_all("invulnerable on\nautopilot on\nrealtime on");
+    }
+
+    void slow_every_link() {
+        for (auto& [name, link] : links) link.delay(slow_way, slow_jitter);
+    }
+
+    /// Everyone who is still there sees every other one, nobody waits for the host, and all agree on the
+    /// game.
+    void wait_until_together(std::string_view fault, Clock::time_point since, int frames) {
+        const auto others = std::ssize(present()) - 1;
+        wait_for_all(
+            "everyone plays together",
+            [&](PlayerProcess& player) {
+                return player.count("obj_ghost_player") == others && !player.shows("Trying to reconnect");
+            },
+            frames);
+        wait_for_agreement();
+        record_recovery(fault, since);
+    }
+
+    void wait_until_told(PlayerProcess& player, std::string_view text, int frames) {
+        wait_until(
+            text, [&] { return player.shows(text); }, frames);
+    }
+
+    /// For the record of how long each fault keeps the players apart.
+    static void record_recovery(std::string_view fault, Clock::time_point since) {
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since);
+        RecordProperty(fmt::format("{} ms", fault), std::to_string(took.count()));
+    }
+};
+
+/// The room that a check made by the clock is given, beyond what the game itself waits.
+constexpr int room_for_load = 2 * 30;
+
+TEST_P(Links, SlowLinksKeepEveryoneTogether) {
+    gather_and_play();
+    slow_every_link();
+    for (int check = 0; check < 4; ++check) {
+        pass(60);
+        wait_for_agreement();
+    }
+    wait_until_together("slow links", Clock::now(), room_for_load);
+}
+
+/// On a LAN a closed link means that the game behind it has gone, so the joiner is told and the others see
+/// him leave. Through the relay he dials again and plays on.
+TEST_P(Links, AJoinerWhoseLinkResetsIsTakenBackOrTold) {
+    gather_and_play();
+    PlayerProcess& bob = *std::next(players.begin());
+    const auto since = Clock::now();
+    link_of(bob).reset(3s);
+    if (!online()) {
+        wait_until_told(bob, "Lost connection to server", room_for_load);
+        bob.away = true;
+        wait_until_all_show("Bob disconnected!");
+        wait_until_together("reset on a LAN", since, room_for_load);
+        return;
+    }
+    wait_until_told(bob, "Trying to reconnect", room_for_load);
+    wait_until_together("reset", since, 3 * 30 + room_for_load);
+    for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Bob disconnected!")) << player.name;
+    EXPECT_FALSE(bob.shows("Lost connection to server"));
+}
+
+class RelayLinks : public Links {};
+
+/// Round after round, everyone's link to the relay slow.
+TEST_P(RelayLinks, FiveRoundsOverSlowLinks) {
+    gather_and_play();
+    slow_every_link();
+    play_until_round(6);
+    wait_until_together("five rounds", Clock::now(), room_for_load);
+}
+
+class LanLinks : public Links {};
+
+TEST_P(LanLinks, AHostThatIsGoneIsMissedAtOnce) {
+    gather_and_play();
+    const auto since = Clock::now();
+    players.front().kill();
+    wait_for_all(
+        "the host is missed", [](PlayerProcess& player) { return player.shows("Lost connection to server"); },
+        room_for_load);
+    record_recovery("dead host", since);
+}
+
+TEST_P(LanLinks, AJoinerWhoseGameIsKilledLeavesAtOnce) {
+    gather_and_play();
+    const auto since = Clock::now();
+    players.back().kill();
+    wait_for_all(
+        "the leave", [](PlayerProcess& player) { return player.shows("Dee disconnected!"); }, room_for_load);
+    wait_until_together("killed joiner", since, room_for_load);
+}
+
+const auto path_name = [](const auto& run) { return run.param == Path::lan ? "Lan" : "Relay"; };
+INSTANTIATE_TEST_SUITE_P(, Party, testing::Values(Path::lan, Path::relay), path_name);
+INSTANTIATE_TEST_SUITE_P(, Links, testing::Values(Path::lan, Path::relay), path_name);
+INSTANTIATE_TEST_SUITE_P(, RelayLinks, testing::Values(Path::relay), path_name);
+INSTANTIATE_TEST_SUITE_P(, LanLinks, testing::Values(Path::lan), path_name);
 
 }  // namespace
 }  // namespace vyx

@@ -22,6 +22,11 @@ public:
 
     /// It dies in its next step.
     void take_death(bool exploded) { hp = exploded ? -101 : -1; }
+    /// It goes at once, without dying.
+    void vanish() {
+        replaced = true;
+        destroy();
+    }
 
     /// It has bitten player 1, who may be bitten again in that many frames.
     void rest_after_bite(double frames) { biting.set(frames); }

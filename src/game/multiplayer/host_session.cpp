@@ -112,7 +112,7 @@ void obj_mp_server::hear_relay_link(const NetEvent& event) {
 
 void obj_mp_server::hear_lan_guest(const NetEvent& event) {
     if (event.kind == NetEvent::Kind::accepted) return guests.add(event.socket);
-    if (event.kind == NetEvent::Kind::disconnected) return guests.remove(event.socket);
+    if (event.kind == NetEvent::Kind::disconnected) return see_guest_off(event.socket);
     const auto packet = read(event);
     if (!packet) return;
 
@@ -123,6 +123,14 @@ void obj_mp_server::hear_lan_guest(const NetEvent& event) {
         const std::string& name = std::get<wire::JoinRequest>(packet->message).name;
         network().send(event.socket, packet_of(wire::ServerFull{wire::reduced(name)}));
     }
+}
+
+/// A joiner's game that closes its link has ended, or has given up on us: he has left.
+void obj_mp_server::see_guest_off(SocketId socket) {
+    const std::string name = guests.name_at(socket);
+    guests.remove(socket);
+    if (name.empty()) return;
+    if (const auto slot = joiner_slot_of(name)) take(wire::PlayerLeave{*slot});
 }
 
 void obj_mp_server::connect_to_relay() {

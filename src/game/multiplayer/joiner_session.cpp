@@ -1,5 +1,6 @@
 #include "game/multiplayer/joiner_session.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/engine.hpp"
@@ -18,6 +19,7 @@ constexpr double retry_period = 5;
 constexpr double redial_rest = 15;
 constexpr double ask_after_game = 35;
 constexpr int most_failed_heartbeats = 30;
+constexpr std::string_view lost_link = "Lost connection to server..#(Error: CA0)";
 
 // The first time-out falls after a second of silence, and each takes a second longer than the last.
 constexpr double first_timeout = 30;
@@ -41,7 +43,7 @@ void obj_mp_client::join(const SessionTarget& game) {
 
 void obj_mp_client::run() {
     hear_what_was_held();
-    if (!ending() && !dialling) watch_silence();
+    if (!ending() && (!dialling || relinking)) watch_silence();
     const auto* player = find<obj_player>();
     if (!player) return;
     if (reported.changes.changed(*player)) share_gear_in(1);
@@ -69,6 +71,7 @@ void obj_mp_client::on_network(const NetEvent& event) {
     if (!link || event.socket != link.id()) return;
     if (event.kind == NetEvent::Kind::connected) on_connected();
     if (event.kind == NetEvent::Kind::connect_failed) on_connect_failed();
+    if (event.kind == NetEvent::Kind::disconnected) on_link_broken();
     if (event.kind != NetEvent::Kind::data) return;
     hear_what_was_held();
     hear_host(event);
@@ -77,6 +80,7 @@ void obj_mp_client::on_network(const NetEvent& event) {
 /// A LAN host is asked at once, so that a full game can say so.
 void obj_mp_client::on_connected() {
     dialling = false;
+    relinking = false;
     if (!std::exchange(was_connected, true)) warn_of_bad_connections();
     if (!online()) check_connection = false;
     info_sent = false;
@@ -87,9 +91,22 @@ void obj_mp_client::on_connected() {
 void obj_mp_client::on_connect_failed() {
     dialling = false;
     if (ending()) return;
+    if (relinking) return redialling.set(redial_rest);
     if (auto* lobby = find<obj_mp_lobby>()) lobby->phase = LobbyPhase::game_list;
     if (!in_room(room_mp_lobby)) go_to_room(room_mp_lobby);
     end_with("Error - can not connect to server!!");
+}
+
+/// A LAN host's game closes the link only when it ends. The relay's link breaks as a router restarts or a
+/// network changes: it is dialled again at once, and again, for as long as the time-out ladder would wait
+/// for a silent host. The slot is kept meanwhile, since the host hears nothing either.
+void obj_mp_client::on_link_broken() {
+    if (ending()) return;
+    if (!online()) return end_with(lost_link);
+    relinking = true;
+    behind_the_game = true;
+    check_connection = true;
+    dial();
 }
 
 void obj_mp_client::on_socket_assigned() {
@@ -98,6 +115,9 @@ void obj_mp_client::on_socket_assigned() {
                         .password = relay_password(),
                         .name = global().rank_name});
     check_connection = false;
+    // Whatever the host said meanwhile went nowhere: the map is told anew, as to a late joiner.
+    if (in_rooms(Rooms::game) && std::exchange(behind_the_game, false))
+        send(wire::WorldRequest{.slot = global().mp_id});
 }
 
 void obj_mp_client::hear_host(const NetEvent& event) {
@@ -130,16 +150,17 @@ void obj_mp_client::watch_silence() {
     if (++server_timeout < scaled_frames(first_timeout * (1 + connection_errors))) return;
     server_timeout = 0;
     connection_errors += scaled_frames(1);
-    if (check_connection) {
+    if (check_connection && !relinking) {
         link.close();
         redialling.set(redial_rest);
     }
     if (above(connection_errors, timeouts_until_reconnect)) check_connection = true;
-    if (above(connection_errors, timeouts_until_end)) end_with("Lost connection to host..#(Error: CS41)");
+    if (above(connection_errors, timeouts_until_end))
+        end_with(relinking ? lost_link : "Lost connection to host..#(Error: CS41)");
 }
 
 bool obj_mp_client::reconnecting() const {
-    return above(connection_errors, timeouts_until_play_stops);
+    return relinking || above(connection_errors, timeouts_until_play_stops);
 }
 
 void obj_mp_client::ask_to_join() {
@@ -163,7 +184,7 @@ void obj_mp_client::beat() {
         return;
     }
     heartbeat.set(scaled_frames(retry_period));
-    if (++disconnect_errors == most_failed_heartbeats) end_with("Lost connection to server..#(Error: CA0)");
+    if (++disconnect_errors == most_failed_heartbeats) end_with(lost_link);
 }
 
 // --- Reports of a game ---

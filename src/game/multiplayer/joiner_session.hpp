@@ -46,6 +46,7 @@ private:
     void dial();
     void on_connected();
     void on_connect_failed();
+    void on_link_broken();
     void hear_host(const NetEvent& event);
     bool too_early(const wire::Packet& packet) const;
     void hear_what_was_held();
@@ -80,6 +81,8 @@ private:
 
     bool dialling = false;  ///< The link is neither up nor refused yet.
     bool was_connected = false;
+    bool relinking = false;        ///< The link broke, and is being dialled again.
+    bool behind_the_game = false;  ///< And the host's news since then has been lost.
     int server_timeout = 0;        ///< Steps since the host was heard, or since the last time-out.
     double connection_errors = 0;  ///< Time-outs in a row, each counting more at a higher frame rate.
     int disconnect_errors = 0;     ///< Heartbeats in a row that could not be sent.

@@ -24,6 +24,11 @@ LanGuests::Guest* LanGuests::guest_at(SocketId socket) {
     return guest == guests.end() ? nullptr : &*guest;
 }
 
+std::string LanGuests::name_at(SocketId socket) {
+    const Guest* guest = guest_at(socket);
+    return guest ? guest->name : std::string();
+}
+
 void LanGuests::remove(SocketId socket) {
     if (!guest_at(socket)) return;
     network().close(socket);

@@ -23,6 +23,9 @@ public:
 
     void add(SocketId socket) { guests.push_back({.socket = socket}); }
 
+    /// The player behind a connection; empty if it has not given a name.
+    std::string name_at(SocketId socket);
+
     /// Forgets a connection, and closes it once what is queued has been sent.
     void remove(SocketId socket);
     void remove_player(std::string_view name);

@@ -8,6 +8,7 @@
 #include "game/multiplayer/ghost_devices.hpp"
 #include "game/multiplayer/ghost_player.hpp"
 #include "game/multiplayer/receivers.hpp"
+#include "game/multiplayer/zombie_sync.hpp"
 #include "game/player/player.hpp"
 #include "game/world/door.hpp"
 #include "game/world/elevator.hpp"
@@ -91,6 +92,7 @@ void take(const wire::GameRunning& /*news*/) {
 void take(const wire::WorldAnswer& world) {
     start_timed_power_up(PowerUp::shield);
     if (!is_own(world.slot)) return;
+    forget_ghost_zombies();
     if (!world.key_exists) destroy_all<obj_key>();
     if (obj_fridge* fridge = map_fridge()) fridge->move_to({1.0 * world.fridge_x, 1.0 * world.fridge_y});
     for (obj_door& door : each<obj_door>()) {

@@ -215,6 +215,10 @@ void scr_zombie_send_deathcall(const obj_zombie& zombie, bool exploded) {
     if (auto* session = find<obj_mp_server>()) session->share_round_soon();
 }
 
+void forget_ghost_zombies() {
+    for (obj_ghost_zombie& ghost : each<obj_ghost_zombie>()) ghost.vanish();
+}
+
 void receive_zombies(const wire::Message& message) {
     std::visit([](const auto& news) { take(news); }, message);
 }

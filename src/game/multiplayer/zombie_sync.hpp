@@ -20,4 +20,8 @@ void scr_send_zombie(obj_zombie& zombie, ZombieRecord record);
 /// Frees the zombie's number and announces its death; or says in the chat that it had none.
 void scr_zombie_send_deathcall(const obj_zombie& zombie, bool exploded);
 
+/// On a joiner that has asked for the whole world: its ghost zombies go without dying, since the host is
+/// about to announce every zombie that lives, and those that died meanwhile would stand on for good.
+void forget_ghost_zombies();
+
 }  // namespace vyx

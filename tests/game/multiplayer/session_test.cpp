@@ -1,13 +1,22 @@
+#include <set>
+
 #include "game/core/dialog.hpp"
 #include "game/core/unlocks.hpp"
 #include "game/multiplayer/announce.hpp"
 #include "game/multiplayer/ghost_player.hpp"
+#include "game/multiplayer/ghost_zombie.hpp"
 #include "game/multiplayer/lobby.hpp"
+#include "game/player/player.hpp"
+#include "game/rooms.hpp"
+#include "game/rounds/zombie.hpp"
 #include "party.hpp"
+#include "party/faulty_link.hpp"
 #include "server/relay/relay.hpp"
 
 namespace vyx {
 namespace {
+
+using namespace std::chrono_literals;
 
 class Sessions : public Party {
 protected:
@@ -130,11 +139,87 @@ TEST_F(Sessions, AHostThatStaysSilentIsGivenUp) {
     expect_ends_with(*ann, "(Error: CS41)", room_main_menu, 90);
 }
 
-TEST_F(Sessions, AHostThatIsGoneFailsTheHeartbeats) {
+// Its game closes the link as it ends: there is nothing to wait for on either side.
+TEST_F(Sessions, ALanHostThatIsGoneIsMissedAtOnce) {
     play();
     host->quit();
     host->frozen = true;
-    expect_ends_with(*ann, "(Error: CA0)", room_main_menu);
+    expect_ends_with(*ann, "(Error: CA0)", room_main_menu, 10);
+    EXPECT_TRUE(bob->shows("(Error: CA0)"));
+}
+
+TEST_F(Sessions, ALanJoinerWhoseGameIsKilledLeavesAtOnce) {
+    play();
+    ann->quit();
+    ann->frozen = true;
+    EXPECT_TRUE(until_shown(*bob, "Ann disconnected!", 40));
+    EXPECT_FALSE(host->slot(2).taken());
+    EXPECT_TRUE(until(
+        *bob, [] { return !ghost_player(2); }, 60));
+    EXPECT_FALSE(bob->sees(dialog_open));
+}
+
+/// Ann reaches the relay through a link of her own, which the test breaks.
+class BrokenLinks : public Sessions {
+protected:
+    void SetUp() override {
+        start_relay();
+        ann_link = std::make_unique<FaultyLink>(net.tcp_port);
+        open_game();
+        const std::uint16_t relay_port = net.tcp_port;
+        net.tcp_port = static_cast<std::uint16_t>(ann_link->port());
+        ann = &join("Ann");
+        net.tcp_port = relay_port;
+        ASSERT_TRUE(until(*ann, [] { return global().mp_id == 2; }));
+        bob = &join("Bob");
+        ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
+        start_map();
+    }
+
+    /// The zombies' slots, as that machine knows them.
+    template <class Zombie>
+    static std::multiset<int> slots_on(Peer& peer) {
+        peer.game();
+        std::multiset<int> slots;
+        for (const Zombie& zombie : each<Zombie>()) slots.insert(zombie.my_mp_id);
+        return slots;
+    }
+
+    std::unique_ptr<FaultyLink> ann_link;
+};
+
+TEST_F(BrokenLinks, AJoinerWhoseLinkResetsDialsAgainAndPlaysOn) {
+    const auto ann_sees_the_zombies = [&] {
+        return slots_on<obj_ghost_zombie>(*ann) == slots_on<obj_zombie>(*host);
+    };
+    const Vec2 spot = host->player().position();
+    obj_zombie& doomed = dummy(spot, 50);
+    ASSERT_TRUE(until(ann_sees_the_zombies, 10));
+
+    // What the host does meanwhile never reaches her.
+    ann_link->reset(300ms);
+    doomed.hp = 0;
+    dummy(spot, 50);
+    EXPECT_TRUE(until(*ann, host_is_lost, 5));
+    EXPECT_TRUE(until(
+        *ann, [] { return !host_is_lost() && !session_connecting(); }, 20 * 30));
+    EXPECT_GE(ann_link->connections(), 2);
+    // Past the time when the failed heartbeats used to end it.
+    step(6 * 30);
+    EXPECT_FALSE(ann->sees(dialog_open));
+    EXPECT_TRUE(ann->sees([] { return in_room(map_test); }));
+    EXPECT_TRUE(host->slot(2).taken());
+    EXPECT_LT(host->slot(2).counter, 60);
+    EXPECT_EQ(bob->count<obj_ghost_player>(), 2);
+    EXPECT_TRUE(ann_sees_the_zombies());
+}
+
+TEST_F(BrokenLinks, AJoinerWhoseLinkStaysDownGivesUpWhenTheLadderEnds) {
+    ann_link->reset(1h);  // However slowly the frames run.
+    step(25 * 30);
+    EXPECT_FALSE(ann->sees(dialog_open));
+    EXPECT_TRUE(ann->sees(host_is_lost));
+    expect_ends_with(*ann, "(Error: CA0)", room_main_menu, 5 * 30);
 }
 
 TEST_F(Sessions, EachFailureToStartIsShownUntilItIsRead) {
