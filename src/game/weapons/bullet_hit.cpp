@@ -121,7 +121,8 @@ void obj_bullet::deal_damage(obj_zombie& zombie, Vec2 at, double bonus) {
             zombie.hp -= scr_falloff_damage(wpn, damage, travel_distance);
             destroy();
             break;
-        default: break;
+        case Shooter::nobody:
+        case Shooter::other: break;
     }
 }
 
