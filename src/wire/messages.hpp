@@ -397,8 +397,7 @@ struct Shot {
     void layout(auto& io, int type) { io.digits(sender, owner).tag(type)(x, y, direction); }
 };
 
-/// What a bullet is, numbered as the game numbers its kinds.
-enum class BulletKind : std::uint8_t {
+enum class BulletKind {
     plain,
     blade,
     dragonbreath,
@@ -411,22 +410,6 @@ enum class BulletKind : std::uint8_t {
     splitting
 };
 
-constexpr bool is_named(BulletKind kind) {
-    switch (kind) {
-        case BulletKind::plain:
-        case BulletKind::blade:
-        case BulletKind::dragonbreath:
-        case BulletKind::rocket:
-        case BulletKind::raygun:
-        case BulletKind::crossbow:
-        case BulletKind::megu:
-        case BulletKind::alien:
-        case BulletKind::freezer:
-        case BulletKind::splitting: return true;
-    }
-    return false;
-}
-
 struct BulletProperties {
     Code<std::uint8_t, 0, 9> kind;  ///< A `BulletKind`.
     Damage damage;
@@ -437,7 +420,6 @@ struct BulletProperties {
 
     void layout(auto& io) { io(kind, damage).digits(pierce, bounce, 1)(upgraded, weapon); }
 };
-static_assert(carries_every<decltype(BulletProperties::kind), BulletKind>());
 
 struct BulletShot {
     static constexpr Command command = Command::shot_fired;
