@@ -12,8 +12,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Contraction is off so that the same seed gives the same game on every processor.
 # Deprecation warnings are off because the standard library's own stable_sort raises one.
+# A switch over an enum names every value, with no default to hide one: a value added to a kind, a weapon
+# or any other list of cases then stops the build wherever it must be handled.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-                    -Wno-missing-designated-field-initializers -Wno-deprecated-declarations -ffp-contract=off)
+                    -Wno-missing-designated-field-initializers -Wno-deprecated-declarations -ffp-contract=off
+                    -Wswitch-enum -Wcovered-switch-default)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_DEV "-O0 -g1 -D_GLIBCXX_ASSERTIONS")

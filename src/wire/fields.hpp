@@ -44,6 +44,9 @@ constexpr double real(T value) {
 /// carries one outside `Min..Max` is dropped by its reader.
 template <class Raw, int Min, int Max>
 struct Code {
+    static constexpr int least = Min;
+    static constexpr int most = Max;
+
     int value = Min;
 
     Code() = default;
@@ -62,8 +65,22 @@ struct Code {
 /// A byte that names something, where a reader takes any value outside `Min..Max` as `Min`.
 template <int Min, int Max>
 struct CodeOrFirst : Code<std::uint8_t, 0, 255> {
+    static constexpr int least = Min;
+    static constexpr int most = Max;
+
     using Code::Code;
 };
+
+/// Whether every value of `Enum`, as its `is_named` lists them, lies in the range of `Field`. The values of
+/// such an enum are bytes, so that each can be tried.
+template <class Field, class Enum>
+requires(std::is_enum_v<Enum> && sizeof(Enum) == 1) constexpr bool carries_every() {
+    for (int number = 0; number <= 255; ++number) {
+        const bool named = is_named(static_cast<Enum>(number));
+        if (named && (number < Field::least || number > Field::most)) return false;
+    }
+    return true;
+}
 
 /// A whole amount, clamped to `Min..Max`.
 template <class Raw, int Min, int Max, Fit How = Fit::toward_zero>

@@ -227,7 +227,17 @@ struct ClientTimeout {
     void layout(auto& io) { io.tag("CLIENT_TIMEOUT")(name); }
 };
 
-enum class ChatColour { white = 0, green = 1, red = 2, orange = 3 };
+enum class ChatColour : std::uint8_t { white = 0, green = 1, red = 2, orange = 3 };
+
+constexpr bool is_named(ChatColour colour) {
+    switch (colour) {
+        case ChatColour::white:
+        case ChatColour::green:
+        case ChatColour::red:
+        case ChatColour::orange: return true;
+    }
+    return false;
+}
 
 struct ChatLine {
     static constexpr Command command = Command::add_message;
@@ -236,6 +246,7 @@ struct ChatLine {
 
     void layout(auto& io) { io(text, colour); }
 };
+static_assert(carries_every<decltype(ChatLine::colour), ChatColour>());
 
 struct ReadyToggle {
     static constexpr Command command = Command::ready_toggle;
@@ -651,8 +662,24 @@ struct TurretSync {
     void layout(auto& io) { io(device).tag(1)(level, moving, bullets, x, y); }
 };
 
-enum class BarricadeKind { plain = 1, explosive = 2 };
-enum class TrapKind { barricade = 1, spinner = 2 };
+enum class BarricadeKind : std::uint8_t { plain = 1, explosive = 2 };
+enum class TrapKind : std::uint8_t { barricade = 1, spinner = 2 };
+
+constexpr bool is_named(BarricadeKind kind) {
+    switch (kind) {
+        case BarricadeKind::plain:
+        case BarricadeKind::explosive: return true;
+    }
+    return false;
+}
+
+constexpr bool is_named(TrapKind kind) {
+    switch (kind) {
+        case TrapKind::barricade:
+        case TrapKind::spinner: return true;
+    }
+    return false;
+}
 
 struct BarricadeSync {
     static constexpr Command command = Command::item_sync;
@@ -666,6 +693,8 @@ struct BarricadeSync {
 
     void layout(auto& io) { io(device).tag(2)(type, trap_type, moving, frame, x, y); }
 };
+static_assert(carries_every<decltype(BarricadeSync::type), BarricadeKind>());
+static_assert(carries_every<decltype(BarricadeSync::trap_type), TrapKind>());
 
 struct LandmineSync {
     static constexpr Command command = Command::item_sync;

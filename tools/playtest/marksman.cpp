@@ -64,8 +64,14 @@ Vec2 weak_spot(const ZombieBody& zombie) {
         case ZombieKind::civil:
         case ZombieKind::mummy: return {zombie.x, zombie.y - 22};
         case ZombieKind::runner: return {zombie.x, zombie.y - 8};
-        default: return zombie.box().centre();
+        case ZombieKind::fat:
+        case ZombieKind::doctor:
+        case ZombieKind::swat:
+        case ZombieKind::header:
+        case ZombieKind::rover:
+        case ZombieKind::tank: return zombie.box().centre();
     }
+    return zombie.box().centre();
 }
 
 const ZombieBody* choose_victim(Vec2 from, double range, const Navigator& navigator) {

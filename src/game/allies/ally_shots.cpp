@@ -46,7 +46,15 @@ Shot player2_shot(WeaponCode code) {
         case Weapon::famas: shot.rounds = shot.burst > 0 ? 0 : 1; break;
         case Weapon::megu: shot.speed = 0.8; break;
         case Weapon::p90: shot.casing = Casing::none; break;
-        default: break;
+        // Player 2 fires these as player 1 does.
+        // clang-format off
+        case Weapon::none: case Weapon::pistol: case Weapon::uzi: case Weapon::shotgun:
+        case Weapon::chainsaw: case Weapon::rifle: case Weapon::m32: case Weapon::flamer: case Weapon::ak47:
+        case Weapon::rpk: case Weapon::mp5: case Weapon::raygun: case Weapon::aug: case Weapon::db_shotgun:
+        case Weapon::deagle: case Weapon::awp: case Weapon::crossbow: case Weapon::ggg_gannon:
+        case Weapon::dom: case Weapon::thompson: case Weapon::winchester: case Weapon::lupara:
+        case Weapon::murphy: case Weapon::m60: break;
+            // clang-format on
     }
     return shot;
 }

@@ -26,8 +26,12 @@ int audio_channels() {
     switch (device().system()) {
         case SystemType::android: return 40;
         case SystemType::ios: return 32;
-        default: return 128;
+        case SystemType::windows:
+        case SystemType::mac:
+        case SystemType::gnu_linux:
+        case SystemType::windows_phone: return 128;
     }
+    return 128;
 }
 
 void look_for_steam() {

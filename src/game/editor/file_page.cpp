@@ -89,7 +89,12 @@ void obj_editor_load::act_on(int button) {
         case Shortcut::save: start_saving(); break;
         case Shortcut::export_map: export_map(); break;
         case Shortcut::share: share_map(); break;
-        default: test_map(); break;
+        case Shortcut::test: test_map(); break;
+        case Shortcut::search:  // The browsers' own, which this page does not show.
+        case Shortcut::erase:
+        case Shortcut::download:
+        case Shortcut::up_vote:
+        case Shortcut::down_vote: break;
     }
 }
 

@@ -115,8 +115,11 @@ obj_editor_hud::Palette obj_editor_hud::palette() {
             return of_pieces(state.current_entity, state.current_entity_category, decoration_categories);
         case Tool::objects:
             return of_pieces(state.current_object, state.current_object_category, object_categories);
-        default: return {};
+        case Tool::map_settings:
+        case Tool::file:
+        case Tool::workshop: return {};
     }
+    return {};
 }
 
 void obj_editor_hud::Palette::turn(int steps) const {

@@ -123,8 +123,10 @@ WorkshopUpdate obj_workshop_upload::update_for(Stage stage) const {
         case Stage::preview: return {.preview_file = map_path(name, map_part::preview)};
         case Stage::content: return {.content_folder = map_path(name, "/")};
         case Stage::visibility: return {.visibility = WorkshopVisibility::everyone};
-        default: return {};
+        case Stage::done:
+        case Stage::count: return {};
     }
+    return {};
 }
 
 void obj_workshop_upload::submit(std::string_view change_note) {

@@ -69,14 +69,18 @@ void obj_menu_button::take_focus() {
 }
 
 std::optional<PlayerTab> obj_menu_button::player_tab() const {
-    switch (button) {
-        case MenuAction::skills_tab: return PlayerTab::skills;
-        case MenuAction::perks_tab: return PlayerTab::perks;
-        case MenuAction::clothing_tab: return PlayerTab::clothing;
-        case MenuAction::trophies_tab: return PlayerTab::trophies;
-        case MenuAction::weaponry_tab: return PlayerTab::weaponry;
-        default: return std::nullopt;
-    }
+    struct TabButton {
+        MenuAction button;
+        PlayerTab tab;
+    };
+    static constexpr TabButton tab_buttons[] = {{MenuAction::skills_tab, PlayerTab::skills},
+                                                {MenuAction::perks_tab, PlayerTab::perks},
+                                                {MenuAction::clothing_tab, PlayerTab::clothing},
+                                                {MenuAction::trophies_tab, PlayerTab::trophies},
+                                                {MenuAction::weaponry_tab, PlayerTab::weaponry}};
+    const auto* found = std::ranges::find(tab_buttons, button, &TabButton::button);
+    if (found == std::end(tab_buttons)) return std::nullopt;
+    return found->tab;
 }
 
 // Mouse, touch and the ways back

@@ -57,7 +57,9 @@ void obj_ghost_bullet::on_draw() {
         case BulletKind::dragonbreath: return;  // Its flames are all that is seen of it.
         case BulletKind::raygun:
         case BulletKind::megu: return draw_tracer(Colour::blue);
-        default: return draw_tracer(mp_upgrade ? Colour::maroon : Colour::yellow);
+        case BulletKind::plain:
+        case BulletKind::freezer:
+        case BulletKind::splitting: return draw_tracer(mp_upgrade ? Colour::maroon : Colour::yellow);
     }
 }
 

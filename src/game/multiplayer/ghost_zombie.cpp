@@ -129,9 +129,8 @@ void obj_ghost_zombie::trudge() {
 
 /// The first call takes the head off, and the next starts a fountain that never stops.
 void obj_ghost_zombie::bleed_from_neck() {
-    using enum ZombieKind;
     if (!headless) {
-        if (type == civil || type == mummy || type == runner) lose_head(position());
+        if (kind_info(type).head) lose_head(position());
         return;
     }
     if (global().bloodandgore && visible) burst_blood_drops({x, y - 5}, 80, 100, 10);

@@ -20,6 +20,7 @@ namespace {
 constexpr int slot_count = 15;
 constexpr int doctor_slot = 10;
 constexpr int tank_slot = 11;
+static_assert(wire::ZombieSlot::least == 0 && wire::ZombieSlot::most == slot_count - 1);
 
 constexpr double check_period = 3;
 constexpr double resend_period = 90;

@@ -186,7 +186,9 @@ void obj_level_counter::start_power_up(PowerUp kind) {
             global().adrenaline = adrenaline_bonus;
             break;
         case PowerUp::shield: powerup3 = power_up_seconds; break;
-        default: return;
+        case PowerUp::max_ammo:
+        case PowerUp::cash:
+        case PowerUp::healing: return;  // At once, and over.
     }
     display->panels.grow_icon(kind);
     power_up_second.set(room().speed);

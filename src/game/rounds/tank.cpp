@@ -22,8 +22,6 @@
 namespace vyx {
 namespace {
 
-constexpr int hp_per_round = 30;
-constexpr int hp_per_ally = 3;
 constexpr int rounds_between_tanks = 8;  ///< Give or take two.
 constexpr double arrival_shake = 6;
 constexpr double rage_shake = 20;
@@ -45,7 +43,9 @@ void obj_tank::on_create() {
     headless = true;  // Nothing can take off its head, or its legs.
     leghp = 999999;
     last_dir = Side::right;
-    hp = hp_per_round * game.level + hp_per_ally * game.bots;
+    const Form& form = kind_info(type).form;
+    speedi = roll_speed(form.speed, game.level);
+    hp = health_of(form.health, game.level, game.bots);
     if (on_easy()) hp -= hp / 3;
 
     scr_player_talk(one_of({snd_voice_tank1, snd_voice_tank2, snd_voice_tank3}), 35);

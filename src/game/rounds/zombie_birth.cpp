@@ -14,7 +14,6 @@
 namespace vyx {
 namespace {
 
-constexpr double boss_hp = 500;
 constexpr double first_bleed = 5;
 constexpr double thinks_before_moving_nearer = 500;
 
@@ -50,37 +49,13 @@ ZombieKind roll_kind() {
     return kinds[pick_favouring_first(static_cast<int>(kinds.size()))];
 }
 
-double roll_speed(const ZombieBody& zombie) {
-    const int level = global().level;
-    switch (zombie.type) {
-        case ZombieKind::runner: return level > 30 ? 3.5 : level > 15 ? 3.4 : 3.3;
-        case ZombieKind::fat: return 1.7;
-        case ZombieKind::doctor: return 4.5;
-        case ZombieKind::swat: return 1.5;
-        case ZombieKind::header: return zombie.is_walking_header() ? 1.7 : roll_jumping_head_speed();
-        case ZombieKind::rover: return one_of({3.2, 3.5, 3.8});
-        default: return one_of({1.0, 1.5}) + (level >= 5 ? 0.5 : 0) + (level >= 10 ? 0.6 : 0);
-    }
-}
-
-double health_of(const ZombieBody& zombie, double base) {
-    switch (zombie.type) {
-        case ZombieKind::runner: return base - base / 3;
-        case ZombieKind::fat:
-        case ZombieKind::swat: return base * 3;
-        case ZombieKind::doctor: return boss_hp;
-        case ZombieKind::mummy: return base / 2;
-        case ZombieKind::header: return zombie.is_walking_header() ? boss_hp : base / 10;
-        case ZombieKind::rover: return base * 1.5;
-        default: return base;
-    }
+/// The walking header's form, or the jumping head's once it has lost its body.
+const Form& form_of(const ZombieBody& zombie) {
+    const ZombieKindInfo& kind = kind_info(zombie.type);
+    return kind.as_head && !zombie.is_walking_header() ? *kind.as_head : kind.form;
 }
 
 }  // namespace
-
-double roll_jumping_head_speed() {
-    return one_of({3.0, 3.1, 3.2, 3.3, 3.4, 3.5});
-}
 
 void obj_zombie::on_create() {
     const double delta = scr_delta_time();
@@ -130,7 +105,7 @@ void obj_zombie::choose_kind() {
     type = roll_kind();
     uniikki = one_in(25);
     choose_look(!in_fixed_round(header_round));
-    speedi = roll_speed(*this);
+    speedi = roll_speed(form_of(*this).speed, global().level);
 
     if (auto* counter = find<obj_level_counter>(); counter && type == ZombieKind::fat) ++counter->fatsos;
     if (type == ZombieKind::doctor) {
@@ -141,20 +116,19 @@ void obj_zombie::choose_kind() {
 
 void obj_zombie::roll_health() {
     const int level = global().level;
-    const double base = static_cast<double>(level) + global().bots + round_even(level / 3.0);
-    leghp = base / 10;
-    hp = health_of(*this, base);
+    const int bots = global().bots;
+    leghp = base_health(level, bots) / 10;
+    hp = health_of(form_of(*this).health, level, bots);
     if (on_easy()) hp -= hp / 4;
 }
 
 void obj_zombie::dress() {
-    const bool in_uniform =
-        type == ZombieKind::swat || type == ZombieKind::mummy || type == ZombieKind::header;
-    if (auto* spawner = find<obj_zombie_spawn>(); spawner && !in_uniform) {
-        const auto clothes = spawner->take_clothes();
-        if (!uniikki && type != ZombieKind::rover) {
-            colori = type == ZombieKind::doctor ? Colour::white : clothes.torso_color;
-            pants = clothes.pants_color;
+    const Clothes clothes = kind_info(type).clothes;
+    if (auto* spawner = find<obj_zombie_spawn>(); spawner && clothes != Clothes::uniform) {
+        const auto taken = spawner->take_clothes();
+        if (!uniikki && clothes != Clothes::untinted) {
+            colori = clothes == Clothes::plain_torso ? Colour::white : taken.torso_color;
+            pants = taken.pants_color;
         }
     }
     scr_zombie_clothing(*this);

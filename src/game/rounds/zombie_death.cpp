@@ -162,7 +162,7 @@ void obj_zombie::shed_body(double head_hp) {
     leave_corpse();
     sprite_index = spr_header_jump;
     hp = head_hp;
-    speedi = roll_jumping_head_speed();
+    speedi = roll_speed(kind_info(type).as_head->speed, global().level);
     kill_claimed = false;
 }
 

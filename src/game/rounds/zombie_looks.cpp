@@ -1,4 +1,4 @@
-// The sprites of every zombie, alive and dead, and how they are drawn.
+// How a zombie takes its look from its kind, changes it as it is hurt, and is drawn.
 
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
@@ -9,76 +9,6 @@
 
 namespace vyx {
 namespace {
-
-/// The frames of a severed head.
-enum class Head { plain = 0, mummy = 1, hillbilly = 2 };
-
-/// The sprites that go with one body.
-struct Look {
-    SpriteId body = SpriteId::none;
-    SpriteId headless = SpriteId::none;
-    SpriteId torso = SpriteId::none;  ///< The overlays that dye its clothes.
-    SpriteId pants = SpriteId::none;
-    SpriteId corpse = SpriteId::none;
-    SpriteId headless_corpse = SpriteId::none;
-    Head head = Head::plain;
-};
-
-constexpr Look looks[] = {
-    {.body = spr_civil_zombie1,
-     .headless = spr_civil_zombie1_headless,
-     .torso = spr_civil_zombie1_torso,
-     .pants = spr_civil_zombie1_pants,
-     .corpse = spr_civil_zombie1_die,
-     .headless_corpse = spr_civil_zombie1_die_headless},
-    {.body = spr_civil_zombie4,
-     .headless = spr_civil_zombie4_headless,
-     .torso = spr_civil_zombie4_torso,
-     .pants = spr_civil_zombie4_pants,
-     .corpse = spr_civil_zombie1_die,
-     .headless_corpse = spr_civil_zombie1_die_headless},
-    {.body = spr_zombie_split,
-     .headless = spr_zombie_split_headless,
-     .torso = spr_zombie_split_torso,
-     .corpse = spr_civil_zombie1_die,
-     .headless_corpse = spr_civil_zombie1_die_headless},
-    {.body = spr_zombie_crawler,
-     .headless = spr_crawler_zombie_headless,
-     .torso = spr_crawler_torso,
-     .corpse = spr_crawler_die,
-     .headless_corpse = spr_crawler_die_headless},
-    {.body = spr_cop_zombie,
-     .headless = spr_cop_zombie_headless,
-     .corpse = spr_cop_die,
-     .headless_corpse = spr_cop_die_headless},
-    {.body = spr_hillbilly_zombie,
-     .headless = spr_hillbilly_zombie_headless,
-     .corpse = spr_hillbilly_die,
-     .headless_corpse = spr_hillbilly_die_headles,
-     .head = Head::hillbilly},
-    {.body = spr_doc,
-     .headless = spr_doc_headless,
-     .corpse = spr_doc_die,
-     .headless_corpse = spr_doc_die_headless},
-    {.body = spr_crazy_zombie,
-     .headless = spr_headless_crazy_zombie,
-     .torso = spr_crazy_zombie_torso,
-     .pants = spr_crazy_zombie_pants,
-     .corpse = spr_crazy_zombie_die,
-     .headless_corpse = spr_crazy_zombie_headless_die},
-    {.body = spr_fat_zombie, .torso = spr_fat_zombie_torso, .pants = spr_fat_zombie_pants},
-    {.body = spr_zombie_mummy,
-     .headless = spr_zombie_mummy_headles,
-     .corpse = spr_mummy_die,
-     .headless_corpse = spr_headles_mummy_die,
-     .head = Head::mummy},
-    {.body = spr_swat_zombie, .corpse = spr_swat_zombie_die},
-    {.body = spr_header_walk, .corpse = spr_header_die},
-    {.body = spr_header_jump, .corpse = spr_header_die},
-    {.body = spr_header_head_idle, .corpse = spr_header_die},
-    {.body = spr_zombie_rover, .corpse = spr_zombie_rover_die},
-    {.body = spr_tank, .corpse = spr_tank_die},
-};
 
 /// How the tank grows and darkens in later rounds.
 struct TankSkin {
@@ -91,35 +21,12 @@ constexpr TankSkin tank_skins[] = {{0, 0, 1}, {15, 0.3, 1.1}, {24, darkest_tank_
 
 constexpr std::array swat_torsos{spr_swat_torso1, spr_swat_torso2, spr_swat_torso3, spr_swat_torso4};
 
-/// The look that has this sprite, with or without its head; an empty one if none has.
-Look look_of(SpriteId sprite) {
-    if (sprite == SpriteId::none) return {};
-    for (const Look& look : looks) {
-        if (look.body == sprite || look.headless == sprite) return look;
-    }
-    return {};
-}
-
-SpriteId civilian_body(bool unique) {
+/// A civilian that is unique wears the map's own look, where the map has one.
+SpriteId map_look(bool unique) {
     if (unique && in_room(map_test)) return spr_cop_zombie;
     if (unique && in_room(map_city)) return spr_hillbilly_zombie;
     if (unique && in_room(map_area)) return spr_doc;
-    return one_of({spr_civil_zombie1, spr_civil_zombie4});
-}
-
-SpriteId body_of(ZombieKind kind, bool unique) {
-    switch (kind) {
-        case ZombieKind::civil: return civilian_body(unique);
-        case ZombieKind::runner: return spr_crazy_zombie;
-        case ZombieKind::fat: return spr_fat_zombie;
-        case ZombieKind::doctor: return spr_zombie_doctor;
-        case ZombieKind::swat: return spr_swat_zombie;
-        case ZombieKind::mummy: return spr_zombie_mummy;
-        case ZombieKind::header: return spr_header_walk;
-        case ZombieKind::rover: return spr_zombie_rover;
-        case ZombieKind::tank: return spr_tank;
-    }
-    return spr_civil_zombie1;
+    return SpriteId::none;
 }
 
 }  // namespace
@@ -133,10 +40,16 @@ bool ZombieBody::is_splitting() const {
 }
 
 void ZombieBody::choose_look(bool jumping_head) {
+    const ZombieKindInfo& kind = kind_info(type);
     if (type != ZombieKind::civil || in_room(map_factory) || in_room(map_arise)) uniikki = false;
-    sprite_index = type == ZombieKind::header && jumping_head ? spr_header_head_idle : body_of(type, uniikki);
-    if (type == ZombieKind::runner) mask_index = spr_runner_mask;
-    shield = type == ZombieKind::swat;
+    const SpriteId own_look = map_look(uniikki);
+    if (jumping_head && kind.as_head) {
+        sprite_index = pick_body(*kind.as_head);
+    } else {
+        sprite_index = own_look != SpriteId::none ? own_look : pick_body(kind.form);
+    }
+    if (kind.mask != SpriteId::none) mask_index = kind.mask;
+    shield = kind.shield;
 }
 
 double ZombieBody::choose_tank_skin() {

@@ -24,16 +24,6 @@ constexpr double cut_damage = 5;
 constexpr double beheading_damage = 2;
 constexpr double trail_life = 15;
 
-/// Above its origin, for the kinds that the blade can behead.
-std::optional<double> neck_height(ZombieKind kind) {
-    switch (kind) {
-        case ZombieKind::civil: return 12;
-        case ZombieKind::runner: return 6;
-        case ZombieKind::fat: return 10;
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 void obj_blade::on_create() {
@@ -81,7 +71,7 @@ void obj_blade::cut(obj_zombie& zombie) {
 }
 
 void obj_blade::cut_head(obj_zombie& zombie) const {
-    const std::optional<double> neck = neck_height(zombie.type);
+    const std::optional<double> neck = kind_info(zombie.type).neck;
     if (!neck || distance_to({zombie.x, zombie.y - *neck}) > 1) return;
     if (zombie.type == ZombieKind::runner) zombie.sprite_index = spr_headless_crazy_zombie;
     create<obj_blood>(position());

@@ -87,7 +87,9 @@ void obj_bullet::take_power_up() {
             kinds.add(BulletKind::alien);
             damage *= alien_damage_factor;
             break;
-        default: break;
+        case BulletUpgrade::none:
+        case BulletUpgrade::explosive_casings:  // These work on the casings and the reload.
+        case BulletUpgrade::reload_fire: break;
     }
 }
 

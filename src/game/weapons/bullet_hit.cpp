@@ -26,7 +26,6 @@ namespace {
 
 constexpr double head_damage = 2;
 constexpr double headshot_perk_damage = 1;
-constexpr double replayed_head_height = 8;
 constexpr double dragon_breath_damage = 4;
 constexpr double blade_damage = 40;
 constexpr double burst_hp = -55;  ///< So far below zero that the body bursts.
@@ -42,12 +41,8 @@ bool dead(const ZombieBody& zombie) {
 
 /// `height` is measured upward from the zombie's origin.
 bool in_head_zone(ZombieKind kind, double height) {
-    switch (kind) {
-        case ZombieKind::civil:
-        case ZombieKind::mummy: return height > 16;
-        case ZombieKind::runner: return height >= 4 && height <= 12;
-        default: return false;
-    }
+    const std::optional<HeadZone>& zone = kind_info(kind).head;
+    return zone && zone->contains(height);
 }
 
 void freeze(ZombieBody& zombie) {
@@ -126,7 +121,8 @@ void obj_bullet::deal_damage(obj_zombie& zombie, Vec2 at, double bonus) {
             zombie.hp -= scr_falloff_damage(wpn, damage, travel_distance);
             destroy();
             break;
-        default: break;
+        case Shooter::nobody:
+        case Shooter::other: break;
     }
 }
 
@@ -142,7 +138,7 @@ void obj_bullet::deal_local_damage(obj_zombie& zombie, Vec2 at, double bonus) co
 void obj_bullet::deal_replayed_damage(obj_zombie& zombie, Vec2 at, double bonus) const {
     const double carried = damage != 0 ? damage : weapon_info(wpn.base()).hit.damage * (mp_upgrade ? 2 : 1);
     zombie.hp -= scr_falloff_damage(wpn, carried, travel_distance) + bonus;
-    if (roster()[mp_id].perk == Perk::headshot && at.y < zombie.y - replayed_head_height)
+    if (roster()[mp_id].perk == Perk::headshot && at.y < zombie.y - remote_head_height)
         zombie.hp -= headshot_perk_damage;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vyx {
 
 /// Who fired a projectile. It picks the hit rule.
@@ -13,8 +15,8 @@ enum class Shooter {
     look_alike = 5,  ///< A peer's shot as a joiner shows it. Bots and joiners never meet.
 };
 
-/// The numbers travel in packets.
-enum class BulletKind {
+/// The numbers travel in packets, as a byte.
+enum class BulletKind : std::uint8_t {
     plain = 0,
     blade = 1,
     dragonbreath = 2,
@@ -26,6 +28,22 @@ enum class BulletKind {
     freezer = 8,
     splitting = 9,
 };
+
+constexpr bool is_named(BulletKind kind) {
+    switch (kind) {
+        case BulletKind::plain:
+        case BulletKind::blade:
+        case BulletKind::dragonbreath:
+        case BulletKind::rocket:
+        case BulletKind::raygun:
+        case BulletKind::crossbow:
+        case BulletKind::megu:
+        case BulletKind::alien:
+        case BulletKind::freezer:
+        case BulletKind::splitting: return true;
+    }
+    return false;
+}
 
 /// The kinds of one bullet. A power-up can add one to the weapon's own.
 class BulletKinds {

@@ -60,8 +60,17 @@ bool PlayerGun::wants_reload(WeaponCode code) const {
         case Weapon::raygun: return true;
         case Weapon::megu: return bul[code] < magazine_of(code);
         case Weapon::lupara: return bul[code] == magazine_of(code) - info().shot.rounds;
-        default: return bul[code] != magazine_of(code);
+        // clang-format off
+        case Weapon::none: case Weapon::pistol: case Weapon::uzi: case Weapon::minigun: case Weapon::shotgun:
+        case Weapon::chainsaw: case Weapon::rifle: case Weapon::m32: case Weapon::flamer: case Weapon::ak47:
+        case Weapon::rpg: case Weapon::spas: case Weapon::bg: case Weapon::rpk: case Weapon::mp5:
+        case Weapon::aug: case Weapon::blade_shotgun: case Weapon::db_shotgun: case Weapon::deagle:
+        case Weapon::famas: case Weapon::awp: case Weapon::crossbow: case Weapon::p90:
+        case Weapon::ggg_gannon: case Weapon::dom: case Weapon::thompson: case Weapon::winchester:
+        case Weapon::murphy: case Weapon::m60: return bul[code] != magazine_of(code);
+            // clang-format on
     }
+    return false;
 }
 
 SpriteId PlayerGun::reload_sprite() const {

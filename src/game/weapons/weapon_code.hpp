@@ -6,8 +6,8 @@
 
 namespace vyx {
 
-/// The numbers are the profile's keys and travel in packets.
-enum class Weapon {
+/// The numbers are the profile's keys and travel in packets, plain or upgraded, as a byte.
+enum class Weapon : std::uint8_t {
     none = 0,
     pistol = 1,
     uzi = 2,
@@ -42,7 +42,30 @@ enum class Weapon {
     m60 = 31,
 };
 
+constexpr bool is_named(Weapon weapon) {
+    using enum Weapon;
+    switch (weapon) {
+        // clang-format off
+        case none: case pistol: case uzi: case minigun: case shotgun: case chainsaw: case rifle: case m32:
+        case flamer: case ak47: case rpg: case spas: case bg: case rpk: case mp5: case raygun: case aug:
+        case blade_shotgun: case db_shotgun: case deagle: case famas: case megu: case awp: case crossbow:
+        case p90: case ggg_gannon: case dom: case thompson: case winchester: case lupara: case murphy:
+        case m60: return true;
+            // clang-format on
+    }
+    return false;
+}
+
 inline constexpr int last_weapon = static_cast<int>(Weapon::m60);
+
+static_assert(
+    [] {
+        for (int number = 0; number <= 255; ++number) {
+            if (is_named(static_cast<Weapon>(number)) != (number <= last_weapon)) return false;
+        }
+        return true;
+    }(),
+    "the weapons are numbered from 0 to `last_weapon`, which moves with each new one");
 
 /// A weapon, plain or upgraded. `code == Weapon::uzi` holds for the plain UZI alone, and
 /// `code.base() == Weapon::uzi` for both.

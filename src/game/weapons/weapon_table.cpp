@@ -405,7 +405,15 @@ void apply_upgrade(Weapon weapon, Shot& shot) {
         case Weapon::db_shotgun: shot.kind = BulletKind::dragonbreath; break;
         case Weapon::awp: shot.pierce = 4; break;
         case Weapon::p90: shot.bounces = 4; break;
-        default: break;
+        // The upgrade leaves these shots as they are.
+        // clang-format off
+        case Weapon::none: case Weapon::uzi: case Weapon::minigun: case Weapon::shotgun:
+        case Weapon::chainsaw: case Weapon::rifle: case Weapon::m32: case Weapon::flamer: case Weapon::ak47:
+        case Weapon::rpg: case Weapon::rpk: case Weapon::mp5: case Weapon::raygun: case Weapon::aug:
+        case Weapon::blade_shotgun: case Weapon::deagle: case Weapon::megu: case Weapon::crossbow:
+        case Weapon::ggg_gannon: case Weapon::dom: case Weapon::thompson: case Weapon::winchester:
+        case Weapon::lupara: case Weapon::m60: break;
+            // clang-format on
     }
 }
 

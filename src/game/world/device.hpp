@@ -120,7 +120,17 @@ private:
 };
 
 /// The numbers travel in packets.
-enum class TurretKind { gun = 1, plasma = 3, rocket = 4 };
+/// The numbers travel in packets, as a byte.
+enum class TurretKind : std::uint8_t { gun = 1, plasma = 3, rocket = 4 };
+
+constexpr bool is_named(TurretKind kind) {
+    switch (kind) {
+        case TurretKind::gun:
+        case TurretKind::plasma:
+        case TurretKind::rocket: return true;
+    }
+    return false;
+}
 
 class TurretBody : public GunDevice {
 public:

@@ -69,7 +69,11 @@ void take_out(Item item, Vec2 at) {
         case Item::plasma_bot: create<obj_robot>(at).plasma = true; break;
         case Item::plasma_shield: place_power_up(at, PowerUp::shield).send = true; break;
         case Item::health_pack: place_power_up(at, PowerUp::healing).send = true; break;
-        default: break;
+        case Item::dual_pistols:
+        case Item::rotten_meat:
+        case Item::molotovs:
+        case Item::fridgenator:
+        case Item::desert_eagle: break;  // Nothing to put down.
     }
 }
 

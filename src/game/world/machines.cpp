@@ -36,8 +36,16 @@ std::string_view upgrade_name(Weapon weapon) {
         case Weapon::m60: return "FREEDOM";
         case Weapon::raygun:
         case Weapon::blade_shotgun: return "Nameless";
-        default: return weapon_info(weapon).upgraded_name;
+        // clang-format off
+        case Weapon::none: case Weapon::pistol: case Weapon::uzi: case Weapon::shotgun:
+        case Weapon::chainsaw: case Weapon::rifle: case Weapon::m32: case Weapon::flamer: case Weapon::ak47:
+        case Weapon::rpg: case Weapon::bg: case Weapon::rpk: case Weapon::mp5: case Weapon::aug:
+        case Weapon::db_shotgun: case Weapon::deagle: case Weapon::famas: case Weapon::megu:
+        case Weapon::awp: case Weapon::crossbow: case Weapon::p90: case Weapon::ggg_gannon: case Weapon::dom:
+        case Weapon::thompson: return weapon_info(weapon).upgraded_name;
+            // clang-format on
     }
+    return weapon_info(weapon).upgraded_name;
 }
 
 bool can_upgrade(const PlayerGun* gun) {

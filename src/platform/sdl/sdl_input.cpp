@@ -107,7 +107,8 @@ void move_pad_axis(InputState& input, int slot, SDL_GameControllerAxis axis, dou
             return input.set_pad_button(slot, PadButton::left_trigger, value > trigger_point);
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
             return input.set_pad_button(slot, PadButton::right_trigger, value > trigger_point);
-        default: return;
+        case SDL_CONTROLLER_AXIS_INVALID:
+        case SDL_CONTROLLER_AXIS_MAX: return;
     }
 }
 

@@ -82,6 +82,36 @@ TEST_F(ZombieTest, HealthFollowsKindRoundAndDifficulty) {
     EXPECT_EQ(create<obj_tank>(1500, standing_y).hp, 200);
 }
 
+TEST_F(ZombieTest, SpeedFollowsKindAndRound) {
+    using testing::DoubleEq;
+    start_arena();
+    const struct {
+        ZombieKind kind;
+        int round;
+        std::vector<double> speeds;
+    } cases[] = {
+        {civil, 1, {1.0, 1.5}},      {civil, 5, {1.5, 2.0}}, {mummy, 20, {2.1, 2.6}},
+        {runner, 14, {3.3}},         {runner, 16, {3.4}},    {runner, 30, {3.4}},
+        {runner, 31, {3.5}},         {fat, 20, {1.7}},       {doctor, 15, {4.5}},
+        {swat, 30, {1.5}},           {header, 25, {1.7}},    {header, 26, {3.0, 3.1, 3.2, 3.3, 3.4, 3.5}},
+        {rover, 36, {3.2, 3.5, 3.8}}};
+    for (const auto& c : cases) {
+        std::set<double> seen;
+        for (int draw = 0; draw < 60; ++draw) {
+            obj_zombie& zombie = zombie_of(c.kind, 1500, c.round);
+            seen.insert(zombie.speedi);
+            zombie.destroy();
+        }
+        EXPECT_EQ(seen.size(), c.speeds.size()) << static_cast<int>(c.kind) << " in round " << c.round;
+        for (const double speed : seen) {
+            EXPECT_THAT(c.speeds, testing::Contains(DoubleEq(speed)))
+                << static_cast<int>(c.kind) << " in round " << c.round;
+        }
+    }
+    global().level = 10;
+    EXPECT_EQ(create<obj_tank>(1500, standing_y).speedi, 1);
+}
+
 TEST_F(ZombieTest, WalksUpAndBitesAtTheSamePaceAtBothFrameRates) {
     for (const int rate : {30, 60}) {
         start_arena({.frames_per_second = rate});

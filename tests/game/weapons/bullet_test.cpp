@@ -249,5 +249,30 @@ TEST_F(Bullet, AThrownBladeCutsThroughZombiesAndEndsAtAWall) {
     EXPECT_FALSE(exists<obj_blade>());
 }
 
+/// The blade beheads a zombie only where its box passes within a pixel of the neck, whose height is the
+/// kind's own; mummies and swats have none. `gap` is how far the box's lower edge is above the neck.
+TEST_F(Bullet, ABladeBeheadsOnlyAtTheNeckOfItsKind) {
+    const struct {
+        ZombieKind kind;
+        double neck;
+        double gap;
+        bool beheads;
+    } cases[] = {{ZombieKind::civil, 12, 0.5, true},  {ZombieKind::civil, 12, 2, false},
+                 {ZombieKind::runner, 6, 0.5, true},  {ZombieKind::runner, 6, 2, false},
+                 {ZombieKind::fat, 10, 0.5, true},    {ZombieKind::fat, 10, 2, false},
+                 {ZombieKind::mummy, 12, -12, false}, {ZombieKind::swat, 12, -12, false}};
+    open();
+    for (const auto& c : cases) {
+        obj_zombie& zombie = dummy(200, sturdy, c.kind);
+        auto& blade = create<obj_blade>(zombie.position());
+        blade.set_speed(0);
+        blade.y += zombie.y - c.neck - c.gap - blade.box().bottom;
+        step();
+        EXPECT_EQ(zombie.headless, c.beheads) << static_cast<int>(c.kind) << " with a gap of " << c.gap;
+        blade.destroy();
+        zombie.destroy();
+    }
+}
+
 }  // namespace
 }  // namespace vyx
