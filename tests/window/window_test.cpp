@@ -152,7 +152,7 @@ protected:
                              const std::filesystem::path& program = game_program()) const {
         return fmt::format(
             "cd '{0}/saves' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' "
-            "XDG_CONFIG_HOME='{0}' {1} '{2}' 2>'{0}/log'",
+            "XDG_CONFIG_HOME='{0}' LP_NUM_THREADS=2 {1} '{2}' 2>'{0}/log'",
             home.path().string(), environment, program.string());
     }
     static std::filesystem::path game_program() { return assets_folder().parent_path() / "vyx-revenax"; }
