@@ -1,0 +1,171 @@
+#include <functional>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "server/harness.hpp"
+
+namespace vyx::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Sockets = std::vector<std::unique_ptr<Socket>>;
+
+const std::string password = "Sesame42";
+/// Far longer than a free worker takes to answer, far shorter than the waits that a crowd used to cause.
+constexpr std::int64_t a_moment_ms = 2000;
+
+std::string from(const std::string& address) {
+    return fmt::format("X-Forwarded-For: {}\r\n", address);
+}
+
+std::string registration(const std::string& name, const std::string& address) {
+    return request_text("GET", "cloud.php", {{"act", "register"}, {"name", name}, {"pass", password}}, "",
+                        from(address));
+}
+
+std::string login(const std::string& pass, const std::string& address) {
+    return request_text("GET", "cloud.php", {{"act", "login"}, {"pass", pass}, {"name", "Al"}}, "",
+                        from(address));
+}
+
+const std::string news_request = request_text("GET", "vyx_news.html", {});
+
+/// Each request on a connection of its own, all sent before any answer is read.
+Sockets send_at_once(int port, int count, const std::function<std::string(int)>& request,
+                     const char* local_address = nullptr) {
+    Sockets sockets;
+    for (int index = 0; index < count; ++index) {
+        sockets.push_back(std::make_unique<Socket>(port, local_address));
+        sockets.back()->write(request(index));
+    }
+    return sockets;
+}
+
+std::vector<std::string> bodies(const Sockets& sockets) {
+    std::vector<std::string> bodies;
+    for (const auto& socket : sockets) bodies.push_back(socket->read_response().body);
+    return bodies;
+}
+
+std::ptrdiff_t count_closed(const Sockets& sockets) {
+    return std::ranges::count_if(sockets, [](const auto& socket) { return socket->was_closed(); });
+}
+
+class Crowding : public ServerProcess {
+protected:
+    void SetUp() override {
+        start();
+        ASSERT_EQ(http_exchange(port, registration("Al", "192.0.2.1")).body, "Registered|");
+    }
+
+    /// How long a request for the news takes to be answered.
+    std::int64_t news_time_ms() {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(http_exchange(port, news_request).status, 200);
+        const auto taken = std::chrono::steady_clock::now() - asked;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(taken).count();
+    }
+};
+
+TEST_F(Crowding, AStormOfPasswordHashesLeavesTheOthersServed) {
+    constexpr int storm = 150;
+    struct Case {
+        const char* attack;
+        std::function<std::string(int)> request;
+        std::string granted;
+        int most_granted;
+    };
+    const std::vector<Case> cases{
+        {"registrations from one address",
+         [](int index) { return registration(fmt::format("one{}", index), "198.51.100.1"); }, "Registered|",
+         5},
+        // Only the queue for the hashes holds these back.
+        {"registrations from as many addresses",
+         [](int index) {
+             return registration(fmt::format("many{}", index), fmt::format("10.0.0.{}", index));
+         },
+         "Registered|", storm / 3},
+        {"right logins from one address", [](int) { return login(password, "198.51.100.3"); }, "NO_PROFILE|",
+         20},
+    };
+    for (const Case& attack : cases) {
+        const Sockets sockets = send_at_once(port, storm, attack.request);
+        EXPECT_LT(news_time_ms(), a_moment_ms) << attack.attack;
+        const std::ptrdiff_t granted = std::ranges::count(bodies(sockets), attack.granted);
+        EXPECT_GE(granted, 1) << attack.attack;
+        EXPECT_LE(granted, attack.most_granted) << attack.attack;
+    }
+    EXPECT_EQ(http_exchange(port, login(password, "192.0.2.99")).body, "NO_PROFILE|");
+}
+
+TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {
+    const auto log_in = [&](const std::string& pass) {
+        return http_exchange(port, login(pass, "192.0.2.2")).body;
+    };
+    for (int guess = 1; guess < 10; ++guess) log_in("wrong");
+    EXPECT_EQ(log_in(password), "NO_PROFILE|");
+    EXPECT_EQ(log_in(password), "NO_PROFILE|");
+    EXPECT_EQ(log_in("wrong"), "-1");
+    EXPECT_EQ(log_in(password), "-1");
+
+    const Sockets guesses = send_at_once(port, 31, [](int) { return login("wrong", "192.0.2.3"); });
+    ASSERT_TRUE(eventually([&] { return std::ranges::any_of(guesses, &Socket::has_news); }));
+    EXPECT_EQ(http_exchange(port, login(password, "192.0.2.3")).body, "-1");
+    EXPECT_EQ(std::ranges::count(bodies(guesses), "-1"), 31);
+}
+
+TEST_F(Crowding, AnIpv6NetworkIsOneGuesser) {
+    ASSERT_EQ(run({"code", "5", "GOOD"}), 0);
+    const auto redeem = [&](const std::string& code, const std::string& address) {
+        return request("GET", "redeem_codes.php",
+                       {{"act", "redeem"}, {"inputCode", code}, {"inputUser", "Al"}}, "", from(address))
+            .body;
+    };
+    for (int guess = 1; guess <= 10; ++guess) redeem("BAD", fmt::format("2001:db8:5:6::{:x}", guess));
+    EXPECT_EQ(redeem("GOOD", "2001:db8:5:6:ffff::1"), "-1|");
+    EXPECT_EQ(redeem("GOOD", "2001:db8:5:7::1"), "5|");
+}
+
+TEST_F(Crowding, IdleAndSlowConnectionsHoldNoWorker) {
+    const Sockets idle = send_at_once(port, 300, [](int) { return ""; });
+    const Sockets slow =
+        send_at_once(port, 50, [](int) { return "GET /VYX_ingame/vyx_news.html HTTP/1.1\r\n"; });
+    EXPECT_EQ(http_exchange(port, news_request).status, 200);
+    EXPECT_EQ(count_closed(idle), 0) << "the news came only once the idle connections were given up";
+
+    // However it trickles in, a request head has a few seconds to come whole.
+    const auto given_up = std::chrono::steady_clock::now() + 15s;
+    while (count_closed(slow) < std::ssize(slow) && std::chrono::steady_clock::now() < given_up) {
+        for (const auto& socket : slow) socket->write("X");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(count_closed(slow), std::ssize(slow));
+    EXPECT_EQ(count_closed(idle), std::ssize(idle));
+}
+
+TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
+    constexpr const char* other_address = "127.0.0.2";
+    {
+        const Sockets idle = send_at_once(
+            port, 200, [](int) { return ""; }, other_address);
+        const auto counted = [&] { return count_closed(idle) >= 72; };
+        ASSERT_TRUE(eventually(counted));
+        EXPECT_EQ(count_closed(idle), 72);
+    }
+
+    // Bodies that are promised and never come.
+    const Sockets uploads = send_at_once(
+        port, 40,
+        [](int) {
+            return "POST /VYX_ingame/cloud.php?act=save HTTP/1.1\r\n"
+                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
+        },
+        other_address);
+    EXPECT_EQ(http_exchange(port, news_request).status, 200);
+    EXPECT_TRUE(std::ranges::none_of(uploads, &Socket::has_news))
+        << "the news came only once the uploads were given up";
+}
+
+}  // namespace
+}  // namespace vyx::server
