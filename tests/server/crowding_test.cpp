@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "server/harness.hpp"
+#include "server/throttle.hpp"
 
 namespace vyx::server {
 namespace {
@@ -31,6 +35,11 @@ std::string login(const std::string& pass, const std::string& address) {
 
 const std::string news_request = request_text("GET", "vyx_news.html", {});
 
+/// For a connection that never sends a byte.
+std::string nothing(int /*index*/) {
+    return "";
+}
+
 /// Each request on a connection of its own, all sent before any answer is read.
 Sockets send_at_once(int port, int count, const std::function<std::string(int)>& request,
                      const char* local_address = nullptr) {
@@ -57,6 +66,12 @@ protected:
     void SetUp() override {
         start();
         ASSERT_EQ(http_exchange(port, registration("Al", "192.0.2.1")).body, "Registered|");
+    }
+
+    std::string redeem(const std::string& code, const std::string& address) {
+        return request("GET", "redeem_codes.php",
+                       {{"act", "redeem"}, {"inputCode", code}, {"inputUser", "Al"}}, "", from(address))
+            .body;
     }
 
     /// How long a request for the news takes to be answered.
@@ -100,15 +115,17 @@ TEST_F(Crowding, AStormOfPasswordHashesLeavesTheOthersServed) {
 }
 
 TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {
-    const auto log_in = [&](const std::string& pass) {
-        return http_exchange(port, login(pass, "192.0.2.2")).body;
-    };
-    for (int guess = 1; guess < 10; ++guess) log_in("wrong");
-    EXPECT_EQ(log_in(password), "NO_PROFILE|");
-    EXPECT_EQ(log_in(password), "NO_PROFILE|");
-    EXPECT_EQ(log_in("wrong"), "-1");
-    EXPECT_EQ(log_in(password), "-1");
+    // A right password takes back its own count, and only that.
+    for (int again = 0; again < Throttle::free_guesses + 5; ++again)
+        ASSERT_EQ(http_exchange(port, login(password, "192.0.2.2")).body, "NO_PROFILE|") << again;
+    ASSERT_EQ(run({"code", "5", "CODE-ONE"}), 0);
+    ASSERT_EQ(run({"code", "5", "CODE-TWO"}), 0);
+    for (int guess = 1; guess < Throttle::free_guesses; ++guess) redeem("BAD", "192.0.2.4");
+    EXPECT_EQ(redeem("CODE-ONE", "192.0.2.4"), "5|");
+    redeem("BAD", "192.0.2.4");
+    EXPECT_EQ(redeem("CODE-TWO", "192.0.2.4"), "-1|");
 
+    // Guesses that are all under way when the right password comes.
     const Sockets guesses = send_at_once(port, 31, [](int) { return login("wrong", "192.0.2.3"); });
     ASSERT_TRUE(eventually([&] { return std::ranges::any_of(guesses, &Socket::has_news); }));
     EXPECT_EQ(http_exchange(port, login(password, "192.0.2.3")).body, "-1");
@@ -117,18 +134,14 @@ TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {
 
 TEST_F(Crowding, AnIpv6NetworkIsOneGuesser) {
     ASSERT_EQ(run({"code", "5", "GOOD"}), 0);
-    const auto redeem = [&](const std::string& code, const std::string& address) {
-        return request("GET", "redeem_codes.php",
-                       {{"act", "redeem"}, {"inputCode", code}, {"inputUser", "Al"}}, "", from(address))
-            .body;
-    };
-    for (int guess = 1; guess <= 10; ++guess) redeem("BAD", fmt::format("2001:db8:5:6::{:x}", guess));
+    for (int guess = 1; guess <= Throttle::free_guesses; ++guess)
+        redeem("BAD", fmt::format("2001:db8:5:6::{:x}", guess));
     EXPECT_EQ(redeem("GOOD", "2001:db8:5:6:ffff::1"), "-1|");
     EXPECT_EQ(redeem("GOOD", "2001:db8:5:7::1"), "5|");
 }
 
 TEST_F(Crowding, IdleAndSlowConnectionsHoldNoWorker) {
-    const Sockets idle = send_at_once(port, 300, [](int) { return ""; });
+    const Sockets idle = send_at_once(port, 300, nothing);
     const Sockets slow =
         send_at_once(port, 50, [](int) { return "GET /VYX_ingame/vyx_news.html HTTP/1.1\r\n"; });
     EXPECT_EQ(http_exchange(port, news_request).status, 200);
@@ -145,23 +158,16 @@ TEST_F(Crowding, IdleAndSlowConnectionsHoldNoWorker) {
 }
 
 TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
-    constexpr const char* other_address = "127.0.0.2";
-    {
-        const Sockets idle = send_at_once(
-            port, 200, [](int) { return ""; }, other_address);
-        const auto counted = [&] { return count_closed(idle) >= 72; };
-        ASSERT_TRUE(eventually(counted));
-        EXPECT_EQ(count_closed(idle), 72);
-    }
+    const Sockets idle = send_at_once(port, 200, nothing, "127.0.0.2");
+    ASSERT_TRUE(eventually([&] { return count_closed(idle) >= 72; }));
+    EXPECT_EQ(count_closed(idle), 72);
 
     // Bodies that are promised and never come.
-    const Sockets uploads = send_at_once(
-        port, 40,
-        [](int) {
-            return "POST /VYX_ingame/cloud.php?act=save HTTP/1.1\r\n"
-                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
-        },
-        other_address);
+    const auto upload = [](int) {
+        return "POST /VYX_ingame/cloud.php?act=save HTTP/1.1\r\n"
+               "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
+    };
+    const Sockets uploads = send_at_once(port, 40, upload, "127.0.0.3");
     EXPECT_EQ(http_exchange(port, news_request).status, 200);
     EXPECT_TRUE(std::ranges::none_of(uploads, &Socket::has_news))
         << "the news came only once the uploads were given up";

@@ -149,7 +149,8 @@ void Doorway::listen_on(const std::string& address, int port) {
             // Only this one: a second server must not share the port unnoticed.
             const int on = 1;
             setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            if (socket.get() >= 0 && bind(socket.get(), option->ai_addr, option->ai_addrlen) == 0 &&
+            // Its backlog must hold the previews that one map browser asks for at once.
+            if (bind(socket.get(), option->ai_addr, option->ai_addrlen) == 0 &&
                 listen(socket.get(), SOMAXCONN) == 0) {
                 listener_ = std::move(socket);
             }
@@ -196,12 +197,15 @@ void Doorway::take_calls() {
         socklen_t size = sizeof address;
         Descriptor socket(accept4(listener_.get(), reinterpret_cast<sockaddr*>(&address), &size,
                                   SOCK_NONBLOCK | SOCK_CLOEXEC));
+        const int failure = errno;
         if (socket.get() >= 0) {
             admit(std::move(socket), address_text(address));
-        } else {
-            // Out of descriptors, the call stays in the backlog: give the open ones a moment to close.
-            if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(10ms);
-            if (errno != EINTR && errno != ECONNABORTED) return;
+        } else if (failure == EMFILE || failure == ENFILE) {
+            // The call stays in the backlog: give the open connections a moment to close.
+            std::this_thread::sleep_for(10ms);
+            return;
+        } else if (failure != EINTR && failure != ECONNABORTED) {
+            return;
         }
     }
 }
