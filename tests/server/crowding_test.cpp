@@ -8,6 +8,7 @@
 
 #include "server/harness.hpp"
 #include "server/throttle.hpp"
+#include "server/web/doorway.hpp"
 
 namespace vyx::server {
 namespace {
@@ -158,7 +159,8 @@ TEST_F(Crowding, IdleAndSlowConnectionsHoldNoWorker) {
 }
 
 TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
-    const Sockets idle = send_at_once(port, 200, nothing, "127.0.0.2");
+    constexpr int too_many = Doorway::connections_per_client + 72;
+    const Sockets idle = send_at_once(port, too_many, nothing, "127.0.0.2");
     ASSERT_TRUE(eventually([&] { return count_closed(idle) >= 72; }));
     EXPECT_EQ(count_closed(idle), 72);
 
@@ -167,7 +169,7 @@ TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
         return "POST /VYX_ingame/cloud.php?act=save HTTP/1.1\r\n"
                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
     };
-    const Sockets uploads = send_at_once(port, 40, upload, "127.0.0.3");
+    const Sockets uploads = send_at_once(port, Doorway::workers + 8, upload, "127.0.0.3");
     EXPECT_EQ(http_exchange(port, news_request).status, 200);
     EXPECT_TRUE(std::ranges::none_of(uploads, &Socket::has_news))
         << "the news came only once the uploads were given up";

@@ -21,13 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int worker_threads = 32;
-constexpr int workers_per_client = 8;
-/// One map browser asks for dozens of previews at once.
-constexpr int connections_per_client = 128;
-constexpr auto head_deadline = 5s;
-/// Twice the longest request line that the parser takes.
-constexpr std::size_t longest_head = 16 * 1024;
 /// How long a peer that is served may stay silent, or leave the reply unread.
 constexpr int patience_ms = 5000;
 
@@ -122,7 +115,7 @@ Doorway::Doorway(const std::string& address, int port, Serve serve)
     listen_on(address, port);
     watch_for_input(events_.get(), listener_.get(), listener_tag);
     watch_for_input(events_.get(), wake_.get(), wake_tag);
-    for (int worker = 0; worker < worker_threads; ++worker) workers_.emplace_back([this] { work(); });
+    for (int worker = 0; worker < workers; ++worker) workers_.emplace_back([this] { work(); });
     watcher_ = std::jthread([this] { watch(); });
 }
 

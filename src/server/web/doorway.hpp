@@ -62,11 +62,19 @@ private:
 bool is_local_proxy(std::string_view peer);
 
 /// Takes the connections to one address, and keeps each, holding no worker, until its request head has come
-/// whole; only then does a worker take it up. A head that is not whole five seconds after the connection was
-/// made is dropped, as is a head that grows too long. One address may hold 128 connections open, and keep 8
-/// of the 32 workers busy at once, while its other requests wait here; the proxy in front is not bounded.
+/// whole; only then does a worker take it up. A head that is not whole soon after the connection was made is
+/// dropped, as is one that grows too long. One address may hold a number of connections open and keep a
+/// share of the workers busy, while its other requests wait here; the proxy in front is not bounded so.
 class Doorway {
 public:
+    static constexpr int workers = 32;
+    static constexpr int workers_per_client = 8;
+    /// One map browser asks for dozens of previews at once.
+    static constexpr int connections_per_client = 128;
+    static constexpr std::chrono::seconds head_deadline{5};
+    /// Twice the longest request line that the parser takes.
+    static constexpr std::size_t longest_head = 16 * 1024;
+
     using Serve = std::function<void(Visit&)>;
 
     /// Port 0 takes a free one. Throws `std::runtime_error` if it cannot listen.
