@@ -13,17 +13,23 @@ void start_sodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
 }
 
-/// Held while a password hash is computed.
+/// Held while a password hash is computed. Two are computed at once, and only a few requests wait for
+/// their turn: when more would, the request gets none at once rather than waiting long.
 class HashingTurn {
 public:
     HashingTurn() {
         start_sodium();
         std::unique_lock lock(mutex_);
+        if (free_turns_ == 0 && waiting_ >= most_waiting) return;
+        ++waiting_;
         turn_ended_.wait(lock, [] { return free_turns_ > 0; });
+        --waiting_;
         --free_turns_;
+        taken_ = true;
     }
 
     ~HashingTurn() {
+        if (!taken_) return;
         const std::scoped_lock lock(mutex_);
         ++free_turns_;
         turn_ended_.notify_one();
@@ -32,10 +38,17 @@ public:
     HashingTurn(const HashingTurn&) = delete;
     HashingTurn& operator=(const HashingTurn&) = delete;
 
+    explicit operator bool() const { return taken_; }
+
 private:
+    /// Four hashes' time at most: under half a second.
+    static constexpr int most_waiting = 8;
+
     static inline std::mutex mutex_;
     static inline std::condition_variable turn_ended_;
     static inline int free_turns_ = 2;
+    static inline int waiting_ = 0;
+    bool taken_ = false;
 };
 
 unsigned char* bytes_of(std::string& text) {
@@ -44,8 +57,9 @@ unsigned char* bytes_of(std::string& text) {
 
 }  // namespace
 
-std::string hash_password(std::string_view password) {
+std::optional<std::string> hash_password(std::string_view password) {
     const HashingTurn turn;
+    if (!turn) return std::nullopt;
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -56,7 +70,7 @@ std::string hash_password(std::string_view password) {
 
 bool password_matches(const std::string& hash, std::string_view password) {
     const HashingTurn turn;
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    return turn && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 std::string fingerprint(std::string_view secret) {

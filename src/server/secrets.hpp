@@ -8,8 +8,9 @@
 
 namespace vyx::server {
 
-/// Salted Argon2id. A hash takes about 100 ms and 64 MiB, so callers beyond the second wait their turn.
-std::string hash_password(std::string_view password);
+/// Salted Argon2id. A hash takes about 100 ms and 64 MiB, so callers beyond the second wait their turn, and
+/// when too many wait there is none: no hash, and no match.
+std::optional<std::string> hash_password(std::string_view password);
 bool password_matches(const std::string& hash, std::string_view password);
 
 /// A quick, unsalted hash, for looking a secret up without storing it.

@@ -3,25 +3,40 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace vyx::server {
 
 using Clock = std::chrono::steady_clock;
 
-/// Slows guessing down: a client may fail `free_failures` times in a row, and after that once every `cost`.
+/// Slows a client down: it may try `free_tries` times in a row, and after that once every `cost`. A try is
+/// counted when it is made, before it can be judged, so that tries sent at once are counted all the same.
 class Throttle {
 public:
-    static constexpr int free_failures = 10;
-    static constexpr std::chrono::seconds cost{10};
+    /// What guessing a secret is allowed.
+    static constexpr int free_guesses = 10;
+    static constexpr std::chrono::seconds guess_cost{10};
 
-    bool allows(const std::string& client, Clock::time_point now = Clock::now()) const;
-    void count_failure(const std::string& client, Clock::time_point now = Clock::now());
+    explicit Throttle(int free_tries = free_guesses, Clock::duration cost = guess_cost)
+        : free_tries_(free_tries), cost_(cost) {}
+
+    /// Whether the client may try once more. If so, the try is counted.
+    bool admits(const std::string& client, Clock::time_point now = Clock::now());
+    /// Takes back one counted try, as for one that succeeded.
+    void forgive(const std::string& client);
 
 private:
-    mutable std::mutex mutex_;
+    const int free_tries_;
+    const Clock::duration cost_;
+    std::mutex mutex_;
+    /// When each client's counted tries are all forgiven, by the passing of time.
     std::unordered_map<std::string, Clock::time_point> forgiven_at_;
     Clock::time_point next_pruning_;
 };
+
+/// Whom an address belongs to, for counting: an IPv4 address stands for itself, an IPv6 one for its /64
+/// network, which is what one subscriber gets. Anything else stands for itself.
+std::string client_key(std::string_view address);
 
 }  // namespace vyx::server

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,11 +55,19 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-Socket::Socket(int port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Socket::Socket(int port, const char* from) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval timeout{.tv_sec = patience.count()};
     const int on = 1;
     setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (from) {
+        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &local.sin_addr);
+        if (bind(descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+            close();
+            throw std::runtime_error("cannot bind");
+        }
+    }
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -78,6 +87,27 @@ std::string Socket::read() {
     return {buffer, buffer + std::max<ssize_t>(size, 0)};
 }
 
+Response Socket::read_response() {
+    std::string text;
+    for (std::string piece; !(piece = read()).empty();) text += piece;
+    if (text.empty()) return {};
+    return {.status = std::stoi(text.substr(text.find(' '))), .body = text.substr(text.find("\r\n\r\n") + 4)};
+}
+
+bool Socket::was_closed() {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t size = recv(descriptor_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (size < 0) return errno != EAGAIN;
+        if (size == 0) return true;
+    }
+}
+
+bool Socket::has_news() {
+    pollfd watched{.fd = descriptor_, .events = POLLIN, .revents = 0};
+    return poll(&watched, 1, 0) > 0;
+}
+
 void Socket::close() {
     if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
 }
@@ -85,10 +115,14 @@ void Socket::close() {
 Response http_exchange(int port, std::string_view request) {
     Socket socket(port);
     socket.write(request);
-    std::string text;
-    for (std::string piece; !(piece = socket.read()).empty();) text += piece;
-    if (text.empty()) return {};
-    return {.status = std::stoi(text.substr(text.find(' '))), .body = text.substr(text.find("\r\n\r\n") + 4)};
+    return socket.read_response();
+}
+
+std::string request_text(std::string_view method, std::string_view path, const wire::Form& query,
+                         std::string_view body, std::string_view headers) {
+    return fmt::format("{} {}{}?{} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", method,
+                       path.starts_with('/') ? "" : "/VYX_ingame/", path, wire::encode_form(query), headers,
+                       body.size(), body);
 }
 
 Peer::Peer(int port) : socket(port) {
@@ -192,9 +226,7 @@ int ServerProcess::run(std::vector<std::string> arguments) {
 
 Response ServerProcess::request(std::string_view method, std::string_view path, const wire::Form& query,
                                 std::string_view body, std::string_view headers) {
-    return http_exchange(port, fmt::format("{} {}{}?{} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", method,
-                                           path.starts_with('/') ? "" : "/VYX_ingame/", path,
-                                           wire::encode_form(query), headers, body.size(), body));
+    return http_exchange(port, request_text(method, path, query, body, headers));
 }
 
 std::string ServerProcess::get(std::string_view path, const wire::Form& query) {

@@ -19,9 +19,15 @@ namespace vyx::server {
 /// Waits for a condition, giving up only after far longer than it should take.
 bool eventually(const std::function<bool()>& condition);
 
+struct Response {
+    int status = 0;
+    std::string body;
+};
+
 class Socket {
 public:
-    explicit Socket(int port);
+    /// A connection to the port on loopback, from another loopback address if `from` is given.
+    explicit Socket(int port, const char* from = nullptr);
     ~Socket() { close(); }
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
@@ -29,19 +35,24 @@ public:
     void write(std::string_view bytes);
     /// Empty once the other side has closed. Throws if nothing comes for a long time.
     std::string read();
+    /// Everything until the other side closes, as an HTTP reply; status 0 for none.
+    Response read_response();
+    /// Whether the other side has closed, without waiting. Whatever came before is skipped.
+    bool was_closed();
+    /// Whether something has come, or the other side has closed, without waiting.
+    bool has_news();
     void close();
 
 private:
     int descriptor_;
 };
 
-struct Response {
-    int status = 0;
-    std::string body;
-};
-
 /// Sends the bytes as they are.
 Response http_exchange(int port, std::string_view request);
+
+/// An HTTP request. `path` is under VYX_ingame/, unless it starts with a slash.
+std::string request_text(std::string_view method, std::string_view path, const wire::Form& query,
+                         std::string_view body = "", std::string_view headers = "");
 
 /// One player's connection to a relay.
 class Peer {
@@ -86,7 +97,7 @@ protected:
     /// Runs the program to its end and returns the exit code. What it printed is in `output`.
     int run(std::vector<std::string> arguments);
 
-    /// `path` is under VYX_ingame/, unless it starts with a slash.
+    /// As `request_text` says.
     Response request(std::string_view method, std::string_view path, const wire::Form& query,
                      std::string_view body = "", std::string_view headers = "");
     /// The body of a reply that must have status 200.

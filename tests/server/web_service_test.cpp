@@ -121,9 +121,9 @@ TEST_F(WebService, NoSecretIsStoredOrLogged) {
 TEST_F(WebService, GuessingLocksOutTheGuesserOnly) {
     sign_up("Al");
     ASSERT_EQ(run({"code", "5", "GOOD"}), 0);
-    for (int guess = 0; guess < 2 * Throttle::free_failures; ++guess) log_in("Nobody");
+    for (int guess = 0; guess < 2 * Throttle::free_guesses; ++guess) log_in("Nobody");
     EXPECT_EQ(log_in("Al"), "-1");
-    for (int guess = 0; guess < 2 * Throttle::free_failures; ++guess) redeem("BAD");
+    for (int guess = 0; guess < 2 * Throttle::free_guesses; ++guess) redeem("BAD");
     EXPECT_EQ(redeem("GOOD"), "-1|");
 
     const wire::Form login{{"act", "login"}, {"pass", password}, {"name", "Al"}};
@@ -131,17 +131,29 @@ TEST_F(WebService, GuessingLocksOutTheGuesserOnly) {
               "NO_PROFILE|");
 }
 
-TEST(Throttle, ForgivesOneFailureAtATime) {
+TEST(Throttle, CountsEachTryAndForgivesOneAtATime) {
     Throttle throttle;
     const Clock::time_point start = Clock::now();
-    for (int failure = 0; failure < Throttle::free_failures; ++failure) {
-        EXPECT_TRUE(throttle.allows("a", start));
-        throttle.count_failure("a", start);
-    }
-    EXPECT_FALSE(throttle.allows("a", start + Throttle::cost / 2));
-    EXPECT_TRUE(throttle.allows("a", start + Throttle::cost));
-    throttle.count_failure("a", start + Throttle::cost);
-    EXPECT_FALSE(throttle.allows("a", start + Throttle::cost));
+    for (int guess = 0; guess < Throttle::free_guesses; ++guess) EXPECT_TRUE(throttle.admits("a", start));
+    EXPECT_FALSE(throttle.admits("a", start + Throttle::guess_cost / 2));
+    EXPECT_TRUE(throttle.admits("b", start));
+    EXPECT_TRUE(throttle.admits("a", start + Throttle::guess_cost));
+    EXPECT_FALSE(throttle.admits("a", start + Throttle::guess_cost));
+    throttle.forgive("a");
+    EXPECT_TRUE(throttle.admits("a", start + Throttle::guess_cost));
+}
+
+TEST(Throttle, AnIpv6ClientIsItsNetwork) {
+    const std::vector<std::pair<std::string, std::string>> keys{
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:2::9", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::9", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"unknown", "unknown"},
+    };
+    for (const auto& [address, key] : keys) EXPECT_EQ(client_key(address), key) << address;
 }
 
 TEST_F(WebService, HighscoresHoldEachNamesBestAndShowTen) {

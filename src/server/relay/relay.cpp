@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include "server/throttle.hpp"
 #include "wire/stream.hpp"
 
 namespace vyx::server {
@@ -27,20 +28,20 @@ constexpr std::chrono::seconds parting_time{3};
 /// One peer's socket. Whatever goes wrong with it ends in `close`, always from one of its own handlers.
 class Connection final : public Link, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, asio::ip::address address, Switchboard& switchboard,
-               const RelayOptions& options)
+    Connection(tcp::socket socket, std::string client, Switchboard& switchboard, const RelayOptions& options)
         : socket_(std::move(socket)),
-          address_(std::move(address)),
+          client_(std::move(client)),
           switchboard_(switchboard),
           options_(options) {}
 
-    const asio::ip::address& address() const { return address_; }
+    /// Its address as the limits count it.
+    const std::string& client() const { return client_; }
     bool is_open() const { return socket_.is_open(); }
 
     void start() {
         asio::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
-        switchboard_.connected(*this, address_.to_string());
+        switchboard_.connected(*this, client_);
         read();
     }
 
@@ -108,7 +109,7 @@ private:
     }
 
     tcp::socket socket_;
-    asio::ip::address address_;
+    std::string client_;
     Switchboard& switchboard_;
     const RelayOptions& options_;
 
@@ -183,16 +184,17 @@ private:
 
     void admit(tcp::socket socket) {
         const asio::ip::address address = caller_.address();
+        std::string client = client_key(address.to_string());
         if (connections_.size() >= options.max_connections) return;
-        if (!address.is_loopback() && connections_from(address) >= options.max_per_address) return;
+        if (!address.is_loopback() && connections_from(client) >= options.max_per_address) return;
 
         connections_.push_back(
-            std::make_shared<Connection>(std::move(socket), address, switchboard_, options));
+            std::make_shared<Connection>(std::move(socket), std::move(client), switchboard_, options));
         connections_.back()->start();
     }
 
-    std::size_t connections_from(const asio::ip::address& address) const {
-        return std::ranges::count(connections_, address, &Connection::address);
+    std::size_t connections_from(const std::string& client) const {
+        return std::ranges::count(connections_, client, &Connection::client);
     }
 
     void tick() {

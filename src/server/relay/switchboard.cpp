@@ -31,9 +31,9 @@ int Switchboard::Game::slot_of(const Peer& joiner) const {
     return 0;
 }
 
-void Switchboard::connected(Link& link, std::string address) {
+void Switchboard::connected(Link& link, std::string client) {
     Peer& peer = peers_[&link];
-    peer = {.link = &link, .address = std::move(address), .deadline = Clock::now() + patience_.to_register};
+    peer = {.link = &link, .client = std::move(client), .deadline = Clock::now() + patience_.to_register};
     // Peers repeat this id, but it proves nothing: they are known by their connection.
     notify(peer, wire::SocketAssigned{connections_made_++ % max_socket_id + 1});
 }
@@ -113,12 +113,10 @@ void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
     Game& game = found->second;
 
     if (game.listing.locked) {
-        if (!password_guesses_.allows(joiner.address))
+        if (!password_guesses_.admits(joiner.client))
             return refuse(joiner, "Too many tries!#Please try again later.");
-        if (request.password != game.password) {
-            password_guesses_.count_failure(joiner.address);
-            return refuse(joiner, "Wrong password!");
-        }
+        if (request.password != game.password) return refuse(joiner, "Wrong password!");
+        password_guesses_.forgive(joiner.client);
     }
 
     // Under the host's name a joiner would speak in chat as the host, whose game passes the line on to all.

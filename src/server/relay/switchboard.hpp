@@ -41,7 +41,8 @@ class Switchboard {
 public:
     explicit Switchboard(Patience patience) : patience_(patience) {}
 
-    void connected(Link& link, std::string address);
+    /// `client` is whom its tries count against, from `client_key`.
+    void connected(Link& link, std::string client);
     void received(Link& link, wire::ByteView bytes);
     /// Harmless for a link that the switchboard has hung up itself.
     void disconnected(Link& link);
@@ -57,7 +58,7 @@ private:
 
     struct Peer {
         Link* link = nullptr;
-        std::string address;
+        std::string client;
         std::string name;
         Game* game = nullptr;
         Clock::time_point deadline;

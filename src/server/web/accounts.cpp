@@ -23,10 +23,13 @@ std::string Accounts::create(const Request& request) {
     if (!is_player_name(name) || !is_password(request["pass"])) return refusal;
     if (name == wire::guest_name || name == wire::free_slot_name || password_hash(name))
         return answer("name_taken");
+    if (!registrations_.admits(request.client) || !hashes_.admits(request.client)) return refusal;
 
+    const std::optional<std::string> hash = hash_password(request["pass"]);
+    if (!hash) return refusal;
     const auto created = database_.value(
         "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING name",
-        {name, hash_password(request["pass"])});
+        {name, *hash});
     return answer(created ? "Registered" : "name_taken");
 }
 
@@ -54,12 +57,13 @@ std::string Accounts::minutes_played(const Request& request) {
 
 bool Accounts::proves(const Request& request, std::string_view name) {
     if (!is_player_name(name) || !is_password(request["pass"])) return false;
-    if (!failed_logins_.allows(request.client)) return false;
+    // Counted as a failure until it proves otherwise, so that guesses sent at once are counted too.
+    if (!failed_logins_.admits(request.client)) return false;
 
     const std::optional<std::string> hash = password_hash(name);
-    if (hash && password_matches(*hash, request["pass"])) return true;
-    failed_logins_.count_failure(request.client);
-    return false;
+    if (!hash || !hashes_.admits(request.client) || !password_matches(*hash, request["pass"])) return false;
+    failed_logins_.forgive(request.client);
+    return true;
 }
 
 std::optional<std::string> Accounts::password_hash(std::string_view name) {

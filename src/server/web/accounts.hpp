@@ -16,8 +16,8 @@ public:
     std::string save_profile(const Request& request);
     std::string minutes_played(const Request& request);
 
-    /// Whether the request's `pass` is this account's password. A client that keeps failing is not even
-    /// checked.
+    /// Whether the request's `pass` is this account's password. A client that keeps failing, or keeps
+    /// asking, is not even checked.
     bool proves(const Request& request, std::string_view name);
 
 private:
@@ -25,6 +25,10 @@ private:
 
     Database& database_;
     Throttle failed_logins_;
+    /// A person needs a few accounts an hour, and each costs a hash.
+    Throttle registrations_{5, std::chrono::minutes(12)};
+    /// Every hash that a client asks for, right passwords included: they cost it nothing to repeat.
+    Throttle hashes_{20, std::chrono::seconds(3)};
 };
 
 }  // namespace vyx::server

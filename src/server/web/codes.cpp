@@ -25,14 +25,14 @@ void Codes::issue(std::string_view code, std::string_view points) {
 }
 
 std::string Codes::redeem(const Request& request) {
-    if (!is_player_name(request["inputUser"]) || !guesses_.allows(request.client)) return invalid_code;
+    if (!is_player_name(request["inputUser"]) || !guesses_.admits(request.client)) return invalid_code;
 
     const auto points = database_.value(
         "UPDATE codes SET redeemed_by = ? WHERE code_hash = ? AND redeemed_by IS NULL RETURNING points",
         {request["inputUser"], Blob{fingerprint(request["inputCode"])}});
-    if (points) return *points + '|';
-    guesses_.count_failure(request.client);
-    return invalid_code;
+    if (!points) return invalid_code;
+    guesses_.forgive(request.client);
+    return *points + '|';
 }
 
 }  // namespace vyx::server

@@ -18,7 +18,7 @@ struct Request {
     bool is_post = false;
     std::string path;
     wire::Form fields;   ///< The query's, then the body's.
-    std::string client;  ///< The address that failures are counted against.
+    std::string client;  ///< Whom failures are counted against, from `client_key`.
 
     /// A field's value; empty when it is missing.
     std::string_view operator[](std::string_view key) const;

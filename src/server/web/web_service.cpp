@@ -1,22 +1,19 @@
 #include "server/web/web_service.hpp"
 
-#include <thread>
-
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "server/throttle.hpp"
+#include "server/web/doorway.hpp"
 #include "server/web/endpoints.hpp"
 
 namespace vyx::server {
 namespace {
 
-constexpr std::size_t worker_threads = 32;
-
 /// The peer's address or, behind a proxy on this machine, the address that the proxy saw.
-std::string client_of(const httplib::Request& http) {
+std::string address_of(const httplib::Request& http) {
     const std::size_t headers = http.get_header_value_count("X-Forwarded-For");
-    if (headers == 0 || (http.remote_addr != "127.0.0.1" && http.remote_addr != "::1"))
-        return http.remote_addr;
+    if (headers == 0 || !is_local_proxy(http.remote_addr)) return http.remote_addr;
     const std::string hops = http.get_header_value("X-Forwarded-For", headers - 1);
     return hops.substr(hops.find_last_of(", ") + 1, INET6_ADDRSTRLEN);
 }
@@ -27,7 +24,7 @@ Request to_request(const httplib::Request& http, std::string_view body) {
     return {.is_post = http.method == "POST",
             .path = http.path,
             .fields = wire::decode_form(fmt::format("{}&{}", query, body)),
-            .client = client_of(http)};
+            .client = client_key(address_of(http))};
 }
 
 void send(httplib::Response& response, const Reply& reply) {
@@ -48,45 +45,57 @@ std::optional<std::string> read_form_body(const httplib::ContentReader& read, st
     return body;
 }
 
+/// Lets the library read and answer the request of a connection that the doorway has let in.
+class VisitStream final : public httplib::Stream {
+public:
+    explicit VisitStream(Visit& visit) : visit_(visit) {}
+
+    bool is_readable() const override { return visit_.can_read(); }
+    bool is_writable() const override { return visit_.can_write(); }
+    ssize_t read(char* bytes, std::size_t size) override { return visit_.read(bytes, size); }
+    ssize_t write(const char* bytes, std::size_t size) override { return visit_.write(bytes, size); }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = visit_.peer();
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+    socket_t socket() const override { return visit_.socket(); }
+
+private:
+    Visit& visit_;
+};
+
+/// The library's parser and router, without its sockets.
+class RequestReader final : public httplib::Server {
+public:
+    /// One request a connection, so that no client holds a worker for long.
+    void answer(Visit& visit) {
+        VisitStream stream(visit);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+    }
+};
+
 }  // namespace
 
 class WebService::Listener {
 public:
     Listener(Database& database, const Relay* relay, const std::string& address, int port)
-        : endpoints_(database, relay) {
-        // One request a connection, so that an idle client holds no thread.
-        http_.set_keep_alive_max_count(1);
-        http_.set_tcp_nodelay(true);
-        http_.new_task_queue = [] { return new httplib::ThreadPool(worker_threads); };
+        : endpoints_(database, relay),
+          doorway_(address, port, std::bind_front(&RequestReader::answer, &http_)) {
         http_.set_pre_routing_handler(std::bind_front(&Listener::on_headers, this));
         http_.Post(".*",
                    httplib::Server::HandlerWithContentReader(std::bind_front(&Listener::on_post, this)));
-        bind(address, port);
-
-        thread_ = std::jthread([this] { http_.listen_after_bind(); });
-        // A stop that came before the start would be lost.
-        while (!http_.is_running()) std::this_thread::yield();
     }
 
-    ~Listener() { http_.stop(); }
-
-    int port() const { return port_; }
+    int port() const { return doorway_.port(); }
 
 private:
     using Outcome = httplib::Server::HandlerResponse;
-
-    void bind(const std::string& address, int port) {
-        // The library's own options would let a second server share the port unnoticed.
-        http_.set_socket_options([this](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            socket_ = socket;
-        });
-        port_ = port == 0 ? http_.bind_to_any_port(address) : http_.bind_to_port(address, port) ? port : -1;
-        if (port_ < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
-        // Its backlog of five is less than the previews that one map browser asks for at once.
-        listen(socket_, SOMAXCONN);
-    }
 
     /// Answers everything but an expected POST at once, so that no other body is ever read.
     Outcome on_headers(const httplib::Request& http, httplib::Response& response) {
@@ -117,10 +126,8 @@ private:
     }
 
     Endpoints endpoints_;
-    httplib::Server http_;
-    socket_t socket_ = INVALID_SOCKET;
-    int port_ = 0;
-    std::jthread thread_;
+    RequestReader http_;
+    Doorway doorway_;
 };
 
 WebService::WebService(Database& database, const Relay* relay, const std::string& address, int port)

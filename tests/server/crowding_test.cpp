@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "server/harness.hpp"
+#include "server/throttle.hpp"
+#include "server/web/doorway.hpp"
+
+namespace vyx::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Sockets = std::vector<std::unique_ptr<Socket>>;
+
+const std::string password = "Sesame42";
+/// Far longer than a free worker takes to answer, far shorter than the waits that a crowd used to cause.
+constexpr std::int64_t a_moment_ms = 2000;
+
+std::string from(const std::string& address) {
+    return fmt::format("X-Forwarded-For: {}\r\n", address);
+}
+
+std::string registration(const std::string& name, const std::string& address) {
+    return request_text("GET", "cloud.php", {{"act", "register"}, {"name", name}, {"pass", password}}, "",
+                        from(address));
+}
+
+std::string login(const std::string& pass, const std::string& address) {
+    return request_text("GET", "cloud.php", {{"act", "login"}, {"pass", pass}, {"name", "Al"}}, "",
+                        from(address));
+}
+
+const std::string news_request = request_text("GET", "vyx_news.html", {});
+
+/// For a connection that never sends a byte.
+std::string nothing(int /*index*/) {
+    return "";
+}
+
+/// Each request on a connection of its own, all sent before any answer is read.
+Sockets send_at_once(int port, int count, const std::function<std::string(int)>& request,
+                     const char* local_address = nullptr) {
+    Sockets sockets;
+    for (int index = 0; index < count; ++index) {
+        sockets.push_back(std::make_unique<Socket>(port, local_address));
+        sockets.back()->write(request(index));
+    }
+    return sockets;
+}
+
+std::vector<std::string> bodies(const Sockets& sockets) {
+    std::vector<std::string> bodies;
+    for (const auto& socket : sockets) bodies.push_back(socket->read_response().body);
+    return bodies;
+}
+
+std::ptrdiff_t count_closed(const Sockets& sockets) {
+    return std::ranges::count_if(sockets, [](const auto& socket) { return socket->was_closed(); });
+}
+
+class Crowding : public ServerProcess {
+protected:
+    void SetUp() override {
+        start();
+        ASSERT_EQ(http_exchange(port, registration("Al", "192.0.2.1")).body, "Registered|");
+    }
+
+    std::string redeem(const std::string& code, const std::string& address) {
+        return request("GET", "redeem_codes.php",
+                       {{"act", "redeem"}, {"inputCode", code}, {"inputUser", "Al"}}, "", from(address))
+            .body;
+    }
+
+    /// How long a request for the news takes to be answered.
+    std::int64_t news_time_ms() {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(http_exchange(port, news_request).status, 200);
+        const auto taken = std::chrono::steady_clock::now() - asked;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(taken).count();
+    }
+};
+
+TEST_F(Crowding, AStormOfPasswordHashesLeavesTheOthersServed) {
+    constexpr int storm = 150;
+    struct Case {
+        const char* attack;
+        std::function<std::string(int)> request;
+        std::string granted;
+        int most_granted;
+    };
+    const std::vector<Case> cases{
+        {"registrations from one address",
+         [](int index) { return registration(fmt::format("one{}", index), "198.51.100.1"); }, "Registered|",
+         5},
+        // Only the queue for the hashes holds these back.
+        {"registrations from as many addresses",
+         [](int index) {
+             return registration(fmt::format("many{}", index), fmt::format("10.0.0.{}", index));
+         },
+         "Registered|", storm / 3},
+        {"right logins from one address", [](int) { return login(password, "198.51.100.3"); }, "NO_PROFILE|",
+         20},
+    };
+    for (const Case& attack : cases) {
+        const Sockets sockets = send_at_once(port, storm, attack.request);
+        EXPECT_LT(news_time_ms(), a_moment_ms) << attack.attack;
+        const std::ptrdiff_t granted = std::ranges::count(bodies(sockets), attack.granted);
+        EXPECT_GE(granted, 1) << attack.attack;
+        EXPECT_LE(granted, attack.most_granted) << attack.attack;
+    }
+    EXPECT_EQ(http_exchange(port, login(password, "192.0.2.99")).body, "NO_PROFILE|");
+}
+
+TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {
+    // A right password takes back its own count, and only that.
+    for (int again = 0; again < Throttle::free_guesses + 5; ++again)
+        ASSERT_EQ(http_exchange(port, login(password, "192.0.2.2")).body, "NO_PROFILE|") << again;
+    ASSERT_EQ(run({"code", "5", "CODE-ONE"}), 0);
+    ASSERT_EQ(run({"code", "5", "CODE-TWO"}), 0);
+    for (int guess = 1; guess < Throttle::free_guesses; ++guess) redeem("BAD", "192.0.2.4");
+    EXPECT_EQ(redeem("CODE-ONE", "192.0.2.4"), "5|");
+    redeem("BAD", "192.0.2.4");
+    EXPECT_EQ(redeem("CODE-TWO", "192.0.2.4"), "-1|");
+
+    // Guesses that are all under way when the right password comes.
+    const Sockets guesses = send_at_once(port, 31, [](int) { return login("wrong", "192.0.2.3"); });
+    ASSERT_TRUE(eventually([&] { return std::ranges::any_of(guesses, &Socket::has_news); }));
+    EXPECT_EQ(http_exchange(port, login(password, "192.0.2.3")).body, "-1");
+    EXPECT_EQ(std::ranges::count(bodies(guesses), "-1"), 31);
+}
+
+TEST_F(Crowding, AnIpv6NetworkIsOneGuesser) {
+    ASSERT_EQ(run({"code", "5", "GOOD"}), 0);
+    for (int guess = 1; guess <= Throttle::free_guesses; ++guess)
+        redeem("BAD", fmt::format("2001:db8:5:6::{:x}", guess));
+    EXPECT_EQ(redeem("GOOD", "2001:db8:5:6:ffff::1"), "-1|");
+    EXPECT_EQ(redeem("GOOD", "2001:db8:5:7::1"), "5|");
+}
+
+TEST_F(Crowding, IdleAndSlowConnectionsHoldNoWorker) {
+    const Sockets idle = send_at_once(port, 300, nothing);
+    const Sockets slow =
+        send_at_once(port, 50, [](int) { return "GET /VYX_ingame/vyx_news.html HTTP/1.1\r\n"; });
+    EXPECT_EQ(http_exchange(port, news_request).status, 200);
+    EXPECT_EQ(count_closed(idle), 0) << "the news came only once the idle connections were given up";
+
+    // However it trickles in, a request head has a few seconds to come whole.
+    const auto given_up = std::chrono::steady_clock::now() + 15s;
+    while (count_closed(slow) < std::ssize(slow) && std::chrono::steady_clock::now() < given_up) {
+        for (const auto& socket : slow) socket->write("X");
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(count_closed(slow), std::ssize(slow));
+    EXPECT_EQ(count_closed(idle), std::ssize(idle));
+}
+
+TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
+    constexpr int too_many = Doorway::connections_per_client + 72;
+    const Sockets idle = send_at_once(port, too_many, nothing, "127.0.0.2");
+    ASSERT_TRUE(eventually([&] { return count_closed(idle) >= 72; }));
+    EXPECT_EQ(count_closed(idle), 72);
+
+    // Bodies that are promised and never come.
+    const auto upload = [](int) {
+        return "POST /VYX_ingame/cloud.php?act=save HTTP/1.1\r\n"
+               "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
+    };
+    const Sockets uploads = send_at_once(port, Doorway::workers + 8, upload, "127.0.0.3");
+    EXPECT_EQ(http_exchange(port, news_request).status, 200);
+    EXPECT_TRUE(std::ranges::none_of(uploads, &Socket::has_news))
+        << "the news came only once the uploads were given up";
+}
+
+}  // namespace
+}  // namespace vyx::server
