@@ -226,7 +226,7 @@ TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
     twin.step(100);
     click("START");
     twin.step(60);
-    EXPECT_EQ(global().rank_xp, experience);
+    EXPECT_EQ(global().rank_xp(), experience);
     EXPECT_TRUE(comes_to_show(twin, Box{0, 0, 200, 24}.moved({twin.find_text("Level: ")->area.left,
                                                               twin.find_text("Level: ")->area.bottom + 16})));
 }

@@ -220,10 +220,8 @@ void obj_handgun2::cut(obj_zombie& zombie) {
     if (round_even(zombie.hp) > 0 || !zombie.claim_kill()) return;
 
     count_kill();
-    player()->purse() += melee::kill_money;
-    if (in_challenge()) return;
-    global().rank_xp = saturating_sum(global().rank_xp, melee::kill_xp);
-    store_rank();
+    player()->earn(melee::kill_money);
+    if (!in_challenge()) scr_get_xp(melee::kill_xp);
 }
 
 /// The chainsaw and the M32 lend their weight to the katana that is drawn in their place.
