@@ -4,6 +4,7 @@
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "game/rounds/death_screen.hpp"
+#include "game/rounds/power_ups.hpp"
 #include "game/weapons/bullet.hpp"
 #include "game/weapons/explosives.hpp"
 #include "game/world/jump_pad.hpp"
@@ -145,6 +146,32 @@ TEST_F(Player2, ADomBlastReachesEveryZombieAndAPadThrowsEvenTheDowned) {
     create<obj_jumper>(player2().position()).switch_on_for_bot();
     player2().hp = 0;
     EXPECT_TRUE(step_until([floor] { return player2().y < floor - 100; }, room().speed));
+}
+
+/// A swing's first contact takes 0.5 and the damage power-up's bonus, once; player 2's spares not even a
+/// walking header. A shot sounds once, and shakes player 2's view alone.
+TEST_F(Player2, ASwingCutsOnceAndAShotKicksItsOwnView) {
+    start_split_screen();
+    start_timed_power_up(PowerUp::damage);
+    global().temp_grip = 2;
+    obj_zombie& header = dummy(player2().position() + Vec2{20, 0});
+    header.type = ZombieKind::header;
+    header.sprite_index = spr_header_walk;
+    tap(pad2, PadButton::b);
+    sounds();
+    tap(pad2, PadButton::right_shoulder);
+    step(room().speed);
+    EXPECT_EQ(std::ranges::count(sounds(), snd_katana_swing), 1);
+    EXPECT_DOUBLE_EQ(header.start_hp - header.hp, 2.5);
+
+    header.destroy();
+    arm_player2(Weapon::awp, 5, 0);
+    step();
+    tap(pad2, PadButton::right_shoulder);
+    EXPECT_EQ(std::ranges::count(sounds(), snd_awp_shot), 1);
+    EXPECT_EQ(gun2().bul[Weapon::awp], 4);
+    EXPECT_NE(player2().shake, 0);
+    EXPECT_EQ(player1().shake, 0);
 }
 
 TEST_F(Player2, BuysAGunOutOfItsOwnPurse) {
