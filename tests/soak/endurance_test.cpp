@@ -82,7 +82,8 @@ protected:
         close_dialog();
         skip_to_round(dice.whole(1, 36));
         give(WeaponCode(static_cast<Weapon>(dice.whole(1, last_weapon)), false));
-        global().money = global().money2 = 20000;
+        set_money(20000);
+        set_money2(20000);
         set_invulnerable(visit % 4 != 3);
     }
 

@@ -27,23 +27,24 @@ int purchases() {
 
 /// Loads a copy that is one kill and one XP ahead. The guard file holds only the XP, so a mix of the two
 /// profiles shows as a difference between them.
-void load_from_cloud() {
-    Globals& g = global();
-    const int kills = g.kills;
-    g.kills = g.rank_xp = kills + 1;
+void load_from_cloud(TestGame& game) {
+    const int kills = global().kills;
+    global().kills = kills + 1;
+    game.set_xp(kills + 1);
     const std::string in_cloud = pack_profile_string(build_profile_string());
-    g.kills = g.rank_xp = kills;
+    global().kills = kills;
+    game.set_xp(kills);
     if (!scr_load_from_cloud({"Hana", "secret"}, in_cloud)) _exit(EXIT_FAILURE);
 }
 
-void do_something_worth_keeping(Random& dice) {
+void do_something_worth_keeping(TestGame& game, Random& dice) {
     switch (dice.whole(0, 3)) {
         case 0:
             buy_with_vyx_points(price,
                                 [] { ini("data.dat").set("fav_weapon", "weapon40", purchases() + 1); });
             break;
         case 1: award_vyx_points(1); break;
-        case 2: load_from_cloud(); break;
+        case 2: load_from_cloud(game); break;
         default:
             MapFile map{.description = "whole"};
             for (int& code : map.blocks.codes) code = dice.whole(0, 3);
@@ -61,7 +62,7 @@ void play_until_killed(TestGame& game, Random& dice) {
         game.finish_startup();
         close(under_way[1]);
         for (int frame = 0; frame < 100'000; ++frame) {
-            do_something_worth_keeping(dice);
+            do_something_worth_keeping(game, dice);
             game.step();
         }
         _exit(EXIT_FAILURE);
@@ -92,11 +93,11 @@ TEST(Kills, LeaveAWholeProfileAndNoPurchasePaidForButMissing) {
 
         game.finish_startup();
         ASSERT_EQ(global().rank_name, "Hana");
-        ASSERT_EQ(global().rank_level, rank);
-        ASSERT_EQ(global().rank_xp, global().kills);
+        ASSERT_EQ(global().rank_level(), rank);
+        ASSERT_EQ(global().rank_xp(), global().kills);
         if (global().kills > 1) ASSERT_EQ(scr_load_password("none"), "secret");
         ASSERT_GE(purchases(), std::exchange(bought, purchases()));
-        ASSERT_GE(purchases(), (first_balance - global().vyx_points + price - 1) / price);
+        ASSERT_GE(purchases(), (first_balance - global().vyx_points() + price - 1) / price);
         if (const auto map = files().read(map_path("Cellar", map_part::editable)))
             ASSERT_EQ(serialise_map(parse_map(*map)), *map);
     }

@@ -346,7 +346,7 @@ TEST_F(Window, AGameIsPlayedAndItsProgressIsThereAtTheNextStart) {
     launch();
     click("START");
     twin.step(60);
-    EXPECT_EQ(global().rank_xp, experience);
+    EXPECT_EQ(global().rank_xp(), experience);
     const Box level = area_of("Level: ");
     wait_to_show(Box{0, 0, 200, 24}.moved({level.left, level.bottom + 16}), "the experience bar");
 }

@@ -58,7 +58,7 @@ private:
     void keep_it_heavy() {
         auto& player = *find<obj_player>();
         player.hp = full_hp;
-        global().money = 0;
+        driver_.set_money(0);
         global().level = std::min(global().level, heavy_round);
         if (player.gun()->noammo) scr_max_ammo();
         keep_one<obj_turret>(player.position());

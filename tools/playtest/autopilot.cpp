@@ -138,7 +138,7 @@ private:
     }
 
     bool set_out(const Navigator::Goal& goal) {
-        auto route = navigator_->find_route(player_->position(), goal, global().money >= pad_price);
+        auto route = navigator_->find_route(player_->position(), goal, global().money() >= pad_price);
         if (route) route_ = std::move(*route);
         return route.has_value();
     }
@@ -162,7 +162,7 @@ private:
 
     bool go_for_gun() {
         seller_ = set_out_for<obj_weapon_parent>(1, [this](const obj_weapon_parent& shop) {
-            return shop.on_sale() && shop.cost() <= global().money && worth_buying(*gun_, shop.weapon);
+            return shop.on_sale() && shop.cost() <= global().money() && worth_buying(*gun_, shop.weapon);
         });
         buying_gun_ = static_cast<bool>(seller_);
         return buying_gun_;
@@ -170,7 +170,7 @@ private:
 
     bool go_for_door() {
         seller_ = set_out_for<obj_door>(8, [](const obj_door& door) {
-            return door.solid() && door.cost() + ammunition_fund <= global().money;
+            return door.solid() && door.cost() + ammunition_fund <= global().money();
         });
         return static_cast<bool>(seller_);
     }

@@ -96,6 +96,11 @@ public:
     void skip_to_round(int number);
     /// Puts a weapon, with ammunition, into player 1's hands.
     void give(WeaponCode weapon);
+    /// Sets player 1's or player 2's cash, the rank or its experience, as play could have left them.
+    void set_money(double amount);
+    void set_money2(double amount);
+    void set_rank(int level);
+    void set_xp(int xp);
     void set_invulnerable(bool on) { invulnerable_ = on; }
 
     // What the last frame showed, and what was heard.

@@ -176,10 +176,7 @@ private:
         driver_.start(map, mode, line_.done() ? 0 : line_.whole(0, 3));
     }
 
-    void money() {
-        driver_.game();
-        global().money = line_.whole();
-    }
+    void money() { driver_.set_money(line_.whole()); }
 
     void give() {
         const auto weapon = WeaponCode::from_number(line_.whole());

@@ -64,6 +64,26 @@ void Driver::give(WeaponCode weapon) {
     scr_max_ammo();
 }
 
+void Driver::set_money(double amount) {
+    game();
+    global().money_ = amount;
+}
+
+void Driver::set_money2(double amount) {
+    game();
+    global().money2_ = amount;
+}
+
+void Driver::set_rank(int level) {
+    game();
+    global().rank_level_ = level;
+}
+
+void Driver::set_xp(int xp) {
+    game();
+    global().rank_xp_ = xp;
+}
+
 void Driver::keep_player_whole() {
     if (obj_player* player = find<obj_player>()) player->hp = full_hp;
 }

@@ -6,8 +6,6 @@
 #include "game/allies/ally_shots.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/globals.hpp"
-#include "game/core/profile.hpp"
-#include "game/core/rank.hpp"
 #include "game/core/sound.hpp"
 #include "game/player/local_player.hpp"
 #include "game/rounds/death_screen.hpp"
@@ -24,7 +22,6 @@ constexpr double aim_dead_zone = 0.2;
 constexpr double aim_at_rest = 0.02;
 constexpr double aim_snap = 10;  ///< Degrees.
 
-constexpr double katana_speed = 0.9;
 constexpr int flames_per_step = 3;
 constexpr double flame_speed = 10;
 constexpr double rocket_loading_speed = 0.4;
@@ -114,32 +111,24 @@ void obj_handgun2::work_pump() {
 
 // Firing
 
-void obj_handgun2::pull_trigger() {
-    if (!katana_out()) {
-        if (canshoot) fire();
-    } else if (image_index == 0) {
-        swing_katana(scr_delta_ext(katana_speed));
-    }
+/// Player 2's gun is not ready again until its handshake re-arms it, even after a pull that finds the
+/// magazine empty.
+void obj_handgun2::begin_pull() {
+    canshoot = weapon.base() == Weapon::flamer;
 }
 
-void obj_handgun2::fire() {
-    canshoot = weapon.base() == Weapon::flamer;
-    if (weapon == Weapon::chainsaw) {
-        bul[weapon] = 1;
-        start_sawing();
-    }
-    if (bul[weapon] == 0) return;
+Shot obj_handgun2::next_shot() const {
+    return player2_shot(weapon);
+}
 
-    const Shot shot = player2_shot(weapon);
-    release(shot);
-    sound_shot(shot);
-    recoil(shot);
-    spend_rounds(shot);
+/// No customisation quickens it: its animations gather speed as they run instead.
+void obj_handgun2::animate_shot(const Shot& shot) {
     if (shot.speed == 0) return;
     image_index = shot.first_frame;
     image_speed = scr_delta_ext(shot.speed + (weapon.base() == Weapon::rifle ? rifle_speed : 0));
 }
 
+/// A thicker jet of slower flames, and a bullet that leaves with a spread of its own.
 void obj_handgun2::release(const Shot& shot) {
     if (shot.projectile == Projectile::flame) {
         for (int i = 0; i < flames_per_step; ++i) spray_flame(flame_speed).shooter = Shooter::other;
@@ -161,12 +150,12 @@ void obj_handgun2::prepare_burst_bullet(obj_bullet& bullet) {
     bullet.set_direction(image_angle);
 }
 
-void obj_handgun2::sound_shot(const Shot& shot) const {
-    const bool jet_roars = shot.projectile == Projectile::flame && sound_playing(shot.sound);
-    if (shot.sound != SoundId::none && !jet_roars) scr_sound_play(shot.sound);
-    if (shot.projectile == Projectile::blade_and_pellets) scr_sound_play(snd_shotgun);
+/// Player 2 never plays with peers, and its shots keep one pitch.
+void obj_handgun2::play_shot_sound(SoundId sound) const {
+    scr_sound_play(sound);
 }
 
+/// The view shakes along the aim only when a shot leaves; the fast guns' shakes add up.
 void obj_handgun2::recoil(const Shot& shot) const {
     const Weapon base = weapon.base();
     const bool builds_up = base == Weapon::aug || base == Weapon::p90 || base == Weapon::ggg_gannon;
@@ -195,39 +184,25 @@ void obj_handgun2::reload_if_empty() {
     reload = row.shell_by_shell;
 }
 
-void obj_handgun2::on_animation_end() {
-    if (!global().ask_question) {
-        if (sprite_index == spr_dom) unleash_dom();
-        complete_animation();
-    }
-    if (is_shell_by_shell_reload(sprite_index)) {
-        image_speed = scr_delta_ext(customised_reload_speed(weapon.base()));
-    } else {
-        stop_animation();
-    }
+/// Each further shell comes quicker with the reload's customisation.
+void obj_handgun2::pace_next_shell() {
+    image_speed = scr_delta_ext(customised_reload_speed(weapon.base()));
 }
 
 // Cutting
 
-void obj_handgun2::cut(obj_zombie& zombie) {
-    if (!cut_reaches(zombie)) return;
-    if (show_cut(zombie)) {
-        const double bonus = zombie.is_walking_header() ? global().temp_grip : damage_bonus_against(zombie);
-        zombie.hp -= melee::first_contact_damage + bonus;
-    }
-    if (weapon == Weapon::chainsaw) bloody = true;
-    zombie.hp -= contact_damage();
-    if (round_even(zombie.hp) > 0 || !zombie.claim_kill()) return;
+/// A walking header is spared nothing by player 2's first cut.
+double obj_handgun2::first_cut_bonus(const obj_zombie& zombie) const {
+    return zombie.is_walking_header() ? global().temp_grip : damage_bonus_against(zombie);
+}
 
-    count_kill();
-    player()->purse() += melee::kill_money;
-    if (in_challenge()) return;
-    global().rank_xp = saturating_sum(global().rank_xp, melee::kill_xp);
-    store_rank();
+/// The chainsaw is bloodied even by the katana that is drawn in its place.
+void obj_handgun2::on_contact() {
+    if (weapon == Weapon::chainsaw) bloody = true;
 }
 
 /// The chainsaw and the M32 lend their weight to the katana that is drawn in their place.
-double obj_handgun2::contact_damage() const {
+double obj_handgun2::contact_damage(const obj_zombie& /*zombie*/) const {
     double damage = has_perk(Perk::steroids) ? melee::steroids_damage : 0;
     if (sawing()) damage += running_saw_damage;
     if (weapon == Weapon::chainsaw) damage += saw_damage;

@@ -16,22 +16,24 @@ public:
 private:
     void on_create() override;
     void on_step() override;
-    void on_animation_end() override;
     void prepare_bullet(obj_bullet& bullet, const Shot& shot) override;
     void prepare_burst_bullet(obj_bullet& bullet) override;
 
     void turn_toward(double angle);
     void work_pump();
-    void pull_trigger();
-    void fire();
-    void release(const Shot& shot);
-    void sound_shot(const Shot& shot) const;
-    void recoil(const Shot& shot) const;
-    void unleash_dom() const;
+    void begin_pull() override;
+    Shot next_shot() const override;
+    void release(const Shot& shot) override;
+    void play_shot_sound(SoundId sound) const override;
+    void animate_shot(const Shot& shot) override;
+    void recoil(const Shot& shot) const override;
+    void unleash_dom() const override;
     void reload_if_empty();
+    void pace_next_shell() override;
 
-    void cut(obj_zombie& zombie);
-    double contact_damage() const;
+    double first_cut_bonus(const obj_zombie& zombie) const override;
+    void on_contact() override;
+    double contact_damage(const obj_zombie& zombie) const override;
 
     Alarm reload_check{this, &obj_handgun2::reload_if_empty, 3};
 };

@@ -12,8 +12,8 @@
 namespace vyx {
 
 void award_vyx_points(int amount) {
-    global().vyx_points = saturating_sum(global().vyx_points, amount);
-    scr_ini_write_real("rank", "points", global().vyx_points);
+    global().vyx_points_ = saturating_sum(global().vyx_points_, amount);
+    scr_ini_write_real("rank", "points", global().vyx_points());
     store_rank();  // The guard holds the rank too, and the two files must agree.
     scr_secure_save_profile();
 }
@@ -24,7 +24,7 @@ void award_vyx_points_with_popup(int amount) {
 }
 
 bool spend_vyx_points(int price) {
-    if (global().vyx_points < price) return false;
+    if (global().vyx_points() < price) return false;
     award_vyx_points(-price);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "game/core/dialog.hpp"
 #include "game/core/text.hpp"
 #include "game/player/player.hpp"
+#include "game/rounds/rewards.hpp"
 
 namespace vyx {
 
@@ -38,7 +39,7 @@ void run_developer_refill() {
     auto* player = find<obj_player>();
     if (!player || !pad_pressed(global().controller, PadButton::right_trigger)) return;
     player->hp = full_hp;
-    global().money += 1000;
+    scr_add_money(1000);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/gfx/colour.hpp"
 #include "engine/math/geometry.hpp"
 #include "engine/system/shared.hpp"
+#include "game/core/balance.hpp"
 #include "game/core/centre_latch.hpp"
 #include "game/core/perks.hpp"
 #include "game/core/trophies.hpp"
@@ -55,8 +56,8 @@ struct PlayTime {
 };
 
 /// The state that outlives rooms or that several parts of the game share. What only one folder needs, it
-/// keeps in a `shared` struct of its own.
-struct Globals {
+/// keeps in a `shared` struct of its own. The balance is read here too, as `global().money()`.
+struct Globals : Balance {
     // Device and session.
     Platform platform = Platform::desktop;
     int controller = 2;                 ///< Player 1's pad slot.
@@ -90,11 +91,8 @@ struct Globals {
     int selected_button = 1;        ///< The button under the pad's highlight, from 1.
     CentreLatch stick_armed{true};  ///< For the dialogs' and the keyboard's cursors.
 
-    // Profile. Change the balance through awards.hpp alone.
+    // Profile, besides the balance.
     std::string rank_name = wire::guest_name;
-    int rank_level = 1;
-    int rank_xp = 2;
-    int vyx_points = 0;
     int kills = 0;  ///< In all games.
     PlayTime time;
     double accuracy_ = 100;  ///< Percent.
@@ -127,8 +125,6 @@ struct Globals {
     // The game being played.
     int level = 1;  ///< The round.
     int points = 0;
-    double money = 0;             ///< Player 1's. The HUD rounds it every frame.
-    double money2 = 0;            ///< Player 2's.
     int bots = 0;                 ///< Allies that joined: bots, player 2 and remote players.
     int alive_bots = 0;           ///< Those of them that stand.
     int total_zombies = 0;        ///< Of this wave and not yet dead, queued ones included.

@@ -95,7 +95,7 @@ std::optional<std::string> read_framed_password(std::string_view line) {
 }  // namespace
 
 GuardedValues values_to_guard() {
-    return {global().vyx_points, global().rank_xp, global().rank_level};
+    return {global().vyx_points(), global().rank_xp(), global().rank_level()};
 }
 
 std::string scr_pepper() {

@@ -45,9 +45,9 @@ PlayTime read_play_time() {
 
 void load_record(Globals& g) {
     g.rank_name = scr_ini_read_string("rank", "name", wire::guest_name);
-    g.rank_level = scr_ini_read_int("rank", "level", 1);
-    g.rank_xp = scr_ini_read_int("rank", "XP", 1);
-    g.vyx_points = scr_ini_read_int("rank", "points");
+    restore_balance({.vyx_points = scr_ini_read_int("rank", "points"),
+                     .rank_xp = scr_ini_read_int("rank", "XP", 1),
+                     .rank_level = scr_ini_read_int("rank", "level", 1)});
     g.kills = scr_ini_read_int("rank", "kills");
     g.accuracy_ = 100;
     g.time = read_play_time();
@@ -100,9 +100,7 @@ void check_against_guard() {
         return;
     }
     trace("____________cheater, or crash?");
-    global().vyx_points = guarded->vyx_points;
-    global().rank_xp = guarded->rank_xp;
-    global().rank_level = guarded->rank_level;
+    restore_balance(*guarded);
     store_rank();
     scr_ini_write_real("rank", "points", guarded->vyx_points);
 }
@@ -181,6 +179,13 @@ void scr_reset_profile() {
     global().allow_aim = true;
     scr_secure_save_profile();
     go_to_room(in_room(room_login) ? room_login : room_main_menu);
+}
+
+void restore_balance(const GuardedValues& values) {
+    Globals& g = global();
+    g.vyx_points_ = values.vyx_points;
+    g.rank_xp_ = values.rank_xp;
+    g.rank_level_ = values.rank_level;
 }
 
 void scr_save_profile() {

@@ -4,12 +4,17 @@
 
 namespace vyx {
 
+struct GuardedValues;
+
 /// Loads the profile into the globals, or makes a new one; checks it against the guard file; then refreshes
 /// the packed profile string.
 void scr_profile();
 
 /// Starts the profile afresh under the same name, and leaves for the main menu (the login room restarts).
 void scr_reset_profile();
+
+/// Takes the rank, the experience and the VYX-Points from the profile file or its guard, as they are loaded.
+void restore_balance(const GuardedValues& values);
 
 /// Packs the profile into its string, and stores that in the cloud link file and in the profile.
 void scr_save_profile();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 
 #include "engine/engine.hpp"
@@ -37,7 +38,7 @@ struct Stretch {
 
 template <auto Member>
 int value_of(const Globals& g, int /*number*/) {
-    return static_cast<int>(g.*Member);
+    return static_cast<int>(std::invoke(Member, g));
 }
 
 template <auto Member, int FirstNumber = 0>

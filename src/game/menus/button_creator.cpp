@@ -35,7 +35,7 @@ constexpr double coin_spin_speed = 0.7;
 
 /// A profile starts with 1 XP and never loses it all, so one with none has been damaged.
 bool profile_looks_corrupted() {
-    return global().rank_xp <= 0;
+    return global().rank_xp() <= 0;
 }
 
 /// Resetting a profile enters the main menu afresh, so the reason for it is told there.
@@ -112,7 +112,7 @@ void make_lobby_menu() {
 void reset_skills() {
     if (!spend_vyx_points(skill_reset_price)) return;
     scr_ini_write_real("rank", "skillpoints",
-                       global().rank_level - 1.0 + skill_points_per_overkill * overkill_count());
+                       global().rank_level() - 1.0 + skill_points_per_overkill * overkill_count());
     for (int skill = static_cast<int>(Skill::gun_expert); skill <= static_cast<int>(Skill::handyman); ++skill)
         set_skill_level(static_cast<Skill>(skill), 0);
 }
@@ -221,7 +221,7 @@ void obj_menu_button_creator::on_draw() {
 
 void obj_menu_button_creator::ask_question() {
     const bool whole_profile = question == ProfileQuestion::reset_profile;
-    if (!whole_profile && global().vyx_points < skill_reset_price) {
+    if (!whole_profile && global().vyx_points() < skill_reset_price) {
         ask = false;
         scr_show_message("Not enought (3) VYX-Points!");
         return;
@@ -239,7 +239,7 @@ void obj_menu_button_creator::ask_question() {
 void obj_menu_button_creator::draw_balance() {
     draw_sprite(spr_vyx_points_icon, pojo_image, room().width - 64, 33);
     const PenScope lettering({.font = font_menu, .halign = HAlign::right});
-    scr_text_size(room().width - 96, 18, std::to_string(global().vyx_points), 1.3);
+    scr_text_size(room().width - 96, 18, std::to_string(global().vyx_points()), 1.3);
 
     if (pojo_timer > 0) {
         --pojo_timer;

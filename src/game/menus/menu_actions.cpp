@@ -171,7 +171,7 @@ void run_menu_action(obj_menu_button& button) {
             choose_mode(button, multiplayer_offer, global().rank_name != wire::guest_name);
             break;
         case carnage: choose_mode(button, carnage_offer, true); break;
-        case challenge: choose_mode(button, challenge_offer, global().rank_level >= challenge_rank); break;
+        case challenge: choose_mode(button, challenge_offer, global().rank_level() >= challenge_rank); break;
         case bots: change_bot_count(bot_arrow_pointed_at(button)); break;
         case difficulty: choose_difficulty(button); break;
         case highscores: open_highscores_if_online(); break;

@@ -83,7 +83,7 @@ void obj_menu_button::draw_icons() const {
         draw_sprite(spr_small_menu_buttons, frame, x + offset, y,
                     {.tint = greyed ? Colour::grey : Colour::white, .alpha = image_alpha});
     };
-    if (button == MenuAction::challenge && global().rank_level < challenge_rank)
+    if (button == MenuAction::challenge && global().rank_level() < challenge_rank)
         draw_sprite(sprite_index, button_image::lock, x, y, {.alpha = image_alpha});
     if (has_info_icon(button)) draw_icon(small_button::info, -64, false);
     if (button == MenuAction::bots) {

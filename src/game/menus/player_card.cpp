@@ -40,7 +40,7 @@ void draw_field(double y, std::string_view label, std::string_view value) {
 void PlayerCard::on_create() {
     outfit = player_outfit();
     gun_ico1 = weapon_info(scr_fav_weapon()).sprite;
-    xp_bar = 100.0 * std::max(global().rank_xp, 1) / std::max(xp_for_next_rank(), 1);
+    xp_bar = 100.0 * std::max(global().rank_xp(), 1) / std::max(xp_for_next_rank(), 1);
 }
 
 void PlayerCard::on_draw() {
@@ -66,7 +66,7 @@ void PlayerCard::draw_texts() const {
     const Globals& g = global();
     const PenScope small_print({.font = font0});
     draw_field(48, "Name: ", g.rank_name);
-    draw_field(145, fmt::format("Level: {}, ", g.rank_level), rank_title(g.rank_level));
+    draw_field(145, fmt::format("Level: {}, ", g.rank_level()), rank_title(g.rank_level()));
 
     constexpr double task_y = 186;
     const DateTime today = device().now();

@@ -159,7 +159,7 @@ void obj_select_map::report_load_failure() {
 }
 
 void obj_select_map::offer_unlock() {
-    if (!locked() || global().vyx_points < map_price) {
+    if (!locked() || global().vyx_points() < map_price) {
         ask = false;
         if (locked()) scr_show_message("Not enought (10) VYX-Points!");
         return;
@@ -167,7 +167,7 @@ void obj_select_map::offer_unlock() {
     const std::string question = fmt::format(
         "Are you sure you want to unlock this map? (COST: 10)#You would have {}  VYX-Points left after "
         "purchase?",
-        global().vyx_points - map_price);
+        global().vyx_points() - map_price);
     if (scr_show_question(question, ask) != Answer::first) return;
     close_dialog();
     ask = false;

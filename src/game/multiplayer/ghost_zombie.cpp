@@ -28,7 +28,7 @@ constexpr double fire_reach = 32;
 
 void obj_ghost_zombie::on_create() {
     hp = start_hp = full_health;
-    doctake = global().money / 100;
+    doctake = global().money() / 100;
 }
 
 // --- The host's records ---

@@ -262,7 +262,7 @@ void obj_mp_server::share_round_soon() {
 
 void obj_mp_server::send_gear() {
     gear_report.set(scaled_frames(gear_period));
-    const auto* player = find<obj_player>();
+    auto* player = find<obj_player>();
     const auto own_gun = own_gun_record();
     if (!player || !own_gun) return;
 

@@ -215,7 +215,7 @@ void obj_mp_client::send_position(const obj_player& player) {
 /// One record at a time, and the status comes first.
 void obj_mp_client::report_gear() {
     gear_report.set(scaled_frames(gear_period));
-    const auto* player = find<obj_player>();
+    auto* player = find<obj_player>();
     if (!player) return;
     ++reported.secondary_send_counter;
     const auto gun = own_gun_record();

@@ -40,7 +40,7 @@ void reset_session_after_game() {
 RosterEntry own_roster_entry() {
     const Outfit outfit = player_outfit();
     return {.name = global().rank_name,
-            .level = global().rank_level,
+            .level = global().rank_level(),
             .hair = outfit.hair,
             .torso = outfit.torso,
             .pants = outfit.pants,

@@ -89,14 +89,13 @@ std::optional<wire::PlayerGun> own_gun_record() {
                            .image_speed = gun->image_speed};
 }
 
-wire::PlayerStatus own_status_record(const obj_player& player) {
-    Globals& game = global();
-    game.money = std::min(game.money, most_money);
-    return {.slot = game.mp_id,
+wire::PlayerStatus own_status_record(obj_player& player) {
+    player.set_cash(std::min(player.cash(), most_money));
+    return {.slot = global().mp_id,
             .health = player.hp,
             .paused = own_player_paused(),
-            .money = game.money,
-            .kills = roster()[game.mp_id].kills};
+            .money = player.cash(),
+            .kills = roster()[global().mp_id].kills};
 }
 
 }  // namespace vyx

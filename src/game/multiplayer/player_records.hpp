@@ -48,6 +48,6 @@ bool own_player_paused();
 std::optional<wire::PlayerGun> own_gun_record();
 
 /// Player 1's. Money that a record cannot hold is lost.
-wire::PlayerStatus own_status_record(const obj_player& player);
+wire::PlayerStatus own_status_record(obj_player& player);
 
 }  // namespace vyx

@@ -71,7 +71,7 @@ void show_highscores(int map) {
 void scr_highscore_send() {
     const int map = current_map().value_or(0);
     if (global().network_on && device().network_connected())
-        scr_upload_highscores(global().rank_name, global().points + 2 * global().money, table_of(map));
+        scr_upload_highscores(global().rank_name, global().points + 2 * global().money(), table_of(map));
     open_table(map).load_in(20);
 }
 

@@ -62,13 +62,25 @@ PlayerGun* LocalPlayer::gun() const {
 // Money
 
 double& LocalPlayer::purse() const {
-    return view_index == 0 ? global().money : global().money2;
+    return view_index == 0 ? global().money_ : global().money2_;
+}
+
+double LocalPlayer::cash() const {
+    return purse();
+}
+
+void LocalPlayer::earn(double amount) {
+    purse() += amount;
 }
 
 bool LocalPlayer::pay(double price) {
     if (purse() < price) return false;
     purse() -= price;
     return true;
+}
+
+void LocalPlayer::set_cash(double amount) {
+    purse() = amount;
 }
 
 void LocalPlayer::lose_money(double amount) {
@@ -207,7 +219,7 @@ void LocalPlayer::suffer_theft(obj_zombie& doctor) {
     doctor.slow_doctor();
     lose_money(view_index == 0 ? doctor.doctake : doctor.doctake2);
     show_theft(doctor.position());
-    if (purse() > 0) return;
+    if (cash() > 0) return;
     scr_sound_play(snd_doctor_arrive);
     doctor.destroy();
 }

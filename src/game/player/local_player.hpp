@@ -48,10 +48,16 @@ public:
     PlayerGun* gun() const;
 
     /// `money` or `money2`.
-    double& purse() const;
+    double cash() const;
+
+    /// Adds to the purse.
+    void earn(double amount);
 
     /// Takes the price from the purse. False, and nothing is taken, if the purse is short.
     bool pay(double price);
+
+    /// Sets the purse outright: a continued game's cash, debug mode's, or what a status can carry.
+    void set_cash(double amount);
 
     /// Turns the player and the gun's picture, without changing the aim.
     void face(Side side);
@@ -131,6 +137,7 @@ protected:
     static void show_theft(Vec2 at);
 
 private:
+    double& purse() const;
     void suffer_bite(obj_zombie& zombie);
     void suffer_theft(obj_zombie& doctor);
     void finish_reviving();

@@ -162,7 +162,7 @@ void obj_player::play_step() {
 void obj_player::keep_books() {
     Globals& game = global();
     if (game.bots > max_bots || game.alive_bots > max_bots) game.bots = game.alive_bots = max_bots;
-    if (is_host()) roster()[host_slot].money = round_even(game.money);
+    if (is_host()) roster()[host_slot].money = round_even(cash());
     game.accuracy_ = std::max(100 - (10.0 * shots / hits - 10), 0.0);
     if (game.level >= 2 && !in_challenge() && !std::exchange(item_check, true)) charging.set(1);
 }

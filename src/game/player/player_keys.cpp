@@ -75,9 +75,9 @@ void obj_player::read_reload_key() {
 
 void obj_player::scr_cheats() {
     if (keyboard_is_taken()) return;
-    if (cheat_typed("goldraintoday")) global().money += 1000;
+    if (cheat_typed("goldraintoday")) scr_add_money(1000);
     if (cheat_typed("zenrex")) {
-        global().money += 10000;
+        scr_add_money(10000);
         revive_soon();
     }
     if (cheat_typed("steelhideplan")) {
@@ -105,7 +105,7 @@ void obj_player::toggle_debug_mode() {
 
 void obj_player::stay_immortal() {
     hp = full_hp;
-    global().money = debug_money;
+    set_cash(debug_money);
     if (gun()) gun()->grenades = 2;
 }
 

@@ -53,7 +53,7 @@ void obj_player::touch_ghost_zombie(obj_ghost_zombie& zombie) {
     if (down()) return;
     being_attacked = true;
     if (zombie.type == ZombieKind::doctor) {
-        if (purse() > zombie.doctake) show_theft(zombie.position());
+        if (cash() > zombie.doctake) show_theft(zombie.position());
         lose_money(zombie.doctake);
     } else {
         take_bite();
@@ -114,7 +114,7 @@ void obj_player::finish_bleeding_out() {
         round_died = global().level;
         spectating.set(1);
     } else {
-        global().points += round_even(2 * global().level + 2 * global().money);
+        global().points += round_even(2 * global().level + 2 * global().money());
         scr_die();
     }
 }
@@ -197,7 +197,7 @@ void obj_player::end_game() {
 
 void obj_player::ask_to_submit_score() {
     const int points = global().points;
-    const double bonus = 2 * global().money;
+    const double bonus = 2 * global().money();
     const std::string question =
         fmt::format("Do you want to submit your score? #Your score was: {} ({} + {})",
                     to_text(points + bonus), points, to_text(bonus));

@@ -35,7 +35,7 @@ void scr_save() {
     IniFile& snapshot = settings_file();
     snapshot.set(section, "load", 1);
     snapshot.set(section, "current_round", global().level);
-    snapshot.set(section, "current_money", global().money);
+    snapshot.set(section, "current_money", global().money());
     snapshot.set(section, "current_hp", player->hp);
     snapshot.set(section, "weapon1", gun->slot1.number());
     snapshot.set(section, "weapon2", gun->slot2.number());
@@ -52,7 +52,7 @@ bool claim_snapshot() {
 void apply_snapshot(obj_player& player) {
     const IniFile& snapshot = settings_file();
     global().level = std::min(snapshot.whole(section, "current_round", 1), last_saved_round);
-    global().money = snapshot.real(section, "current_money", global().money);
+    player.set_cash(snapshot.real(section, "current_money", player.cash()));
     player.hp = snapshot.whole(section, "current_hp", full_hp);
 
     PlayerGun* gun = player.gun();

@@ -38,7 +38,7 @@ void Clerk::step() {
 }
 
 int points_left_after(int price) {
-    return saturating_sum(global().vyx_points, -price);
+    return saturating_sum(global().vyx_points(), -price);
 }
 
 }  // namespace vyx

@@ -45,15 +45,15 @@ void obj_rank_shower::on_draw() {
     // The captions of `spr_rank_panel` stand over these rows.
     const std::pair<double, std::string> rows[] = {
         {10, g.rank_name},
-        {39, std::string(rank_title(g.rank_level))},
-        {66, to_text(g.rank_level)},
-        {92, fmt::format("{} / {}", to_text(g.rank_xp - 1.0), xp_for_next_rank())},
+        {39, std::string(rank_title(g.rank_level()))},
+        {66, to_text(g.rank_level())},
+        {92, fmt::format("{} / {}", to_text(g.rank_xp() - 1.0), xp_for_next_rank())},
         {117, to_text(g.accuracy_)},
         {150, fmt::format("{}:{}:{}", g.time.hour, g.time.minute, g.time.second)},
         {192, to_text(g.kills)},
         {221, to_text(shots)},
         {247, to_text(g.kills * gallons_per_kill) + " gallons."},
-        {272, to_text(g.vyx_points)},
+        {272, to_text(g.vyx_points())},
     };
     draw_sprite(spr_rank_panel, 0, x, y);
     const PenScope lettering({.font = font2});

@@ -23,8 +23,9 @@ constexpr PlayTimeTrophy play_time_trophies[] = {
     {15, Trophy::fifteen_hours}, {10, Trophy::ten_hours}, {5, Trophy::five_hours}, {1, Trophy::one_hour}};
 
 GuardedValues guarded_values() {
-    return {
-        .vyx_points = global().vyx_points, .rank_xp = global().rank_xp, .rank_level = global().rank_level};
+    return {.vyx_points = global().vyx_points(),
+            .rank_xp = global().rank_xp(),
+            .rank_level = global().rank_level()};
 }
 
 void add_second(PlayTime& time) {

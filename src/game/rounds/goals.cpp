@@ -93,7 +93,7 @@ bool is_met(const Mission& mission, const obj_player& player) {
     switch (mission.kind) {
         case MissionKind::kills: return global().kills - player.start_kills >= mission.amount;
         case MissionKind::headshots: return player.headshots >= mission.amount;
-        case MissionKind::money: return global().money >= mission.amount;
+        case MissionKind::money: return global().money() >= mission.amount;
         case MissionKind::round: return global().level >= mission.amount;
     }
     return false;
@@ -118,7 +118,7 @@ void scr_player_trophys() {
     const Globals& game = global();
     const auto* player = find<obj_player>();
     if (player && player->headshots >= 100) award_trophy(Trophy::poppin_heads);
-    if (game.money >= 5000) award_trophy(Trophy::im_rich);
+    if (game.money() >= 5000) award_trophy(Trophy::im_rich);
     if (game.level >= 20 && !in_challenge()) award_trophy(Trophy::bloodwaster);
     if (game.kills > 5000) award_trophy(Trophy::back_in_the_grave);
     if (game.kills > 10000) award_trophy(Trophy::told_you_to_get_back);

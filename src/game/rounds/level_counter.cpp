@@ -16,6 +16,7 @@
 #include "game/player/use_prompt.hpp"
 #include "game/rounds/game_clock.hpp"
 #include "game/rounds/hud/hud.hpp"
+#include "game/rounds/rewards.hpp"
 #include "game/rounds/round_keeper.hpp"
 #include "game/world/blocks.hpp"
 #include "game/world/boss_music.hpp"
@@ -49,7 +50,7 @@ int zombie_limit() {
 void reset_globals() {
     Globals& game = global();
     game.level = game.points = 0;
-    game.money = game.money2 = base_money + game.cheat_money + 10 * skill_level(Skill::sponsor) / 3.0;
+    start_purses(base_money + game.cheat_money + 10 * skill_level(Skill::sponsor) / 3.0);
     game.total_zombies = game.active_zombies = game.unactive_zombies = game.active_zombieamount = 0;
     game.active_zombielimit = zombie_limit();
     game.temp_grip = game.adrenaline = 0;

@@ -1,5 +1,7 @@
 #include "game/rounds/rewards.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/queries.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/rank.hpp"
@@ -13,7 +15,24 @@ void scr_add_points(int points) {
 }
 
 void scr_add_money(double amount) {
-    global().money += amount;
+    global().money_ += amount;
+}
+
+void start_purses(double amount) {
+    global().money_ = global().money2_ = amount;
+}
+
+void clear_debts() {
+    Globals& game = global();
+    game.money_ = std::max(game.money_, 0.0);
+    game.money2_ = std::max(game.money2_, 0.0);
+}
+
+int round_purse(int purse) {
+    double& cash = purse == 0 ? global().money_ : global().money2_;
+    const int rounded = round_even(cash);
+    cash = rounded;
+    return rounded;
 }
 
 void earn_combat_xp(int amount) {

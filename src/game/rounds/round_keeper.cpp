@@ -17,6 +17,7 @@
 #include "game/rounds/goals.hpp"
 #include "game/rounds/hud/hud.hpp"
 #include "game/rounds/level_counter.hpp"
+#include "game/rounds/rewards.hpp"
 #include "game/rounds/spawning.hpp"
 #include "game/rounds/zombie_kind.hpp"
 #include "game/world/boss_music.hpp"
@@ -52,13 +53,6 @@ void number_map() {
         global().spawn_pos.push_back(place.position());
 }
 
-/// A purse never stays below nothing.
-void clear_debts() {
-    Globals& game = global();
-    game.money = std::max(game.money, 0.0);
-    game.money2 = std::max(game.money2, 0.0);
-}
-
 void ask_for_running_game() {
     if (!in_multiplayer() || !global().join_game) return;
     global().join_game = false;
@@ -89,7 +83,7 @@ void RoundKeeper::tick() {
         schedule_boss();
         greet_round();
     }
-    if (global().rank_xp >= xp_for_next_rank()) promote();
+    if (global().rank_xp() >= xp_for_next_rank()) promote();
     if (round_changed) {
         state.fatsos = 0;
         regenerate();
@@ -157,10 +151,7 @@ void RoundKeeper::regenerate() const {
 }
 
 void RoundKeeper::promote() const {
-    Globals& game = global();
-    game.rank_level = saturating_sum(game.rank_level, 1);
-    game.rank_xp = 1;
-    store_rank();
+    promote_rank();
     scr_ini_write_real("rank", "skillpoints", scr_ini_read_real("rank", "skillpoints") + 1);
     award_vyx_points_with_popup(rank_up_reward);
 
@@ -170,8 +161,8 @@ void RoundKeeper::promote() const {
     state.hud().panels.refresh_xp();
     state.reveal_rank_title_in(frames_until_title);
 
-    if (game.rank_level == 10) award_trophy(Trophy::rank_10);
-    if (game.rank_level == 30) award_trophy(Trophy::rank_30);
+    if (global().rank_level() == 10) award_trophy(Trophy::rank_10);
+    if (global().rank_level() == 30) award_trophy(Trophy::rank_30);
 }
 
 }  // namespace vyx

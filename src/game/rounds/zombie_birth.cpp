@@ -59,8 +59,8 @@ const Form& form_of(const ZombieBody& zombie) {
 
 void obj_zombie::on_create() {
     const double delta = scr_delta_time();
-    doctake = global().money / 100;
-    doctake2 = global().money2 / 100;
+    doctake = global().money() / 100;
+    doctake2 = global().money2() / 100;
     alarmi5 = thinks_before_moving_nearer * delta;
     send_counter = round_even(random_real(40));
     if (!is_joiner()) ++global().active_zombieamount;

@@ -192,7 +192,7 @@ void obj_zombie::drop_prizes() const {
     if (type == ZombieKind::header && level == header_round) drop_bullet_upgrade({x, y - 16});
 
     // A doctor that leaves alive has got away with the money.
-    if (type == ZombieKind::doctor && round_even(hp) <= 0 && global().money > 0) {
+    if (type == ZombieKind::doctor && round_even(hp) <= 0 && global().money() > 0) {
         scr_sound_play(snd_doctor_death);
         award_trophy(Trophy::taxidermy);
         drop_bullet_upgrade(position());

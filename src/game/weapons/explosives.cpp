@@ -236,9 +236,7 @@ void obj_grenade2::hit_solid() {
 
 void obj_grenade2::hit_zombie(obj_zombie& zombie) {
     detonate();
-    if (zombie.hp >= 1 || shooter != Shooter::local_player || in_challenge()) return;
-    global().rank_xp = saturating_sum(global().rank_xp, direct_hit_xp);
-    bump_xp_bar();
+    if (zombie.hp < 1 && shooter == Shooter::local_player) earn_combat_xp(direct_hit_xp);
 }
 
 void obj_grenade2::go_off() {

@@ -175,14 +175,6 @@ bool obj_handgun::too_heavy_to_raise() const {
     return PlayerGun::too_heavy_to_raise() || weapon == Weapon::rpg || weapon == Weapon::dom;
 }
 
-void obj_handgun::on_animation_end() {
-    if (!scr_check_pause()) {
-        if (sprite_index == spr_dom) unleash_dom();
-        complete_animation();
-    }
-    if (!is_shell_by_shell_reload(sprite_index)) stop_animation();
-}
-
 /// A joiner's blast strikes on the host, which sends the flash back.
 void obj_handgun::unleash_dom() const {
     if (!is_joiner()) {

@@ -23,7 +23,6 @@ private:
     void on_begin_step() override;
     void on_input() override;
     void on_step() override;
-    void on_animation_end() override;
 
     void find_holder();
     void pack_meat();
@@ -33,18 +32,19 @@ private:
     void reload_if_empty();
     void work_pump();
     void release_trigger();
-    void unleash_dom() const;
+    void unleash_dom() const override;
     bool too_heavy_to_raise() const override;
     void on_meat_dropped() override;
 
     // Firing: handgun_fire.cpp.
     bool trigger_held() const;
-    void pull_trigger();
-    void fire();
-    Shot next_shot() const;
-    void sound_shot(const Shot& shot) const;
-    void animate_shot(const Shot& shot);
-    double quickened(double speed) const;
+    void begin_pull() override;
+    Shot next_shot() const override;
+    void play_shot_sound(SoundId sound) const override;
+    void vibrate(Haptic haptic) const override;
+    void animate_shot(const Shot& shot) override;
+    double quickened(double speed) const override;
+    void recoil(const Shot& shot) const override;
     void fire_second_uzi_round();
     void rearm();
     void prepare_bullet(obj_bullet& bullet, const Shot& shot) override;
@@ -52,10 +52,9 @@ private:
     void eject(Casing casing) override;
 
     // Cutting: handgun_cuts.cpp.
-    void cut(obj_zombie& zombie);
     void cut_look_alike(obj_ghost_zombie& zombie);
-    double contact_damage(const obj_zombie& zombie) const;
-    void count_melee_kill(obj_zombie& zombie);
+    double contact_damage(const obj_zombie& zombie) const override;
+    void on_melee_kill(obj_zombie& zombie) override;
     void check_melee_trophies() const;
 
     SpriteId last_gun_ico1 = SpriteId::none;  ///< The icons of a step ago.

@@ -5,13 +5,10 @@
 #include "game/core/awards.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/globals.hpp"
-#include "game/core/profile.hpp"
-#include "game/core/rank.hpp"
 #include "game/multiplayer/ghost_zombie.hpp"
 #include "game/multiplayer/roster.hpp"
 #include "game/player/local_player.hpp"
 #include "game/player/voice.hpp"
-#include "game/rounds/rewards.hpp"
 #include "game/rounds/zombie.hpp"
 #include "game/weapons/damage.hpp"
 #include "game/weapons/handgun.hpp"
@@ -28,14 +25,6 @@ constexpr int massacre_axe_kills = 15;
 
 }  // namespace
 
-void obj_handgun::cut(obj_zombie& zombie) {
-    if (!cut_reaches(zombie)) return;
-    if (show_cut(zombie)) zombie.hp -= melee::first_contact_damage + damage_bonus_against(zombie);
-    zombie.hp -= contact_damage(zombie);
-    if (round_even(zombie.hp) <= 0 && zombie.claim_kill()) count_melee_kill(zombie);
-    check_melee_trophies();
-}
-
 void obj_handgun::cut_look_alike(obj_ghost_zombie& zombie) {
     if (cut_reaches(zombie)) show_cut(zombie);
 }
@@ -51,11 +40,9 @@ double obj_handgun::contact_damage(const obj_zombie& zombie) const {
     return damage;
 }
 
-void obj_handgun::count_melee_kill(obj_zombie& zombie) {
-    if (!in_challenge()) scr_get_xp(melee::kill_xp);
+/// Player 1's kills count for the roster, the voice and the melee trophies.
+void obj_handgun::on_melee_kill(obj_zombie& zombie) {
     credit_roster_kill(zombie, global().mp_id);
-    count_kill();
-    scr_add_money(melee::kill_money);
     if (weapon == Weapon::chainsaw) {
         if (one_in(8))
             scr_player_talk_choose(one_of({snd_voice_chainsaw_kill1, snd_voice_chainsaw_kill2}),
@@ -64,6 +51,7 @@ void obj_handgun::count_melee_kill(obj_zombie& zombie) {
     } else if (is_katana_sprite(sprite_index)) {
         ++axe_kills;
     }
+    check_melee_trophies();
 }
 
 void obj_handgun::check_melee_trophies() const {

@@ -19,9 +19,8 @@ namespace vyx {
 
 namespace {
 
-constexpr double katana_speed = 0.9;
-constexpr double recoil = 1.6;
-constexpr double upgraded_recoil = 3.6;
+constexpr double recoil_gain = 1.6;
+constexpr double upgraded_recoil_gain = 3.6;
 constexpr double megu_flash = 0.4;
 
 bool aim_stick_fires() {
@@ -38,31 +37,9 @@ bool obj_handgun::trigger_held() const {
     return on_gamepad() ? pad_fire_held(player1_pad()) : mouse_held();
 }
 
-void obj_handgun::pull_trigger() {
-    if (!katana_out()) {
-        if (canshoot) fire();
-    } else if (image_index == 0) {
-        swing_katana(scr_delta_ext(quickened(katana_speed)));
-        scr_vibration(Haptic::swing);
-    }
-}
-
-void obj_handgun::fire() {
+/// Player 1's view shakes along the aim of every pull, even one with an empty magazine.
+void obj_handgun::begin_pull() {
     player()->shake_angle = image_angle;
-    if (weapon == Weapon::chainsaw) {
-        bul[weapon] = 1;
-        start_sawing();
-    }
-    if (bul[weapon] == 0) return;
-
-    const Shot shot = next_shot();
-    launch(shot);
-    sound_shot(shot);
-    spend_rounds(shot);
-    canshoot = shot.projectile == Projectile::flame;
-    animate_shot(shot);
-    if (shot.kind == BulletKind::megu) scr_flash(Colour::white, megu_flash);
-    if (shot.shake != 0) player()->shake = shot.shake * (weapon.upgraded() ? upgraded_recoil : recoil);
 }
 
 /// The table's shot, as customisation and the gun's state change it.
@@ -78,14 +55,14 @@ Shot obj_handgun::next_shot() const {
     return shot;
 }
 
-void obj_handgun::sound_shot(const Shot& shot) const {
-    const bool jet = shot.projectile == Projectile::flame;
-    if (shot.sound != SoundId::none && !(jet && sound_playing(shot.sound))) {
-        scr_gunsound(shot.sound);
-        scr_vibration(shot.haptic);
-    }
-    if (jet && showing_reload()) stop_sound(shot.sound);
-    if (shot.projectile == Projectile::blade_and_pellets) scr_gunsound(snd_shotgun);
+/// Player 1's shots are heard by the peers, with a pitch that varies.
+void obj_handgun::play_shot_sound(SoundId sound) const {
+    scr_gunsound(sound);
+}
+
+/// Only player 1's pad shakes.
+void obj_handgun::vibrate(Haptic haptic) const {
+    scr_vibration(haptic);
 }
 
 /// The length of the firing animation is the rate of fire. After a magazine's last round nothing re-arms
@@ -106,6 +83,13 @@ void obj_handgun::animate_shot(const Shot& shot) {
 /// With adrenaline and skill. No animation gets shorter than two frames.
 double obj_handgun::quickened(double speed) const {
     return std::min(speed + handling_bonus(player()), image_number() / 2.0);
+}
+
+/// The kick grows with the upgrade, and the MeGu flashes the screen.
+void obj_handgun::recoil(const Shot& shot) const {
+    if (shot.kind == BulletKind::megu) scr_flash(Colour::white, megu_flash);
+    if (shot.shake != 0)
+        player()->shake = shot.shake * (weapon.upgraded() ? upgraded_recoil_gain : recoil_gain);
 }
 
 void obj_handgun::fire_second_uzi_round() {

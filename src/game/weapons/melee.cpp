@@ -1,4 +1,4 @@
-// The katana and the chainsaw of a player's gun: how they move, sound and look.
+// The katana and the chainsaw of a player's gun: how they move, sound and look, and what their cuts do.
 
 #include <utility>
 
@@ -7,9 +7,13 @@
 #include "engine/engine.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/particles.hpp"
+#include "game/core/profile.hpp"
+#include "game/core/rank.hpp"
 #include "game/core/sound.hpp"
 #include "game/player/local_player.hpp"
 #include "game/rounds/blood.hpp"
+#include "game/rounds/zombie.hpp"
+#include "game/weapons/damage.hpp"
 #include "game/weapons/player_gun.hpp"
 #include "game/world/blocks.hpp"
 
@@ -75,6 +79,25 @@ void PlayerGun::run_chainsaw() {
 }
 
 // --- Cuts ---
+
+void PlayerGun::cut(obj_zombie& zombie) {
+    if (!cut_reaches(zombie)) return;
+    if (show_cut(zombie)) zombie.hp -= melee::first_contact_damage + first_cut_bonus(zombie);
+    on_contact();
+    zombie.hp -= contact_damage(zombie);
+    if (round_even(zombie.hp) <= 0 && zombie.claim_kill()) count_melee_kill(zombie);
+}
+
+double PlayerGun::first_cut_bonus(const obj_zombie& zombie) const {
+    return damage_bonus_against(zombie);
+}
+
+void PlayerGun::count_melee_kill(obj_zombie& zombie) {
+    if (!in_challenge()) scr_get_xp(melee::kill_xp);
+    count_kill();
+    if (LocalPlayer* holder = player()) holder->earn(melee::kill_money);
+    on_melee_kill(zombie);
+}
 
 bool PlayerGun::cut_reaches(const Entity& victim) const {
     return melee_attack && !global().ask_question && !on_line<obj_solid>(position(), victim.position());

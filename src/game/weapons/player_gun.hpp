@@ -8,6 +8,7 @@
 namespace vyx {
 
 class LocalPlayer;
+class obj_zombie;
 
 /// Of the throwing animation, at 30 frames a second.
 inline constexpr double throw_speed = 0.5;
@@ -17,7 +18,8 @@ namespace melee {
 inline constexpr double first_contact_damage = 0.5;  ///< Once a swing, on top of the rest.
 // For each frame of contact, at 30 frames a second.
 inline constexpr double steroids_damage = 0.3;
-inline constexpr double m32_damage = 1;  ///< The katana drawn in place of the M32.
+inline constexpr double m32_damage = 1;     ///< The katana drawn in place of the M32.
+inline constexpr double swing_speed = 0.9;  ///< Of the katana's animation, at 30 frames a second.
 // What a kill with either pays.
 inline constexpr int kill_xp = 3;
 inline constexpr int kill_money = 5;
@@ -91,6 +93,60 @@ protected:
     void on_end_step() override;
     void on_destroy() override { saw.silence(); }
     void on_room_end() override { saw.silence(); }
+
+    // The core that both local players' guns share. Each gun's own step calls `pull_trigger`, and the hooks
+    // further down are where the two differ.
+
+    /// A swing of the katana, or a shot of the gun in hand if it is ready.
+    void pull_trigger();
+
+    /// A frame of a cut's contact with a zombie: hurts it, and pays for its death once.
+    void cut(obj_zombie& zombie);
+
+    /// Completes what the animation did, unless a dialog holds the game; then stops it, unless it is a reload
+    /// that loads shell by shell.
+    void on_animation_end() override;
+
+    /// What a pull does before it looks at the magazine.
+    virtual void begin_pull() = 0;
+
+    /// The shot of the weapon in hand, as this gun fires it.
+    virtual Shot next_shot() const = 0;
+
+    /// Makes the shot's projectiles.
+    virtual void release(const Shot& shot) { launch(shot); }
+
+    virtual void play_shot_sound(SoundId sound) const = 0;
+
+    /// A shake of the holder's pad.
+    virtual void vibrate(Haptic /*haptic*/) const {}
+
+    /// An animation's speed, at 30 frames a second, as the holder's handling raises it.
+    virtual double quickened(double speed) const { return speed; }
+
+    /// Starts the firing animation, whose length is the rate of fire.
+    virtual void animate_shot(const Shot& shot) = 0;
+
+    /// Shakes the holder's view.
+    virtual void recoil(const Shot& shot) const = 0;
+
+    /// The D.O.M.'s blast, at the end of its firing animation.
+    virtual void unleash_dom() const = 0;
+
+    /// The next pass of a reload that loads shell by shell.
+    virtual void pace_next_shell() {}
+
+    /// What a swing's first contact adds for the damage power-up.
+    virtual double first_cut_bonus(const obj_zombie& zombie) const;
+
+    /// What each frame of contact takes from the zombie.
+    virtual double contact_damage(const obj_zombie& zombie) const = 0;
+
+    /// Whatever else a frame of contact does.
+    virtual void on_contact() {}
+
+    /// What a melee kill counts besides its experience, the lifetime kill and the cash.
+    virtual void on_melee_kill(obj_zombie& /*zombie*/) {}
 
     /// Puts the first weapon in hand, a cheat's in the second slot, and gives the start ammunition.
     void start_with(Weapon first);
@@ -174,8 +230,12 @@ private:
     void restart_interrupted_reload();
     void drop_stale_reload();
 
+    void fire();
+    void sound_shot(const Shot& shot) const;
+
     void end_swing();
     void spray_cut(const Entity& victim, double min_turn, double max_turn) const;
+    void count_melee_kill(obj_zombie& zombie);
 
     bool db_click = true;  ///< A double-barrel has yet to throw out its spent shells.
     double grenade_direction = 0;

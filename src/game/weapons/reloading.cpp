@@ -4,6 +4,7 @@
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/core/frame_time.hpp"
+#include "game/core/pause.hpp"
 #include "game/core/sound.hpp"
 #include "game/player/player.hpp"
 #include "game/player/voice.hpp"
@@ -80,6 +81,18 @@ SpriteId PlayerGun::reload_sprite() const {
 }
 
 // --- The end ---
+
+void PlayerGun::on_animation_end() {
+    if (!scr_check_pause()) {
+        if (sprite_index == spr_dom) unleash_dom();
+        complete_animation();
+    }
+    if (is_shell_by_shell_reload(sprite_index)) {
+        pace_next_shell();
+    } else {
+        stop_animation();
+    }
+}
 
 void PlayerGun::complete_animation() {
     if (is_katana_sprite(sprite_index)) {

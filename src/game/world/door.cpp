@@ -129,7 +129,7 @@ void obj_door::explode() {
     trace("XPLODE");
     state = State::exploding;
     set_solid(false);
-    if (!in_challenge() && global().money >= blast_fine) global().money -= blast_fine;
+    if (auto* player = find<obj_player>(); player && !in_challenge()) player->pay(blast_fine);
     shake_view(blast_shake);
     scr_sound_play(snd_explosion);
     sprite_index = spr_xplode;

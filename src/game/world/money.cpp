@@ -105,7 +105,7 @@ void obj_money::fly() {
 void obj_money::pay() {
     const int share = round_even(amount / 2);
     scr_add_money(share);
-    if (exists<obj_player2>()) global().money2 += share;
+    if (auto* second = find<obj_player2>()) second->earn(share);
     scr_add_points(points_per_drop);
     scr_sound_play_custom(snd_sfx_money_pick, chime_priority);
     destroy();

@@ -120,19 +120,19 @@ TEST_F(Bots, AreRevivedByThePlayerForATrophyAndByEachOther) {
     bot.hp = 0;
     step(10);
     EXPECT_TRUE(shows("to revive"));
-    const int points = global().vyx_points;
+    const int points = global().vyx_points();
     tap(find<obj_level_counter>()->use_key);
     EXPECT_TRUE(player1().reviving);
     step(34);
     EXPECT_EQ(bot.hp, full_hp);
     EXPECT_FALSE(player1().reviving);
     EXPECT_EQ(global().alive_bots, 1);
-    EXPECT_EQ(global().vyx_points, points + 8);
+    EXPECT_EQ(global().vyx_points(), points + 8);
 
     bot.hp = 0;
     auto& medic = create<obj_bot>(bot.position());
     EXPECT_LT(frames_until(medic, [&] { return bot.standing(); }), 60);
-    EXPECT_EQ(global().vyx_points, points + 8);
+    EXPECT_EQ(global().vyx_points(), points + 8);
 }
 
 TEST_F(Bots, AreFetchedBackWhenTheyLeaveTheRoom) {
@@ -160,11 +160,11 @@ TEST_F(Bots, RideAPadForFreeToAPlayerWhoIsDownOnALedge) {
     std::string ledge = "place obj_jumper 968 448 power=12\n";
     for (int x = 1024; x < 1300; x += 32) ledge += fmt::format("place obj_solid {} 352\n", x);
     start_arena({.bots = 1, .more = ledge + marker});
-    const double money = global().money;
+    const double money = global().money();
     player1().move_to({1200, 320});
     player1().hp = 0;
     EXPECT_TRUE(step_until([] { return player1().standing(); }, 600));
-    EXPECT_EQ(global().money, money);
+    EXPECT_EQ(global().money(), money);
 }
 
 }  // namespace

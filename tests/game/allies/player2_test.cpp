@@ -4,6 +4,7 @@
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "game/rounds/death_screen.hpp"
+#include "game/rounds/power_ups.hpp"
 #include "game/weapons/bullet.hpp"
 #include "game/weapons/explosives.hpp"
 #include "game/world/jump_pad.hpp"
@@ -33,7 +34,7 @@ TEST_F(Player2, JoinsInBotOnesPlaceAndSplitsTheScreenUntilBledOut) {
     EXPECT_NEAR(view(1).centre().x, player2().x, 6);
 
     destroy_all<obj_bot>();
-    global().money2 = 77;
+    set_money2(77);
     player2().hp = 0;
     step(498);
     EXPECT_TRUE(exists<obj_player2>());
@@ -44,7 +45,7 @@ TEST_F(Player2, JoinsInBotOnesPlaceAndSplitsTheScreenUntilBledOut) {
     EXPECT_EQ(view(0).port, (Box{0, 0, 1280, 720}));
 
     tap(pad2, PadButton::start);
-    EXPECT_EQ(player2().purse(), 77);
+    EXPECT_EQ(player2().cash(), 77);
     tap(pad2, PadButton::start);
     step(2);
     EXPECT_TRUE(global().ask_question);
@@ -147,17 +148,44 @@ TEST_F(Player2, ADomBlastReachesEveryZombieAndAPadThrowsEvenTheDowned) {
     EXPECT_TRUE(step_until([floor] { return player2().y < floor - 100; }, room().speed));
 }
 
+/// A swing's first contact takes 0.5 and the damage power-up's bonus, once; player 2's spares not even a
+/// walking header. A shot sounds once, and shakes player 2's view alone.
+TEST_F(Player2, ASwingCutsOnceAndAShotKicksItsOwnView) {
+    start_split_screen();
+    start_timed_power_up(PowerUp::damage);
+    global().temp_grip = 2;
+    obj_zombie& header = dummy(player2().position() + Vec2{20, 0});
+    header.type = ZombieKind::header;
+    header.sprite_index = spr_header_walk;
+    tap(pad2, PadButton::b);
+    sounds();
+    tap(pad2, PadButton::right_shoulder);
+    step(room().speed);
+    EXPECT_EQ(std::ranges::count(sounds(), snd_katana_swing), 1);
+    EXPECT_DOUBLE_EQ(header.start_hp - header.hp, 2.5);
+
+    header.destroy();
+    arm_player2(Weapon::awp, 5, 0);
+    step();
+    tap(pad2, PadButton::right_shoulder);
+    EXPECT_EQ(std::ranges::count(sounds(), snd_awp_shot), 1);
+    EXPECT_EQ(gun2().bul[Weapon::awp], 4);
+    EXPECT_NE(player2().shake, 0);
+    EXPECT_EQ(player1().shake, 0);
+}
+
 TEST_F(Player2, BuysAGunOutOfItsOwnPurse) {
     start_split_screen();
-    global().money = global().money2 = 200;
+    set_money(200);
+    set_money2(200);
     create<obj_pickup_uzi>(player2().position());
     step_seconds(1);
     tap(pad2, PadButton::a);
     step(5);
     EXPECT_EQ(gun2().weapon, Weapon::uzi);
     EXPECT_EQ(player1().gun()->weapon, Weapon::pistol);
-    EXPECT_EQ(global().money2, 50);
-    EXPECT_EQ(global().money, 200);
+    EXPECT_EQ(global().money2(), 50);
+    EXPECT_EQ(global().money(), 200);
 }
 
 TEST_F(Player2, AMeleeKillPaysOnce) {
@@ -166,20 +194,20 @@ TEST_F(Player2, AMeleeKillPaysOnce) {
     auto& zombie = dummy(player2().position() + Vec2{24, 0}, 0.6);
     const Handle<obj_zombie> victim = zombie;
     const int kills = global().kills;
-    const int xp = global().rank_xp;
-    const double money = global().money2;
+    const int xp = global().rank_xp();
+    const double money = global().money2();
     hold_trigger(true);
     for (int frame = 0; frame < 5 && victim; ++frame) {
         step();
         zombie.hp = 0.6;  // Keeps it under the saw.
     }
     EXPECT_EQ(global().kills, kills + 1);
-    EXPECT_EQ(global().rank_xp, xp + 3);
-    EXPECT_EQ(global().money2, money + 5);
+    EXPECT_EQ(global().rank_xp(), xp + 3);
+    EXPECT_EQ(global().money2(), money + 5);
 
     if (victim) victim->destroy();
-    global().rank_xp = std::numeric_limits<int>::max();  // The profile may hold any count.
-    const int level = global().rank_level;
+    set_xp(std::numeric_limits<int>::max());  // The profile may hold any count.
+    const int level = global().rank_level();
     auto& next = dummy(player2().position() + Vec2{24, 0}, 0.6);
     const Handle<obj_zombie> next_victim = next;
     for (int frame = 0; frame < 5 && next_victim; ++frame) {
@@ -187,8 +215,29 @@ TEST_F(Player2, AMeleeKillPaysOnce) {
         if (next_victim) next.hp = 0.6;
     }
     EXPECT_EQ(global().kills, kills + 2);
-    EXPECT_GT(global().rank_xp, 0) << "The count did not wrap round,";
-    EXPECT_EQ(global().rank_level, level + 1) << "and so it brought a promotion.";
+    EXPECT_GT(global().rank_xp(), 0) << "The count did not wrap round,";
+    EXPECT_EQ(global().rank_level(), level + 1) << "and so it brought a promotion.";
+}
+
+/// As player 1's: from rank 10 on, an easy game earns no experience, though the kill and its cash still
+/// count.
+TEST_F(Player2, AMeleeKillEarnsXpAsPlayer1sDoes) {
+    start_split_screen();
+    arm_player2(Weapon::chainsaw, 0, 0);
+    global().difficulty = Difficulty::easy;
+    for (const auto& [level, gained] : {std::pair{10, 0}, {9, 3}}) {
+        set_rank(level);
+        const int xp = global().rank_xp();
+        const int kills = global().kills;
+        const double money = global().money2();
+        const Handle<obj_zombie> victim = dummy(player2().position() + Vec2{24, 0}, 0.6);
+        hold_trigger(true);
+        EXPECT_TRUE(step_until([&] { return !victim; }, 10));
+        hold_trigger(false);
+        EXPECT_EQ(global().rank_xp(), xp + gained) << "at rank " << level;
+        EXPECT_EQ(global().kills, kills + 1);
+        EXPECT_EQ(global().money2(), money + 5);
+    }
 }
 
 TEST_F(Player2, EitherPlayersSawRunsWhileTheOtherHoldsAGun) {

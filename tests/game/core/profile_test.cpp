@@ -66,7 +66,7 @@ TEST_F(ProfileTest, TheGuardUndoesEditsUnlessItIsGone) {
     store("rank", "points", 9999);
     files().discard("player_profile.sdat");
     restart();
-    EXPECT_EQ(global().vyx_points, 9999);
+    EXPECT_EQ(global().vyx_points(), 9999);
 }
 
 TEST_F(ProfileTest, ADamagedGuardCountsAsMissing) {
@@ -93,7 +93,7 @@ TEST_F(ProfileTest, ADamagedStoreStillStarts) {
         write_file("data.dat", damaged);
         finish_startup();
         EXPECT_TRUE(in_room(room_main_menu));
-        EXPECT_EQ(global().rank_level, 1);
+        EXPECT_EQ(global().rank_level(), 1);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(ProfileTest, StoredNumbersAreKeptInRange) {
     EXPECT_EQ(global().botti, 0);
     EXPECT_EQ(global().sfx_gain, 1);
     award_vyx_points(1);
-    EXPECT_GT(global().vyx_points, 0);
+    EXPECT_GT(global().vyx_points(), 0);
 }
 
 TEST_F(ProfileTest, AnEditedPlayClockCountsOnFromWithinItsBounds) {
@@ -158,7 +158,7 @@ TEST_F(ProfileTest, ATrophyPaysOnceAndItsPointsSurvive) {
     EXPECT_TRUE(spend_vyx_points(3));
 
     restart();
-    EXPECT_EQ(global().vyx_points, 7);
+    EXPECT_EQ(global().vyx_points(), 7);
     EXPECT_TRUE(owns_trophy(Trophy::massacre));
     EXPECT_TRUE(steam().has_achievement("Get Your Hands Dirty!"));
     EXPECT_FALSE(steam().has_achievement("Medic!"));
@@ -169,8 +169,8 @@ TEST_F(ProfileTest, EasyGamesTeachOnlyBeginners) {
     for (const auto& [difficulty, rank, xp] :
          {std::tuple{Difficulty::easy, 9, 42}, {Difficulty::easy, 10, 40}, {Difficulty::normal, 10, 42}}) {
         global().difficulty = difficulty;
-        global().rank_level = rank;
-        global().rank_xp = 40;
+        set_rank(rank);
+        set_xp(40);
         store_rank();
         scr_get_xp(2);
         EXPECT_EQ(scr_ini_read_int("rank", "XP"), xp);

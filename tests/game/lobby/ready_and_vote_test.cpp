@@ -90,7 +90,7 @@ TEST_F(LobbyTest, AGameKeepsPerksAndEndsInAFreshWaitingRoom) {
     step(2);
     EXPECT_TRUE(shows("Bob | Kills: 7 | 900$"));
 
-    global().rank_level = 9;
+    set_rank(9);
     lobby().start_end_countdown();
     ASSERT_TRUE(step_until([] { return in_room(room_mp_lobby); }));
     EXPECT_EQ(session.sent<wire::EndCountdown>().size(), 6);

@@ -58,7 +58,7 @@ TEST_F(MenuButtons, ModesExplainThemselvesAndRefuse) {
         dismiss();
         ASSERT_TRUE(in_room(room_game_settings));
     }
-    global().rank_level = 10;
+    set_rank(10);
     press(challenge, -49);
     EXPECT_TRUE(in_room(room_select_map));
     EXPECT_TRUE(in_challenge());
@@ -197,7 +197,7 @@ using ProfileQuestions = MenusTest;
 TEST_F(ProfileQuestions, ACorruptedProfileIsCopiedBeforeItIsWiped) {
     enter(room_settings);
     store("rank", "kills", 4321);
-    global().rank_xp = 0;
+    set_xp(0);
     global().rank_name = "Ada";
     press(back);
     EXPECT_THAT(file("corrupted_profile.dat").value_or(""), HasSubstr("4321"));
@@ -212,15 +212,15 @@ TEST_F(ProfileQuestions, AProfileThatCannotBeCopiedIsKept) {
     std::filesystem::create_directories(folder.path() / "corrupted_profile.dat" / "in the way");
     enter(room_settings);
     store("rank", "kills", 4321);
-    global().rank_xp = 0;
+    set_xp(0);
     press(back);
     EXPECT_EQ(scr_ini_read_int("rank", "kills"), 4321);
 }
 
 TEST_F(ProfileQuestions, ResettingSkillsCostsThreePoints) {
     enter(room_settings);
-    award_vyx_points(4 - global().vyx_points);
-    global().rank_level = 12;
+    award_vyx_points(4 - global().vyx_points());
+    set_rank(12);
     grant_overkill(Overkill::happiness);
     set_skill_level(Skill::handyman, 5);
     click("PROFILE");

@@ -57,7 +57,7 @@ TEST_F(Carousel, ASwipeTurnsItAndPicksNothing) {
 }
 
 TEST_F(Carousel, SellsOneMapAfterAnother) {
-    award_vyx_points(29 - global().vyx_points);
+    award_vyx_points(29 - global().vyx_points());
     for (const int left : {19, 9}) {
         turn(1);
         press_at(middle);
@@ -75,7 +75,7 @@ TEST_F(Carousel, SellsOneMapAfterAnother) {
     quit();
     finish_startup();
     EXPECT_THAT(global().content_m, testing::ElementsAre(true, true, true, false, false, false));
-    EXPECT_EQ(global().vyx_points, 9);
+    EXPECT_EQ(global().vyx_points(), 9);
 }
 
 TEST_F(Carousel, StartsACustomMapOnlyOnceItIsCopied) {
@@ -125,7 +125,7 @@ using TouchCarousel = MenusTest;
 TEST_F(TouchCarousel, FingersUnlockAndStartAMap) {
     options.system = SystemType::android;
     enter(room_select_map);
-    award_vyx_points(10 - global().vyx_points);
+    award_vyx_points(10 - global().vyx_points());
     // The right arrow, the picture, yes, and the picture again.
     for (const Vec2 offset : {Vec2{160, 0}, Vec2{}, Vec2{-60, 45}, Vec2{}}) {
         for (const bool down : {true, false}) {
@@ -135,7 +135,7 @@ TEST_F(TouchCarousel, FingersUnlockAndStartAMap) {
         settle();
     }
     EXPECT_TRUE(reaches(map_city));
-    EXPECT_EQ(global().vyx_points, 0);
+    EXPECT_EQ(global().vyx_points(), 0);
 }
 
 }  // namespace

@@ -86,10 +86,10 @@ TEST_F(Replication, AJoinersWalkJumpAndGunReachTheThirdPlayer) {
 
 TEST_F(Replication, AJoinersMoneyReachesEveryRoster) {
     play();
-    ann->globals().money = 70000;
+    ann->set_money(70000);
     EXPECT_TRUE(until(
         *bob, [] { return roster()[2].money == 65000; }, 200));
-    EXPECT_EQ(ann->globals().money, 65000);
+    EXPECT_EQ(ann->globals().money(), 65000);
 }
 
 TEST_F(Replication, EveryoneCanReviveEveryoneElse) {
@@ -254,12 +254,12 @@ TEST_F(Replication, AGhostZombieBitesLosesItsHeadAndBursts) {
 TEST_F(Replication, TheDoctorRobsAJoinerAndIsGoneWithItsRound) {
     play();
     host->globals().level = doctor_round;
-    ann->globals().money = 1000;
+    ann->set_money(1000);
     ASSERT_TRUE(until_everywhere([] { return global().level == doctor_round; }));
     dummy(ann->player().position(), 500);
     EXPECT_EQ(ghost_on(*ann).my_mp_id, 10);
     EXPECT_TRUE(until(
-        *ann, [] { return global().money == 990; }, 5));
+        *ann, [] { return global().money() == 990; }, 5));
     ++host->globals().level;
     EXPECT_TRUE(until(
         *ann, [] { return !exists<obj_ghost_zombie>(); }, 90));
@@ -331,15 +331,15 @@ TEST_F(Replication, AJoinersDoorAndPadOpenForEveryoneAndCostThemNothing) {
     host->globals().level = 5;
     place(*ann, 1000);
     step(60);
-    ann->globals().money = 1000;
-    const double bobs_money = bob->globals().money;
+    ann->set_money(1000);
+    const double bobs_money = bob->globals().money();
     use(*ann);
     EXPECT_TRUE(until_everywhere([] { return !exists<obj_door>(); }, 30));
     place(*ann, 1300);
     use(*ann);
     EXPECT_TRUE(until_everywhere([] { return find<obj_jumper>()->activated; }, 5));
-    EXPECT_EQ(ann->globals().money, 1000 - 250 - 100);
-    EXPECT_EQ(bob->globals().money, bobs_money);
+    EXPECT_EQ(ann->globals().money(), 1000 - 250 - 100);
+    EXPECT_EQ(bob->globals().money(), bobs_money);
 }
 
 TEST_F(Replication, TheFridgeOpensAndMovesEverywhere) {
@@ -353,7 +353,7 @@ TEST_F(Replication, TheFridgeOpensAndMovesEverywhere) {
     ann->sees(map_fridge)->move_to({1000, 472});
     place(*ann, 1000);
     step(30);
-    ann->globals().money = 300;
+    ann->set_money(300);
     use(*ann);
     EXPECT_TRUE(until_everywhere([] { return !map_fridge()->ready(); }, 5));
 }
@@ -362,7 +362,7 @@ TEST_F(Replication, AnElevatorCarriesAJoinerOnEveryScreen) {
     arena.more = "place obj_elevator 1000 448 to=1600,448\nplace obj_elevator 1600 448 to=1000,448";
     play();
     place(*ann, 1000);
-    ann->globals().money = 100;
+    ann->set_money(100);
     use(*ann);
     step(30);
     use(*ann);

@@ -82,7 +82,8 @@ TEST_F(Sessions, ALeaversSlotIsSoonFreeAndANewcomerInheritsNothing) {
     play();
     host->slot(2).kills = 7;
     host->slot(2).vote = 3;
-    host->slot(2).money = ann->globals().money = 900;
+    ann->set_money(900);
+    host->slot(2).money = 900;
     host->slot(2).ready = true;
     ann->go_to(room_main_menu);
     ASSERT_TRUE(until(

@@ -59,7 +59,7 @@ TEST_F(Account, ALongProfileLoadsWholeAndKeepsWhatTheCloudDoesNotCarry) {
     quit();
     enter_main_menu();
     EXPECT_EQ(global().rank_name, "Ann");
-    EXPECT_EQ(global().vyx_points, 77);
+    EXPECT_EQ(global().vyx_points(), 77);
     answer("act=login", cloud_profile("901") + '|');
     step(5);
     EXPECT_EQ(count("act=save"), 0) << "an unplayed copy must not overwrite a newer one";
@@ -132,7 +132,7 @@ TEST_F(Account, ADifferentCloudProfileIsOfferedAndLoadedOnYes) {
     return_as_ann(CloudStatus::uploaded, cloud_profile());
     ASSERT_TRUE(step_until([&] { return shows("Would you like to load your profile from Cloud?"); }));
     answer_dialog(*this, Reply::yes);
-    EXPECT_EQ(global().rank_level, 12);
+    EXPECT_EQ(global().rank_level(), 12);
 
     enter_main_menu();
     step(6);
@@ -147,7 +147,7 @@ TEST_F(Account, DecliningKeepsTheLocalProfileAndTheNextVisitUploadsIt) {
     return_as_ann(CloudStatus::uploaded, cloud_profile());
     ASSERT_TRUE(step_until(dialog_open));
     answer_dialog(*this, Reply::no);
-    EXPECT_EQ(global().rank_level, 1);
+    EXPECT_EQ(global().rank_level(), 1);
 
     enter_main_menu();
     answer("act=login", cloud_profile() + '|');

@@ -98,7 +98,7 @@ TEST_F(Services, AScoreIsSentAtOnceAndARefusalEmptiesTheTable) {
     enter_main_menu();
     start(map_city, GameMode::challenge);
     global().points = 1000;
-    global().money = 25;
+    set_money(25);
     scr_highscore_send();
     EXPECT_THAT(requests.back().url, EndsWith("highscores_send.php?name=stranger&score=1050&map=hs_map2"));
 

@@ -223,16 +223,16 @@ TEST_F(PlayerTest, WheelStepsThroughTheSlots) {
 
 TEST_F(PlayerTest, CheatWordsFireOnceAndSWipesThem) {
     play();
-    const double money = global().money;
+    const double money = global().money();
     type("zenrex");
     step(3);
-    EXPECT_EQ(global().money, money + 10000);
+    EXPECT_EQ(global().money(), money + 10000);
     type("zen");
     tap(key_for('S'));
     EXPECT_EQ(typed_text(), "");
     type("openhatchx");
     EXPECT_TRUE(in_debug_mode());
-    EXPECT_EQ(global().money, 9999);
+    EXPECT_EQ(global().money(), 9999);
 }
 
 TEST_F(PlayerTest, MoveStickReadsItsDirections) {

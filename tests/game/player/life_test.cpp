@@ -58,16 +58,16 @@ TEST_F(LifeTest, ACrowdTakesOneHitPointAtATime) {
 
 TEST_F(LifeTest, MummiesAndDoctorsSteal) {
     play();
-    global().money = 19;
+    set_money(19);
     touching_zombie(ZombieKind::mummy);
     ASSERT_TRUE(step_until([] { return player().hp == 8; }));
-    EXPECT_EQ(global().money, 9);
+    EXPECT_EQ(global().money(), 9);
 
     destroy_all<obj_zombie>();
     const Handle<obj_zombie> doctor = touching_zombie(ZombieKind::doctor);
     doctor->doctake = 5;
     step(3);
-    EXPECT_EQ(global().money, 0);
+    EXPECT_EQ(global().money(), 0);
     EXPECT_EQ(player().hp, 8);
     EXPECT_FALSE(doctor);
 }
@@ -76,7 +76,7 @@ TEST_F(LifeTest, BleedsOutInTheSameTimeAtEitherRate) {
     for (const int fps : {30, 60}) {
         play({.frames_per_second = fps});
         create<Bystander>();
-        global().money = 50;
+        set_money(50);
         global().points = 0;
         player().hp = 0;
         step(1000 * fps / 30 - 1);
@@ -155,11 +155,11 @@ TEST_F(LifeTest, TextEntryIsNeitherWipedNorACheat) {
     create<RecordingHost>();
     create<Typist>();
     step(2);
-    const double money = global().money;
+    const double money = global().money();
     type("yes zenrex");
     step();
     EXPECT_EQ(find<obj_HUD_message>()->get_string_val, "yes zenrex");
-    EXPECT_EQ(global().money, money);
+    EXPECT_EQ(global().money(), money);
 }
 
 TEST_F(LifeTest, NorIsALineInTheChatBox) {
@@ -167,11 +167,11 @@ TEST_F(LifeTest, NorIsALineInTheChatBox) {
     create<RecordingHost>();
     open_chat_box();
     step(2);
-    const double money = global().money;
+    const double money = global().money();
     type("yes zenrex");
     step();
     EXPECT_TRUE(shows("yes zenrex"));
-    EXPECT_EQ(global().money, money);
+    EXPECT_EQ(global().money(), money);
 }
 
 TEST_F(LifeTest, LastWordsSumUpTheGame) {
@@ -219,7 +219,7 @@ TEST_F(LifeTest, ChallengeScoreIsOfferedOnceWhenOnline) {
     play({.mode = GameMode::challenge});
     game().device.online = true;
     global().points = 30;
-    global().money = 50;
+    set_money(50);
     player().hp = 0;
     step(35);
     EXPECT_TRUE(shows("Your score was: 130 (30 + 100)"));
@@ -251,12 +251,12 @@ TEST_F(LifeTest, ContinuesASnapshotOnce) {
 
 TEST_F(LifeTest, ASavedGameComesBackAsItWasLeft) {
     const auto state = [&] {
-        return std::tuple(global().level, global().money, player().hp, gun().slot1.number(),
+        return std::tuple(global().level, global().money(), player().hp, gun().slot1.number(),
                           gun().slot2.number(), gun().grenades, gun().meat_peace);
     };
     play();
     global().level = 7;
-    global().money = 1234;
+    set_money(1234);
     player().hp = 3;
     gun().slot1 = Weapon::uzi;
     gun().slot2 = WeaponCode{Weapon::awp, true};

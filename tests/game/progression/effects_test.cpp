@@ -33,12 +33,12 @@ TEST_F(Purchases, SkillsCount) {
     }
     play();
     EXPECT_EQ(player().skills.melee_fighter, 1);
-    EXPECT_EQ(global().money, 60);
+    EXPECT_EQ(global().money(), 60);
 }
 
 TEST_F(Purchases, BonusesAndBothPerksCount) {
     open(overkill, 36);
-    global().rank_level = 125;
+    set_rank(125);
     for (const int bonus : {2, 4, 5}) buy(bonus);
     turn_to(perks);
     buy(8);

@@ -14,7 +14,7 @@ protected:
     /// Enters the room with that balance, and turns to a tab.
     void open(PlayerTab tab, int points = 0) {
         enter(room_player);
-        award_vyx_points(points - global().vyx_points);
+        award_vyx_points(points - global().vyx_points());
         turn_to(tab);
     }
 
@@ -78,7 +78,7 @@ protected:
 
     /// Checks the balance in all three places that hold it.
     static void expect_balance(int points) {
-        EXPECT_EQ(global().vyx_points, points);
+        EXPECT_EQ(global().vyx_points(), points);
         EXPECT_EQ(scr_ini_read_int("rank", "points"), points);
         EXPECT_EQ(scr_secure_load_profile(), values_to_guard());
     }

@@ -108,7 +108,7 @@ TEST_F(RankPanel, ShowsTheCareer) {
     store("rank", "hits", 300);
     store("content", "FF0", "101000");
     global().kills = 3;
-    global().rank_xp = 1;
+    set_xp(1);
     global().time = {1, 5, 9};
     enter(room_rank);
     EXPECT_THAT(texts(), IsSupersetOf({"nobody", "0 / 125", "76.67", "1:5:9", "1000", "712.29 gallons."}));

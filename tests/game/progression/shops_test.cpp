@@ -244,10 +244,10 @@ using OverkillTab = PlayerRoomTest;
 
 TEST_F(OverkillTab, TradesFortyLevelsForGood) {
     open(overkill, 3);
-    global().rank_level = 40;
+    set_rank(40);
     expect_refusal("Sorry, you need to be atleast LVL41", [this] { pick(1); });
-    global().rank_level = 41;
-    global().rank_xp = 900;
+    set_rank(41);
+    set_xp(900);
     pick(1);
     EXPECT_TRUE(shows("Are you sure? You're now LVL41.#Picking \"Happiness\" WILL reset you back to LVL1!"));
     answer_yes();
@@ -263,7 +263,7 @@ TEST_F(OverkillTab, TradesFortyLevelsForGood) {
 TEST_F(OverkillTab, SacksFullNeverLowersAStock) {
     store("workbench", "item9", 14);
     open_with_pad(overkill);
-    global().rank_level = 45;
+    set_rank(45);
     press_pad(PadButton::right, 3);
     press_pad(PadButton::a, 2);
     EXPECT_EQ(stock(Item::spinner), 14);
@@ -285,7 +285,7 @@ TEST_F(TouchScreen, WorksTheAccessoriesTheBonusesAndTheTrophies) {
     tap_yes();
     EXPECT_EQ(stock(Item::barricade), 2);
 
-    global().rank_level = 41;
+    set_rank(41);
     turn_to(overkill);
     tap_twice(grid().place_of(5));
     tap_yes();

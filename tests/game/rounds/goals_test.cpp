@@ -85,7 +85,7 @@ TEST_F(GoalsTest, TrophiesPayOnceAndOutliveTheProgram) {
     const int points = stored_points();
     for (int run = 0; run < 2; ++run) {
         start_arena();
-        global().money = 5000;
+        set_money(5000);
         global().time.hour = 5;
         scr_player_trophys();
         pass_seconds(33);
@@ -133,10 +133,10 @@ TEST_F(GoalsTest, TheDaysMissionStaysTheSameAndPaysOnce) {
     for (int run = 0; run < 2; ++run) {
         start_arena();
         own_all_trophies();
-        global().money = 599;
+        set_money(599);
         pass_seconds(3);
         EXPECT_EQ(stored_points(), points + 8 * run);
-        global().money = 600;
+        set_money(600);
         pass_seconds(5);
         EXPECT_EQ(stored_points(), points + 8);
         quit();

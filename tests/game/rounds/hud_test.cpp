@@ -41,9 +41,9 @@ protected:
 TEST_F(HudTest, TheMoneyCounterHalvesItsGapOnceAFrameAlsoInSplitScreen) {
     start_arena();
     view(1).visible = true;
-    global().money = 1000;
+    set_money(1000);
     step(20);
-    global().money = 100;
+    set_money(100);
     for (const char* shown : {"550", "325", "212", "156", "128", "114", "107", "103", "101", "100"}) {
         step();
         EXPECT_THAT(texts(), testing::Contains(shown));

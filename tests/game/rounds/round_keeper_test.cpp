@@ -23,7 +23,7 @@ TEST_F(RoundTest, AGameStartsFromTheProfileAndNotFromTheLastGame) {
     global().points = 900;
     start_arena({.mode = GameMode::challenge});
 
-    EXPECT_EQ(global().money, 53);
+    EXPECT_EQ(global().money(), 53);
     EXPECT_EQ(global().points, 0);
     EXPECT_EQ(global().bots, 0);
     EXPECT_EQ(global().alive_bots, 0);
@@ -131,12 +131,12 @@ TEST_F(RoundTest, ARankUpPaysStoresAndShowsTheTitle) {
     start_arena();
     const int points = stored_points();
     const int skill_points = scr_ini_read_int("rank", "skillpoints");
-    global().rank_level = 9;
-    global().rank_xp = 604;
+    set_rank(9);
+    set_xp(604);
     step(tick);
-    EXPECT_EQ(global().rank_level, 9);
+    EXPECT_EQ(global().rank_level(), 9);
 
-    global().rank_xp = 605;
+    set_xp(605);
     step(tick);
     EXPECT_EQ(stored_points(), points + 2 + 10);
     EXPECT_EQ(scr_ini_read_int("rank", "skillpoints"), skill_points + 1);
@@ -149,10 +149,10 @@ TEST_F(RoundTest, ARankUpPaysStoresAndShowsTheTitle) {
 TEST_F(RoundTest, ARankAtTheTopOfItsRangeStaysThere) {
     start_arena();
     constexpr int top = std::numeric_limits<int>::max();
-    global().rank_level = top;
-    global().rank_xp = top;
+    set_rank(top);
+    set_xp(top);
     step(tick);
-    EXPECT_EQ(std::pair(global().rank_level, global().rank_xp), std::pair(top, 1));
+    EXPECT_EQ(std::pair(global().rank_level(), global().rank_xp()), std::pair(top, 1));
 }
 
 TEST_F(RoundTest, APowerUpLastsTenSecondsOfPlay) {
@@ -179,13 +179,13 @@ TEST_F(RoundTest, ClosingTheWindowKeepsKillsTimeAndExperience) {
     global().time = {.hour = 0, .minute = 3, .second = 58};
     pass_seconds(5);
     global().kills = 77;
-    global().rank_xp = 20;
+    set_xp(20);
     scr_ini_write_real("rank", "XP", 20);
     quit();
 
     finish_startup();
     EXPECT_EQ(global().kills, 77);
-    EXPECT_EQ(global().rank_xp, 20);
+    EXPECT_EQ(global().rank_xp(), 20);
     EXPECT_EQ(global().time.minute, 4);
 }
 

@@ -268,12 +268,12 @@ TEST_F(ZombieTest, BlastCreditsEachVictimOnce) {
     zombie_at(850);
     step(2);
     const int kills = global().kills;
-    const int xp = global().rank_xp;
+    const int xp = global().rank_xp();
     create<obj_grenade>(850, standing_y).detonate();
     step(40);
     EXPECT_FALSE(exists<obj_zombie>());
     EXPECT_EQ(global().kills - kills, 2);
-    EXPECT_EQ(global().rank_xp - xp, 4);
+    EXPECT_EQ(global().rank_xp() - xp, 4);
 }
 
 TEST_F(ZombieTest, WallShieldsFromAFireball) {
@@ -294,11 +294,11 @@ TEST_F(ZombieTest, TankTakesTheFarthestZombiesPlaceAndSetsTheNextBossRound) {
     auto& boss = create<obj_tank>(850, standing_y);
     EXPECT_TRUE(near && !far);
 
-    const double money = global().money;
+    const double money = global().money();
     boss.hp = 0;
     step();
     EXPECT_EQ(global().total_zombies, 19);
-    EXPECT_EQ(global().money - money, 10);
+    EXPECT_EQ(global().money() - money, 10);
     EXPECT_NEAR(find<obj_level_counter>()->next_boss, 32, 2);
     EXPECT_TRUE(owns_trophy(Trophy::tank_dispencer));
 }

@@ -112,17 +112,28 @@ TEST_F(Explosives, OnlyAnUpgradedLauncherRoundThrowsShrapnel) {
     }
 }
 
-/// A round that strikes a zombie on its last hit point pays XP for it.
-TEST_F(Explosives, ALauncherRoundsStrikePaysXpUpToTheLargestCount) {
+/// A round that strikes a zombie on its last hit point pays XP for it, as any kill does: up to the largest
+/// count, and none in an easy game from rank 10 on.
+TEST_F(Explosives, ALauncherRoundsStrikePaysXpAsAnyKillDoes) {
     constexpr int largest = std::numeric_limits<int>::max();
-    for (const int before : {100, largest - 1}) {  // The profile may hold any count.
+    struct Case {
+        Difficulty difficulty;
+        int level;
+        int before;
+        int after;
+    };
+    for (const auto& [difficulty, level, before, after] : {Case{Difficulty::normal, 30000, 100, 102},
+                                                           {Difficulty::normal, 30000, largest - 1, largest},
+                                                           {Difficulty::easy, 9, 100, 102},
+                                                           {Difficulty::easy, 10, 100, 100}}) {
         open();
         const obj_zombie& zombie = dummy(60, 0.9);
-        global().rank_level = 30000;  // Far from a promotion.
-        global().rank_xp = before;
+        global().difficulty = difficulty;
+        set_rank(level);  // 30000 is far from a promotion.
+        set_xp(before);
         create<obj_grenade2>(zombie.box().centre()).shooter = Shooter::local_player;
         step();
-        EXPECT_EQ(global().rank_xp, before == 100 ? 102 : largest);
+        EXPECT_EQ(global().rank_xp(), after) << "at rank " << level;
     }
 }
 

@@ -362,12 +362,12 @@ TEST_F(Handgun, AMeleeKillIsPaidOnce) {
         take(Weapon::chainsaw);
         const Handle<obj_zombie> zombie = dummy(40, hp);
         const int kills = global().kills;
-        const double money = global().money;
+        const double money = global().money();
         set_button(MouseButton::left, true);
         ASSERT_TRUE(step_until([&] { return !zombie; }, 60));
         set_button(MouseButton::left, false);
         EXPECT_EQ(global().kills, kills + 1);
-        EXPECT_EQ(global().money, money + 5);
+        EXPECT_EQ(global().money(), money + 5);
         EXPECT_EQ(gun().saw_kills, 1);
     }
 }

@@ -40,10 +40,10 @@ TEST_F(OneShot, KillsPaysAndCountsFromTheTriggerToTheHudAndTheProfile) {
     destroy_all<obj_zombie>();
     destroy_all<obj_money>();
     const int kills = global().kills;
-    const int xp = global().rank_xp;
+    const int xp = global().rank_xp();
     const int hits = player().hits;
     const int rounds = gun().bul[Weapon::pistol];
-    const double money = global().money;
+    const double money = global().money();
 
     obj_zombie& zombie = target(200);
     const Vec2 body = zombie.position() + Vec2{0, -8};  // Below the head, which would pay a headshot.
@@ -55,7 +55,7 @@ TEST_F(OneShot, KillsPaysAndCountsFromTheTriggerToTheHudAndTheProfile) {
     EXPECT_EQ(global().kills, kills + 1);
     EXPECT_EQ(player().hits, hits + 1);
     EXPECT_EQ(player().headshots, 0);
-    EXPECT_EQ(global().rank_xp, xp + 1);
+    EXPECT_EQ(global().rank_xp(), xp + 1);
     EXPECT_EQ(scr_ini_read_int("rank", "XP"), xp + 1);
     ASSERT_EQ(count_of<obj_money>(), 2);
     for (const obj_money& drop : each<obj_money>()) EXPECT_EQ(drop.amount, 12);
@@ -63,7 +63,7 @@ TEST_F(OneShot, KillsPaysAndCountsFromTheTriggerToTheHudAndTheProfile) {
     // The player walks over the cash, which flies to the HUD and pays half of each drop.
     player().move_to({body.x, player().y});
     ASSERT_TRUE(step_until([] { return !exists<obj_money>(); }, 200));
-    EXPECT_EQ(global().money, money + 12);
+    EXPECT_EQ(global().money(), money + 12);
     EXPECT_TRUE(step_until([&] { return shows(std::to_string(static_cast<int>(money) + 12)); }, 60));
 
     // Within a second the kill is in the profile, where the next start finds it.
@@ -71,7 +71,7 @@ TEST_F(OneShot, KillsPaysAndCountsFromTheTriggerToTheHudAndTheProfile) {
     quit();
     finish_startup();
     EXPECT_EQ(global().kills, kills + 1);
-    EXPECT_EQ(global().rank_xp, xp + 1);
+    EXPECT_EQ(global().rank_xp(), xp + 1);
 }
 
 }  // namespace

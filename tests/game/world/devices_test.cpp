@@ -184,12 +184,12 @@ TEST_F(Devices, OfTwoCarriedDevicesOneIsPutDownButAMineIsNot) {
 TEST_F(Devices, InFrontOfAMachineThePromptNamesWhatThePressWillDo) {
     create<obj_upgrade_machine>(Arena::player_start);
     const auto& turret = create<obj_turret>(Arena::player_start);
-    global().money = 1500;
+    set_money(1500);
     step(15);
     EXPECT_TRUE(shows("to place"));
     tap(key_for('E'));
     EXPECT_FALSE(turret.moving);
-    EXPECT_EQ(global().money, 1500);
+    EXPECT_EQ(global().money(), 1500);
 }
 
 TEST_F(Devices, TurretsKeepTheirRateOfFireAtEitherFrameRate) {

@@ -84,7 +84,7 @@ TEST_F(Doors, OnEasyThereAreNeitherKeysNorGreenDoors) {
 TEST_F(Doors, ATrapBlowsInItsRoundAtACostAndIsNotAnnounced) {
     start_arena({.more = "place obj_door 614 448 trap=1"});
     auto& session = create<RecordingHost>();
-    global().money = 1000;
+    set_money(1000);
     global().level = 7;
     step(30);
     ASSERT_TRUE(find<obj_door>()->solid());
@@ -93,7 +93,7 @@ TEST_F(Doors, ATrapBlowsInItsRoundAtACostAndIsNotAnnounced) {
     ASSERT_TRUE(step_until([] { return !find<obj_door>()->solid(); }, 8));
     tap(find<obj_level_counter>()->use_key);
     ASSERT_TRUE(step_until([] { return !exists<obj_door>(); }, 30));
-    EXPECT_EQ(global().money, 900) << "the blast costs 100, and nobody can pay for its remains";
+    EXPECT_EQ(global().money(), 900) << "the blast costs 100, and nobody can pay for its remains";
     EXPECT_EQ(global().door_unlock, 7);
     EXPECT_TRUE(session.sent<wire::DoorOpen>().empty());
 }

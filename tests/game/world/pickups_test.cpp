@@ -22,7 +22,7 @@ protected:
 
 TEST_F(Pickups, EachPowerUpHasItsEffect) {
     start_arena();
-    global().money = 0;
+    set_money(0);
     global().level = 12;
     player().hp = 3;
     gun().clip[Weapon::uzi] = 0;
@@ -32,7 +32,7 @@ TEST_F(Pickups, EachPowerUpHasItsEffect) {
 
     EXPECT_GT(global().adrenaline, 0);
     EXPECT_GT(gun().clip[Weapon::uzi], 0);
-    EXPECT_EQ(global().money, 100);
+    EXPECT_EQ(global().money(), 100);
     EXPECT_EQ(player().hp, full_hp);
     EXPECT_TRUE(downed.down());
     EXPECT_EQ(global().temp_grip, 60);
@@ -127,13 +127,14 @@ using Cash = Shopper;
 TEST_F(Cash, EveryDropThatFliesIsPaid) {
     for (const int rate : {30, 60}) {
         start_arena({.frames_per_second = rate});
-        global().money = global().points = 0;
+        set_money(0);
+        global().points = 0;
         int drops = 0;
         for (double dx = -90; dx <= 90; dx += 3) {
             for (double dy = -80; dy <= 0; dy += 7, drops += 2) drop_money(here + Vec2{dx, dy}, 10);
         }
         step(2 * rate);
-        EXPECT_EQ(global().money, 5 * drops) << rate;
+        EXPECT_EQ(global().money(), 5 * drops) << rate;
         EXPECT_EQ(global().points, 10 * drops) << rate;
     }
 }
@@ -161,11 +162,12 @@ TEST_F(Cash, HangsStillWhileADialogIsOpen) {
 
 TEST_F(Cash, PaysBothLocalPlayers) {
     start_split_screen();
-    global().money = global().money2 = 0;
+    set_money(0);
+    set_money2(0);
     drop_money(here, 10);
     step(60);
-    EXPECT_EQ(global().money, 10);
-    EXPECT_EQ(global().money2, 10);
+    EXPECT_EQ(global().money(), 10);
+    EXPECT_EQ(global().money2(), 10);
 }
 
 TEST_F(Cash, InMultiplayerOnlyKillsNearTheViewLeaveAny) {

@@ -113,7 +113,7 @@ TEST_F(Elevators, APeersRideTakesAlongWhoeverStandsInside) {
     start_at(60);
     auto& bot = create<obj_bot>(here);
     bot.hp = 0;
-    global().money = 0;
+    set_money(0);
     nearest<obj_elevator>(here)->start_ride();
     step(45);
     EXPECT_EQ(player().position(), there);

@@ -35,9 +35,9 @@ protected:
 
     /// What a use takes from a purse that holds `money`.
     double spent_by_using(double money) {
-        global().money = money;
+        set_money(money);
         use();
-        return money - global().money;
+        return money - global().money();
     }
 
     obj_player2& start_split_screen() {

@@ -116,7 +116,7 @@ TEST_F(Shops, DoubleAmmunitionCountsInShopsButNotForATopUp) {
     find<obj_level_counter>()->double_ammo = true;
     const auto reserve_from = [&](std::string_view wall, Weapon weapon) {
         roll_until(hang(wall), weapon);
-        global().money = 1000;
+        set_money(1000);
         gun().clip[weapon] = 0;
         use();
         return gun().clip[weapon];
@@ -171,23 +171,23 @@ TEST_F(Shops, ATapOnThePromptBuys) {
     start_arena();
     settle();
     hang("obj_pickup_uzi");
-    global().money = 200;
+    set_money(200);
     step(15);
     click(drawn(spr_message).at(0).position);
     EXPECT_EQ(gun().weapon, Weapon::uzi);
-    EXPECT_EQ(global().money, 50);
+    EXPECT_EQ(global().money(), 50);
 }
 
 TEST_F(Shops, PlayerTwoPaysFromTheSecondPurse) {
     obj_player2& second = start_split_screen();
     hang("obj_pickup_uzi");
-    global().money = 100;
-    global().money2 = 150;
+    set_money(100);
+    set_money2(150);
     use_with_pad(0);
-    EXPECT_EQ(global().money2, 150);
+    EXPECT_EQ(global().money2(), 150);
     use_with_pad(1);
-    EXPECT_EQ(global().money, 100);
-    EXPECT_EQ(global().money2, 0);
+    EXPECT_EQ(global().money(), 100);
+    EXPECT_EQ(global().money2(), 0);
     EXPECT_EQ(second.gun()->weapon, uzi);
     EXPECT_EQ(gun().weapon, pistol);
 }
@@ -217,7 +217,8 @@ TEST_F(Machines, WithBothPlayersThereTheOneWhoPaysGetsTheUpgrade) {
     obj_player2& second = start_split_screen();
     create<obj_upgrade_machine>(580, 424);
     give_weapon(player(), {.weapon = uzi, .magazine = 30});
-    global().money = global().money2 = 3000;
+    set_money(3000);
+    set_money2(3000);
 
     use_with_pad(0);
     EXPECT_EQ(gun().weapon, upgraded(uzi));
@@ -227,8 +228,8 @@ TEST_F(Machines, WithBothPlayersThereTheOneWhoPaysGetsTheUpgrade) {
     use_with_pad(0);
     use_with_pad(1);
     EXPECT_EQ(second.gun()->weapon, upgraded(pistol));
-    EXPECT_EQ(global().money, 1500);
-    EXPECT_EQ(global().money2, 1500);
+    EXPECT_EQ(global().money(), 1500);
+    EXPECT_EQ(global().money2(), 1500);
 }
 
 TEST_F(Machines, PowerUpsSellFromRoundTwentyOneAtATime) {

@@ -35,7 +35,7 @@ constexpr std::array<Bonus, 6> bonuses{{
 }};
 
 bool rank_suffices() {
-    return global().rank_level > price_in_levels;
+    return global().rank_level() > price_in_levels;
 }
 
 void fill_sacks() {
@@ -49,9 +49,7 @@ void take(Overkill bonus) {
     grant_overkill(bonus);
     if (bonus == Overkill::happiness) award_vyx_points(happiness_points);
     if (bonus == Overkill::sacks_full) fill_sacks();
-    global().rank_level -= price_in_levels;
-    global().rank_xp = 2;
-    store_rank();
+    trade_ranks(price_in_levels);
     scr_secure_save_profile();
     ring_up_sale();
 }
@@ -69,7 +67,7 @@ void obj_overkill::act(int index) {
     const auto bonus = static_cast<Overkill>(index);
     if (owns_overkill(bonus)) return clerk.tell("You already have this!");
     if (!rank_suffices()) return clerk.tell("Sorry, you need to be atleast LVL41");
-    const int level = global().rank_level;
+    const int level = global().rank_level();
     clerk.confirm(fmt::format("Are you sure? You're now LVL{}.#Picking \"{}\" WILL reset you back to LVL{}!",
                               level, bonuses[index].name, level - price_in_levels),
                   [bonus] { take(bonus); });

@@ -67,11 +67,11 @@ void RoundBanner::draw_round_number() const {
 }
 
 void RankBanner::show_rank() {
-    promotion = fmt::format("RANK {}", global().rank_level);
+    promotion = fmt::format("RANK {}", global().rank_level());
 }
 
 void RankBanner::show_title() {
-    promotion = fmt::format("#{}", rank_title(global().rank_level));
+    promotion = fmt::format("#{}", rank_title(global().rank_level()));
     xxx = title_run;
 }
 

@@ -12,6 +12,7 @@
 #include "game/rounds/goals.hpp"
 #include "game/rounds/hud/lettering.hpp"
 #include "game/rounds/level_counter.hpp"
+#include "game/rounds/rewards.hpp"
 #include "game/weapons/player_gun.hpp"
 #include "game/world/pickups.hpp"
 
@@ -102,7 +103,7 @@ Panels::Panels(const obj_level_counter& owner)
 
 void Panels::refresh_xp() {
     size = xp_for_next_rank();
-    draw_prosent = global().rank_xp;
+    draw_prosent = global().rank_xp();
 }
 
 void Panels::grow_icon(PowerUp kind) {
@@ -112,9 +113,8 @@ void Panels::grow_icon(PowerUp kind) {
 }
 
 /// Also rounds the purse itself, so that a doctor's percentage leaves no fraction behind.
-void Panels::MoneyCounter::follow(double& purse) {
-    const int target = round_even(purse);
-    purse = target;
+void Panels::MoneyCounter::follow(int purse) {
+    const int target = round_purse(purse);
     if (target != amount) {
         const double gap = static_cast<double>(target) - amount;
         amount += sign(gap) * round_even((std::abs(gap) + 0.1) / 2);
@@ -129,8 +129,8 @@ void Panels::advance() {
     if (std::exchange(z_head_amount, global().total_zombies) != global().total_zombies) z_head_scale = 1.7;
     settle(z_head_scale, 1.2);
 
-    money[0].follow(global().money);
-    if (view(1).visible) money[1].follow(global().money2);
+    money[0].follow(0);
+    if (view(1).visible) money[1].follow(1);
 
     for (TimedIcon& icon : icons) {
         if (icon.seconds >= 0) grow(icon.prize_scale);
@@ -168,7 +168,7 @@ void Panels::draw_xp_bar() const {
     const double filled = std::clamp(static_cast<double>(draw_prosent) / size, 0.0, 1.0);
     draw_sprite(spr_hud2, xp_bar_frame, hud_view().x, hud_view().y,
                 {.xscale = filled, .tint = Colour::red, .alpha = 0.7});
-    draw_lettering(on_left_panel("level"), fmt::format("LVL: {}", global().rank_level),
+    draw_lettering(on_left_panel("level"), fmt::format("LVL: {}", global().rank_level()),
                    {.scale = small_print});
 }
 

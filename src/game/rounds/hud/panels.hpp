@@ -28,7 +28,7 @@ public:
 private:
     /// A number that closes in on a purse, with an icon that pops while it moves.
     struct MoneyCounter {
-        void follow(double& purse);
+        void follow(int purse);
 
         int amount = 0;
         double scale = 1.1;
