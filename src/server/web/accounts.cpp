@@ -24,10 +24,11 @@ std::string Accounts::create(const Request& request) {
     if (name == wire::guest_name || name == wire::free_slot_name || password_hash(name))
         return answer("name_taken");
 
-    const auto created = database_.value(
+    const auto created = database_.run_if_room(
         "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING name",
         {name, hash_password(request["pass"])});
-    return answer(created ? "Registered" : "name_taken");
+    if (!created) return refusal;
+    return answer(created->empty() ? "name_taken" : "Registered");
 }
 
 std::string Accounts::log_in(const Request& request) {
