@@ -43,7 +43,6 @@ constexpr const char* schema = R"(
         text TEXT NOT NULL,
         folded_name TEXT NOT NULL DEFAULT '',
         bytes INTEGER NOT NULL DEFAULT 0);
-    CREATE INDEX IF NOT EXISTS maps_by_owner ON maps (owner);
 
     CREATE TABLE IF NOT EXISTS votes (
         map TEXT NOT NULL,
@@ -64,7 +63,10 @@ constexpr const char* maps_with_folded_names = R"(
     COMMIT;
 )";
 
+/// An account's share is counted from the index alone: the size stands behind the map's text on disk.
 constexpr const char* later_indexes = R"(
+    DROP INDEX IF EXISTS maps_by_owner;
+    CREATE INDEX IF NOT EXISTS maps_of_owner ON maps (owner, name, bytes);
     CREATE INDEX IF NOT EXISTS maps_by_folded_name ON maps (folded_name);
 )";
 
