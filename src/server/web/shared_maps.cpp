@@ -92,7 +92,7 @@ std::string SharedMaps::upload(const Request& request) {
     }
 
     // A name is the owner's to replace. A new one must differ from every other when folded, though names
-    // stored before that rule may still share a folded name with one other.
+    // stored before that rule may still share a folded name with others.
     const auto bytes =
         static_cast<std::int64_t>(request["desc"].size() + icon.size() + request["map"].size());
     const auto stored = database_.run_if_room(
