@@ -40,8 +40,9 @@ constexpr const char* schema = R"(
         owner TEXT NOT NULL,
         description TEXT NOT NULL,
         icon BLOB NOT NULL,
-        text TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS maps_by_owner ON maps (owner);
+        text TEXT NOT NULL,
+        folded_name TEXT NOT NULL DEFAULT '',
+        bytes INTEGER NOT NULL DEFAULT 0);
 
     CREATE TABLE IF NOT EXISTS votes (
         map TEXT NOT NULL,
@@ -51,6 +52,27 @@ constexpr const char* schema = R"(
 
     CREATE TABLE IF NOT EXISTS profile_ids (id INTEGER PRIMARY KEY);
 )";
+
+/// Maps were first kept without the name that tells them apart, and without their size. Whoever reads the
+/// maps fills in the names (`SharedMaps`).
+constexpr const char* maps_with_folded_names = R"(
+    BEGIN;
+    ALTER TABLE maps ADD COLUMN folded_name TEXT NOT NULL DEFAULT '';
+    ALTER TABLE maps ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+    UPDATE maps SET bytes = length(CAST(text AS BLOB)) + length(icon) + length(CAST(description AS BLOB));
+    COMMIT;
+)";
+
+/// An account's share is counted from the index alone: the size stands behind the map's text on disk.
+constexpr const char* later_indexes = R"(
+    DROP INDEX IF EXISTS maps_by_owner;
+    CREATE INDEX IF NOT EXISTS maps_of_owner ON maps (owner, name, bytes);
+    CREATE INDEX IF NOT EXISTS maps_by_folded_name ON maps (folded_name);
+)";
+
+constexpr Sql bytes_in_use = R"(
+    SELECT (page_count - freelist_count) * page_size
+    FROM pragma_page_count(), pragma_freelist_count(), pragma_page_size())";
 
 struct Binder {
     sqlite3_stmt* statement;
@@ -81,7 +103,8 @@ Database::Row current_row(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& folder) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& folder, std::int64_t capacity)
+    : capacity_(capacity), connection_(nullptr, sqlite3_close) {
     std::filesystem::create_directories(folder);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open((folder / "vyx.db").c_str(), &opened);
@@ -89,10 +112,23 @@ Database::Database(const std::filesystem::path& folder) : connection_(nullptr, s
     check(status);
     check(sqlite3_busy_timeout(opened, busy_timeout_ms));
     check(sqlite3_exec(opened, schema, nullptr, nullptr, nullptr));
+    if (value("SELECT count(*) FROM pragma_table_info('maps') WHERE name = 'folded_name'") == "0")
+        check(sqlite3_exec(opened, maps_with_folded_names, nullptr, nullptr, nullptr));
+    check(sqlite3_exec(opened, later_indexes, nullptr, nullptr, nullptr));
 }
 
 std::vector<Database::Row> Database::run(Sql sql, Parameters parameters) {
     const std::scoped_lock lock(mutex_);
+    return run_locked(sql, parameters);
+}
+
+std::optional<std::vector<Database::Row>> Database::run_if_room(Sql sql, Parameters parameters) {
+    const std::scoped_lock lock(mutex_);
+    if (std::stoll(run_locked(bytes_in_use, {}).front().front()) >= capacity_) return std::nullopt;
+    return run_locked(sql, parameters);
+}
+
+std::vector<Database::Row> Database::run_locked(Sql sql, Parameters parameters) {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);

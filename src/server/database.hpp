@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,17 +33,26 @@ public:
     using Parameters = std::initializer_list<std::variant<std::string_view, std::int64_t, double, Blob>>;
     using Row = std::vector<std::string>;
 
-    /// Creates the folder and the tables if they are missing.
-    explicit Database(const std::filesystem::path& folder);
+    static constexpr std::int64_t unlimited = std::numeric_limits<std::int64_t>::max();
+
+    /// Creates the folder and the tables if they are missing, and brings an older database's tables up to
+    /// date. Past `capacity` bytes, the database takes nothing new.
+    explicit Database(const std::filesystem::path& folder, std::int64_t capacity = unlimited);
 
     std::vector<Row> run(Sql sql, Parameters parameters = {});
+
+    /// Runs a statement that stores something new, unless the database already holds `capacity` bytes:
+    /// then it changes nothing and returns nothing.
+    std::optional<std::vector<Row>> run_if_room(Sql sql, Parameters parameters = {});
 
     /// The first column of the first row.
     std::optional<std::string> value(Sql sql, Parameters parameters = {});
 
 private:
+    std::vector<Row> run_locked(Sql sql, Parameters parameters);
     void check(int status) const;
 
+    std::int64_t capacity_;
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

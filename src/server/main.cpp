@@ -20,11 +20,14 @@ namespace {
 constexpr const char* usage =
     R"(The VYX-Revenax server: accounts, highscores, news, shared maps and the relay.
 
-usage: vyx-server [--data DIR] [--listen ADDRESS:PORT] [--relay PUBLIC_ADDRESS [--relay-port PORT]]
+usage: vyx-server [--data DIR] [--listen ADDRESS:PORT] [--max-storage MIB]
+                  [--relay PUBLIC_ADDRESS [--relay-port PORT]]
        vyx-server [--data DIR] COMMAND
 
   --data DIR               where the database is kept (default: server-data)
   --listen ADDRESS:PORT    where to serve HTTP (default: 127.0.0.1:8516; port 0 takes a free one)
+  --max-storage MIB        past this size, the database takes no new account, map, vote or profile id
+                           (default: 4096)
   --relay PUBLIC_ADDRESS   also relay online games, telling players to connect to this address
   --relay-port PORT        the relay's port (default: 6516, where the game looks for it)
 
@@ -38,11 +41,17 @@ Commands, which also work while the server runs:
 /// As DNS allows.
 constexpr std::size_t longest_host_name = 253;
 
+constexpr std::int64_t mebibyte = 1024 * 1024;
+/// Room for some ten thousand shared maps of the usual size, and as many accounts, on any machine that hosts
+/// a server at all.
+constexpr std::int64_t default_storage_mib = 4096;
+
 struct Options {
     bool help = false;
     std::string data = "server-data";
     std::string address = "127.0.0.1";
     int port = 8516;
+    std::int64_t storage = default_storage_mib * mebibyte;
     bool with_relay = false;
     RelayOptions relay;
     std::vector<std::string> command;
@@ -64,6 +73,10 @@ void set_option(Options& options, std::string_view name, std::string_view value)
         options.port = parse_port(value.substr(colon + 1));
         options.address = value.substr(0, colon);
         std::erase_if(options.address, [](char c) { return c == '[' || c == ']'; });
+    } else if (name == "--max-storage") {
+        const auto mib = parse_whole_amount(value);
+        if (!mib || *mib == 0) throw std::invalid_argument("--max-storage takes a number of MiB");
+        options.storage = *mib * mebibyte;
     } else if (name == "--relay") {
         if (!is_word(value, 1, longest_host_name, ".-:"))
             throw std::invalid_argument("--relay takes a host name or IP address");
@@ -125,7 +138,7 @@ void serve(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     raise_open_file_limit();
 
-    Database database(options.data);
+    Database database(options.data, options.storage);
     const auto relay = options.with_relay ? std::make_unique<Relay>(options.relay) : nullptr;
     const WebService web(database, relay.get(), options.address, options.port);
     if (relay) fmt::print("relay listening on {}:{}\n", relay->public_address(), relay->port());

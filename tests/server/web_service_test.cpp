@@ -1,10 +1,14 @@
 #include <csignal>
 
 #include <fmt/format.h>
+#include <png.h>
+#include <sodium.h>
 
+#include "server/database.hpp"
 #include "server/harness.hpp"
 #include "server/secrets.hpp"
 #include "server/throttle.hpp"
+#include "server/web/shared_maps.hpp"
 
 namespace vyx::server {
 namespace {
@@ -19,6 +23,31 @@ const std::string one_pixel_png =
 const std::string enormous_png =
     "iVBORw0KGgoAAAANSUhEUgAA6mAAAOpgAQAAAACoqUjvAAAACklEQVR4nGNgAAAAAgABSK+kcQAAAABJRU5ErkJggg==";
 const std::string map_text = "MSow[:][END][:]S1=MXwxfA==[:]D0=a+b/c=[:]";
+/// As large as a map may be, and still taken as itself in a form.
+const std::string largest_map_text = map_text + std::string(SharedMaps::max_map_bytes - map_text.size(), 'a');
+
+std::string base64(std::string_view bytes) {
+    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                      bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back();
+    return text;
+}
+
+/// A grey picture, or one of noise that hardly compresses.
+std::string png_of(int width, int height, bool noise = false) {
+    std::vector<png_byte> pixels(static_cast<std::size_t>(width) * height * 4, 128);
+    if (noise) randombytes_buf(pixels.data(), pixels.size());
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
+    bytes.resize(size);
+    return bytes;
+}
 
 class WebService : public ServerProcess {
 protected:
@@ -72,6 +101,13 @@ protected:
         return get("map.php", {{"act", "load"}, {"map", name}});
     }
     std::string community_list() { return get("map.php", {{"act", "main"}, {"username", "stranger"}}); }
+    std::string claim_profile_id(const std::string& id) {
+        return get("/player_profiles_upload.php",
+                   {{"name", "LAST_ID"}, {"level", "0"}, {"XP", "0"}, {"players_id", id}});
+    }
+
+    /// The server's database, opened beside it.
+    Database database() { return Database(folder / "data"); }
 };
 
 TEST_F(WebService, AnAccountKeepsItsProfile) {
@@ -202,12 +238,25 @@ TEST_F(WebService, ACodePaysOnce) {
     EXPECT_EQ(run({"code", "0"}), 2);
 }
 
-TEST_F(WebService, ProfileIdsCanBeClaimed) {
-    EXPECT_EQ(get("/player_profiles_check.php", {{"player_id", "4711"}}), "0||||");
-    get("/player_profiles_upload.php",
-        {{"name", "LAST_ID"}, {"level", "0"}, {"XP", "0"}, {"players_id", "4711"}});
-    EXPECT_EQ(get("/player_profiles_check.php", {{"player_id", "4711"}}), "4711|");
-    EXPECT_EQ(get("/player_profiles_last_id.php"), "4711|");
+TEST_F(WebService, ProfileIdsAreClaimedOneAfterTheLast) {
+    EXPECT_EQ(get("/player_profiles_check.php", {{"player_id", "1"}}), "0||||");
+    EXPECT_EQ(get("/player_profiles_last_id.php"), "0||||");
+    for (const char* far : {"4711", "2", "999999999"}) EXPECT_EQ(claim_profile_id(far), "-1") << far;
+    EXPECT_EQ(claim_profile_id("1"), "Saved|");
+    EXPECT_EQ(claim_profile_id("1"), "Saved|");
+    EXPECT_EQ(claim_profile_id("3"), "-1");
+    EXPECT_EQ(claim_profile_id("2"), "Saved|");
+    EXPECT_EQ(get("/player_profiles_check.php", {{"player_id", "2"}}), "2||||");
+    EXPECT_EQ(get("/player_profiles_last_id.php"), "2||||");
+    EXPECT_EQ(database().value("SELECT count(*) FROM profile_ids"), "2");
+}
+
+TEST_F(WebService, AHighscoreTableKeepsOnlyTheRowsItShows) {
+    for (int player = 1; player <= 60; ++player)
+        send_score(fmt::format("p{}", player), std::to_string(player % 30));
+    send_score("p1", "100");
+    EXPECT_EQ(scores(), "p1,100*p29,29*p59,29*p28,28*p58,28*p27,27*p57,27*p26,26*p56,26*p25,25|");
+    EXPECT_EQ(database().value("SELECT count(*) FROM scores"), std::to_string(wire::highscore_places));
 }
 
 TEST_F(WebService, ASharedMapComesBackAndOnlyItsOwnerReplacesIt) {
@@ -244,6 +293,154 @@ TEST_F(WebService, BadMapsAreRefused) {
     for (const char* file : {"levels/none.png", "levels/../vyx.db", "levels/..%2Fx.png"}) {
         EXPECT_EQ(request("GET", file, {}).status, 404) << file;
     }
+}
+
+TEST_F(WebService, AnIconMustBeOneWholePicture) {
+    sign_up("Al");
+    const std::string icon = png_of(202, 151);
+    std::string broken_pixels = icon;
+    broken_pixels[broken_pixels.find("IDAT") + 8] ^= 1;
+    const struct {
+        std::string bytes;
+        bool taken;
+    } icons[]{
+        {icon, true},
+        {png_of(512, 512), true},
+        {png_of(250, 250, true), true},
+        {png_of(256, 256, true), false},
+        {png_of(513, 1), false},
+        {png_of(1, 513), false},
+        {icon.substr(0, 33), false},
+        {icon.substr(0, icon.size() - 12), false},
+        {broken_pixels, false},
+        {icon + "<html><script>alert(1)</script></html>", false},
+        {icon + icon, false},
+        {icon.substr(0, 33) + std::string(1000, 'x'), false},
+    };
+    for (int number = 0; const auto& [bytes, taken] : icons) {
+        const std::string name = fmt::format("Icon {}", ++number);
+        EXPECT_EQ(share({.name = name, .icon = base64(bytes)}), taken ? "Uploaded|" : "-1") << name;
+        const Response served = request("GET", fmt::format("levels/Icon%20{}.png", number), {});
+        EXPECT_EQ(served.status, taken ? 200 : 404) << name;
+        if (taken) EXPECT_TRUE(served.body == bytes) << name;
+    }
+}
+
+TEST_F(WebService, OneAccountStoresNoMoreThanItsShare) {
+    sign_up("Al");
+    sign_up("Bo");
+    const std::size_t extras = decode_base64(one_pixel_png)->size() + Upload{}.description.size();
+    const std::size_t map_bytes = largest_map_text.size() + extras;
+    const std::size_t fitting = SharedMaps::max_bytes_per_owner / map_bytes;
+    ASSERT_LT(fitting, SharedMaps::max_maps_per_owner);
+
+    std::size_t stored = 0;
+    while (stored <= fitting &&
+           share({.name = fmt::format("m{}", stored + 1), .text = largest_map_text}) == "Uploaded|") {
+        ++stored;
+    }
+    EXPECT_EQ(stored, fitting);
+
+    const std::size_t room = SharedMaps::max_bytes_per_owner - fitting * map_bytes - extras;
+    const auto text_of = [](std::size_t size) { return map_text + std::string(size - map_text.size(), 'a'); };
+    EXPECT_EQ(share({.name = "last", .text = text_of(room + 1)}), "-1");
+    EXPECT_EQ(share({.name = "last", .text = text_of(room)}), "Uploaded|");
+    EXPECT_EQ(share({.name = "m1", .text = map_text}), "Uploaded|");
+    EXPECT_EQ(share({.name = "m1", .text = largest_map_text}), "Uploaded|");
+    EXPECT_EQ(share({.user = "Bo", .text = largest_map_text}), "Uploaded|");
+    EXPECT_TRUE(download("m1") == largest_map_text);
+}
+
+TEST_F(WebService, AFullServerStoresNothingNewAndServesOn) {
+    stop(SIGTERM);
+    start({"--max-storage", "3"});
+    sign_up("Al");
+    sign_up("Bo");
+    ASSERT_EQ(save(profile), "Saved|");
+    int stored = 0;
+    while (stored < 10 &&
+           share({.name = fmt::format("m{}", stored + 1), .text = largest_map_text}) == "Uploaded|") {
+        ++stored;
+    }
+    EXPECT_EQ(stored, 3);
+
+    const auto expect_full_and_serving = [&] {
+        EXPECT_EQ(sign_up("Cy"), "-1");
+        EXPECT_EQ(share({.user = "Bo", .name = "Bo map"}), "-1");
+        EXPECT_EQ(share({.name = "m1"}), "-1");
+        EXPECT_EQ(vote("Bo", "m1", "1"), "-1");
+        EXPECT_EQ(claim_profile_id("1"), "-1");
+
+        EXPECT_EQ(save(profile + "1"), "Saved|");
+        EXPECT_EQ(log_in("Al"), profile + "1|");
+        EXPECT_EQ(send_score("Bo", "77"), "Saved|");
+        EXPECT_EQ(scores(), "Bo,77|");
+        EXPECT_TRUE(download("m3") == largest_map_text);
+        EXPECT_THAT(community_list(), HasSubstr("nimi1=m3<br>"));
+        EXPECT_EQ(log_in("Cy"), "-1");
+    };
+    expect_full_and_serving();
+    stop(SIGKILL);
+    start({"--max-storage", "3"});
+    expect_full_and_serving();
+    EXPECT_EQ(database().value("PRAGMA integrity_check"), "ok");
+    stop(SIGTERM);
+    start({"--max-storage", "100"});
+    EXPECT_EQ(share({.user = "Bo", .name = "Bo map"}), "Uploaded|");
+}
+
+TEST_F(WebService, MapNamesDifferingInCaseOrSpacingAreOneName) {
+    sign_up("Al");
+    sign_up("Bo");
+    ASSERT_EQ(share({}), "Uploaded|");
+    for (const char* name : {"dark mall", "DARK MALL", "Dark  Mall", " dARK     mALL "}) {
+        EXPECT_EQ(share({.user = "Bo", .name = name, .text = "Bo's[:][END][:]"}), "-1") << name;
+        EXPECT_EQ(share({.name = name, .text = "other[:][END][:]"}), "-1") << name;
+    }
+    EXPECT_EQ(share({.user = "Bo", .name = "Dark Malls"}), "Uploaded|");
+    EXPECT_EQ(share({.name = "Dark Mall ", .text = "again[:][END][:]"}), "Uploaded|");
+    EXPECT_EQ(download(), "again[:][END][:]");
+    EXPECT_EQ(download("dark mall"), "-1");
+}
+
+TEST_F(WebService, PairsSharedBeforeNamesWereFoldedKeepTheirMapsAndOwners) {
+    sign_up("Al");
+    sign_up("Bo");
+    sign_up("Cy");
+    stop(SIGTERM);
+    {
+        Database older = database();
+        older.run("DROP TABLE maps");
+        older.run(R"(
+            CREATE TABLE maps (
+                name TEXT NOT NULL UNIQUE, owner TEXT NOT NULL, description TEXT NOT NULL, icon BLOB NOT NULL,
+                text TEXT NOT NULL))");
+        const std::string icon = decode_base64(one_pixel_png).value();
+        for (const char* owner : {"Al", "Bo"}) {
+            older.run("INSERT INTO maps VALUES (?, ?, 'SGk=', ?, ?)",
+                      {owner == std::string("Al") ? "Dark Mall" : "dark  MALL", owner, Blob{icon},
+                       fmt::format("{}'s[:][END][:]", owner)});
+        }
+        older.run("INSERT INTO votes VALUES ('dark  MALL', 'Cy', 1)");
+    }
+    start();
+    EXPECT_EQ(database().value("SELECT count(*) FROM maps WHERE folded_name = 'dark mall' AND bytes > 60"),
+              "2");
+
+    EXPECT_EQ(download("Dark Mall"), "Al's[:][END][:]");
+    EXPECT_EQ(download("dark  MALL"), "Bo's[:][END][:]");
+    const std::string list = community_list();
+    EXPECT_THAT(list, HasSubstr("nimi1=dark  MALL<br>up1=1<br>"));
+    EXPECT_THAT(list, HasSubstr("nimi1=Dark Mall<br>up1=0<br>"));
+
+    EXPECT_EQ(share({.user = "Cy", .name = "DARK MALL"}), "-1");
+    EXPECT_EQ(share({.user = "Bo", .name = "Dark Mall"}), "-1");
+    EXPECT_EQ(share({.user = "Al", .name = "dark  MALL"}), "-1");
+    EXPECT_EQ(share({.user = "Bo", .name = "dark  MALL", .text = "Bo's new[:][END][:]"}), "Uploaded|");
+    EXPECT_EQ(share({.user = "Al", .name = "Dark Mall", .text = "Al's new[:][END][:]"}), "Uploaded|");
+    EXPECT_EQ(download("dark  MALL"), "Bo's new[:][END][:]");
+    EXPECT_EQ(download("Dark Mall"), "Al's new[:][END][:]");
+    EXPECT_THAT(community_list(), HasSubstr("nimi1=dark  MALL<br>up1=1<br>"));
 }
 
 TEST_F(WebService, TheListRanksByVotesAndEachAccountHasOne) {

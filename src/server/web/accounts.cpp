@@ -27,10 +27,11 @@ std::string Accounts::create(const Request& request) {
 
     const std::optional<std::string> hash = hash_password(request["pass"]);
     if (!hash) return refusal;
-    const auto created = database_.value(
+    const auto created = database_.run_if_room(
         "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING name",
         {name, *hash});
-    return answer(created ? "Registered" : "name_taken");
+    if (!created) return refusal;
+    return answer(created->empty() ? "name_taken" : "Registered");
 }
 
 std::string Accounts::log_in(const Request& request) {

@@ -31,6 +31,11 @@ std::string submit_score(Database& database, const Request& request) {
         INSERT INTO scores (map, name, score) VALUES (?, ?, ?)
         ON CONFLICT DO UPDATE SET score = max(score, excluded.score))",
                  {request["map"], request["name"], *score});
+    // Nobody sees a row below the last place, and anyone may send rows under any name.
+    database.run(R"(
+        DELETE FROM scores WHERE map = ?1 AND rowid NOT IN
+            (SELECT rowid FROM scores WHERE map = ?1 ORDER BY score DESC, rowid LIMIT ?2))",
+                 {request["map"], std::int64_t{wire::highscore_places}});
     return answer("Saved");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// One table of challenge scores for each built-in map, holding every name's best.
+// One table of challenge scores for each built-in map: the best names that it shows, each with its best.
 
 #include "server/database.hpp"
 #include "server/web/request.hpp"

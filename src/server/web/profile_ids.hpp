@@ -10,6 +10,8 @@ namespace vyx::server {
 /// Answers the id itself when it is taken, else 0.
 std::string check_profile_id(Database& database, const Request& request);
 std::string last_profile_id(Database& database);
+/// Takes only the last id or the one after it: the console claims the last one that it was told, and
+/// nobody else fills the table.
 std::string claim_profile_id(Database& database, const Request& request);
 
 }  // namespace vyx::server

@@ -1,11 +1,13 @@
 #include "server/web/shared_maps.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include <fmt/format.h>
 
 #include "server/secrets.hpp"
+#include "server/web/png_check.hpp"
 #include "wire/names.hpp"
 
 namespace vyx::server {
@@ -34,17 +36,20 @@ bool is_map_text(std::string_view text) {
            std::ranges::all_of(text, printable);
 }
 
-bool is_small_png(std::string_view bytes) {
-    constexpr std::string_view start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    if (!bytes.starts_with(start) || bytes.size() < start.size() + 8) return false;
+/// It is served to every map browser as a picture, so it must be nothing else.
+bool is_icon(std::string_view bytes) {
+    return bytes.size() <= SharedMaps::max_icon_bytes && is_one_png(bytes, max_icon_side);
+}
 
-    const auto side_fits = [bytes](std::size_t offset) {
-        std::uint32_t side = 0;
-        for (const char byte : bytes.substr(offset, 4)) side = side << 8 | static_cast<unsigned char>(byte);
-        return side >= 1 && side <= max_icon_side;
-    };
-    return bytes.size() <= SharedMaps::max_icon_bytes && side_fits(start.size()) &&
-           side_fits(start.size() + 4);
+/// What tells maps apart where they are saved: case-insensitive file systems take "Dark Mall" and
+/// "dark mall" for one file.
+std::string folded(std::string_view name) {
+    std::string result;
+    for (const char c : name) {
+        if (c != ' ' || !result.ends_with(' '))
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return result;
 }
 
 /// Writes the community list: an index of categories, then a section for each.
@@ -73,33 +78,46 @@ private:
 
 }  // namespace
 
+SharedMaps::SharedMaps(Database& database, Accounts& accounts) : database_(database), accounts_(accounts) {
+    for (const Database::Row& unfolded : database_.run("SELECT name FROM maps WHERE folded_name = ''"))
+        database_.run("UPDATE maps SET folded_name = ? WHERE name = ?", {folded(unfolded[0]), unfolded[0]});
+}
+
 std::string SharedMaps::upload(const Request& request) {
     const std::string_view name = checked_name(request["mapname"]);
     const std::string icon = decode_base64(request["img"]).value_or("");
-    if (name.empty() || !is_description(request["desc"]) || !is_small_png(icon) ||
-        !is_map_text(request["map"]) || !accounts_.proves(request, request["username"])) {
+    if (name.empty() || !is_description(request["desc"]) || !is_icon(icon) || !is_map_text(request["map"]) ||
+        !accounts_.proves(request, request["username"])) {
         return refusal;
     }
 
-    const auto stored = database_.value(
+    // A name is the owner's to replace. A new one must differ from every other when folded, though names
+    // stored before that rule may still share a folded name with others.
+    const auto bytes =
+        static_cast<std::int64_t>(request["desc"].size() + icon.size() + request["map"].size());
+    const auto stored = database_.run_if_room(
         R"(
-        INSERT INTO maps (name, owner, description, icon, text)
-        SELECT ?1, ?2, ?3, ?4, ?5 WHERE (SELECT count(*) FROM maps WHERE owner = ?2 AND name != ?1) < ?6
-        ON CONFLICT DO UPDATE SET description = ?3, icon = ?4, text = ?5 WHERE owner = ?2
+        INSERT INTO maps (name, owner, description, icon, text, folded_name, bytes)
+        SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7
+        WHERE (SELECT count(*) < ?8 AND ifnull(sum(bytes), 0) + ?7 <= ?9 FROM maps WHERE owner = ?2 AND name != ?1)
+            AND (EXISTS (SELECT 1 FROM maps WHERE name = ?1) OR
+                 NOT EXISTS (SELECT 1 FROM maps WHERE folded_name = ?6))
+        ON CONFLICT DO UPDATE SET description = ?3, icon = ?4, text = ?5, bytes = ?7 WHERE owner = ?2
         RETURNING name)",
-        {name, request["username"], request["desc"], Blob{icon}, request["map"], max_maps_per_owner});
-    return stored ? answer("Uploaded") : refusal;
+        {name, request["username"], request["desc"], Blob{icon}, request["map"], folded(name), bytes,
+         max_maps_per_owner, static_cast<std::int64_t>(max_bytes_per_owner)});
+    return stored && !stored->empty() ? answer("Uploaded") : refusal;
 }
 
 std::string SharedMaps::vote(const Request& request) {
     const std::string_view up = request["vote"];
     if ((up != "0" && up != "1") || !accounts_.proves(request, request["username"])) return refusal;
 
-    const auto counted = database_.value(
+    const auto counted = database_.run_if_room(
         "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? RETURNING "
         "map",
         {request["username"], up, checked_name(request["map"])});
-    return counted ? answer("Voted") : refusal;
+    return counted && !counted->empty() ? answer("Voted") : refusal;
 }
 
 std::string SharedMaps::download(const Request& request) {

@@ -10,8 +10,10 @@ public:
     static constexpr std::size_t max_map_bytes = 1024 * 1024;
     static constexpr std::size_t max_icon_bytes = 256 * 1024;
     static constexpr std::int64_t max_maps_per_owner = 50;
+    /// What an account's maps may take together: their texts, icons and descriptions.
+    static constexpr std::size_t max_bytes_per_owner = 16 * 1024 * 1024;
 
-    SharedMaps(Database& database, Accounts& accounts) : database_(database), accounts_(accounts) {}
+    SharedMaps(Database& database, Accounts& accounts);
 
     std::string upload(const Request& request);
     std::string vote(const Request& request);
