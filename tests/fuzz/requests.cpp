@@ -180,9 +180,9 @@ std::vector<std::string> good_requests() {
         asking(choice_of(web_path::maps, "vote"),
                {{"username", owner}, {"map", shared_map}, {"vote", "0"}, {"pass", password}}),
         asking(choice_of(web_path::maps, "load"), {{"map", shared_map}}),
-        asking(choice_of(web_path::profile_id_check), {{"player_id", "5"}}),
+        asking(choice_of(web_path::profile_id_check), {{"player_id", "1"}}),
         asking(choice_of(web_path::last_profile_id), {}),
-        asking(choice_of(web_path::profile_id_upload), {{"players_id", "6"}}),
+        asking(choice_of(web_path::profile_id_upload), {{"players_id", "1"}}),
         turn_of(who(icon_choice), bytes_of(shared_map + ".png")),
     };
 }

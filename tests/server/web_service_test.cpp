@@ -85,12 +85,18 @@ protected:
         std::string description = "SGk=";
         std::string icon = one_pixel_png;
         std::string text = map_text;
+        std::string from;  ///< The client's address, if not this machine's.
     };
     std::string share(const Upload& map) {
-        return post(
-            "map.php",
-            {{"act", "upload"}, {"username", map.user}, {"mapname", map.name}, {"desc", map.description}},
-            {{"img", map.icon}, {"map", map.text}, {"pass", map.pass}});
+        const wire::Form query{
+            {"act", "upload"}, {"username", map.user}, {"mapname", map.name}, {"desc", map.description}};
+        const wire::Form body{{"img", map.icon}, {"map", map.text}, {"pass", map.pass}};
+        if (map.from.empty()) return post("map.php", query, body);
+        return request(
+                   "POST", "map.php", query, wire::encode_form(body),
+                   fmt::format("Content-Type: application/x-www-form-urlencoded\r\nX-Forwarded-For: {}\r\n",
+                               map.from))
+            .body;
     }
     std::string vote(const std::string& user, const std::string& map, const std::string& up,
                      const std::string& pass = password) {
@@ -329,6 +335,12 @@ TEST_F(WebService, AnIconMustBeOneWholePicture) {
 TEST_F(WebService, OneAccountStoresNoMoreThanItsShare) {
     sign_up("Al");
     sign_up("Bo");
+    // Each upload comes from an address of its own, out of the way of the password checks' limit per address.
+    int clients = 0;
+    const auto share = [&](Upload map) {
+        map.from = fmt::format("192.0.2.{}", ++clients);
+        return WebService::share(map);
+    };
     const std::size_t extras = decode_base64(one_pixel_png)->size() + Upload{}.description.size();
     const std::size_t map_bytes = largest_map_text.size() + extras;
     const std::size_t fitting = SharedMaps::max_bytes_per_owner / map_bytes;
