@@ -30,6 +30,8 @@ public:
     /// Empty once the other side has closed. Throws if nothing comes for a long time.
     std::string read();
     void close();
+    /// Aborts the connection, as a router that restarts does.
+    void reset();
 
 private:
     int descriptor_;
