@@ -1,0 +1,103 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+
+namespace vyx {
+
+/// The party tests' faulty link: a TCP proxy on loopback between one game and the relay or a LAN host. Each
+/// connection made to it is passed on to the far port, and the bytes both ways meet the faults of a real
+/// internet link: delay with jitter, a stall, a reset. A game is put behind it with `ports LINK_PORT UDP`.
+class FaultyLink {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::milliseconds;
+
+    /// Listens on a free loopback port for connections to pass on to this one.
+    explicit FaultyLink(int far_port);
+    ~FaultyLink();
+    FaultyLink(const FaultyLink&) = delete;
+    FaultyLink& operator=(const FaultyLink&) = delete;
+
+    int port() const { return port_; }
+
+    /// From now on every piece of data waits this long in each direction, give or take up to `jitter`.
+    /// Pieces keep their order, as on TCP.
+    void delay(Duration one_way, Duration jitter = {});
+    /// Nothing passes either way for this long. What was sent stays held, and once the buffers are full the
+    /// senders are held too.
+    void stall(Duration span);
+    /// Aborts every connection at both ends, as a router that restarts does, and refuses new ones for this
+    /// long. Returns once they are aborted.
+    void reset(Duration refuse_for = {});
+
+    /// Connections taken so far, the aborted ones included.
+    int connections() const;
+    /// Connections passing bytes just now.
+    int open_connections() const;
+
+private:
+    struct Piece {
+        Clock::time_point due;
+        std::string bytes;
+    };
+    /// One direction of a connection.
+    struct Flow {
+        int from = -1;
+        int to = -1;
+        std::deque<Piece> pieces;
+        std::size_t held = 0;
+        Clock::time_point last_due;
+        bool ended = false;  ///< Its sender has finished.
+        bool shut = false;   ///< And its receiver has been told, after the last piece.
+    };
+    struct Connection {
+        int near = -1;
+        int far = -1;
+        Flow out;   ///< From the game.
+        Flow back;  ///< To the game.
+    };
+
+    void run();
+    void carry_out_reset(Clock::time_point now);
+    Clock::time_point watch(std::vector<pollfd>& watched, Clock::time_point now) const;
+    void serve(const std::vector<pollfd>& watched, Clock::time_point now);
+    void open_listener();
+    void take_connection();
+    void read(Flow& flow, Clock::time_point now);
+    void write(Flow& flow, Clock::time_point now);
+    bool finished(const Connection& connection) const;
+    static void abort(Connection& connection);
+    void wake();
+
+    const int far_port_;
+    int port_ = 0;
+    int listener_ = -1;
+    int wake_pipe_[2] = {-1, -1};
+
+    mutable std::mutex mutex_;
+    std::condition_variable done_;
+    std::list<Connection> connections_;
+    int taken_ = 0;
+    Duration one_way_{};
+    Duration jitter_{};
+    Clock::time_point stalled_until_;
+    Clock::time_point refused_until_;
+    int resets_asked_ = 0;
+    int resets_done_ = 0;
+    Duration refusal_{};
+    bool stopping_ = false;
+    std::mt19937 draw_{std::random_device{}()};
+    std::thread thread_;
+};
+
+}  // namespace vyx
