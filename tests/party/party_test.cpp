@@ -2,12 +2,14 @@
 // game time runs alike for all, however busy the machine is.
 // docs/playtest.md has the switches.
 
+#include <chrono>
 #include <cstdlib>
 #include <list>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "party/faulty_link.hpp"
 #include "party/player_process.hpp"
 #include "server/harness.hpp"
 #include "support/ports.hpp"
@@ -119,13 +121,14 @@ protected:
 
     // The lobby
 
-    PlayerProcess& enter_lobby(const std::string& name) {
+    /// `link_port` puts a faulty link between this player and the relay or the host.
+    PlayerProcess& enter_lobby(const std::string& name, int link_port = 0) {
         PlayerProcess& player = players.emplace_back(name);
         player.run(
             fmt::format("seed {}\nports {} {}\n{}\ngoto room_main_menu\nini data.dat rank name {}\n"
                         "ini data.dat settings fps_lock 30\nini data.dat clothing hair {}\n"
                         "ini data.dat clothing torso {}\nrestart\n{}\ngoto room_mp_lobby\nstep 30",
-                        players.size(), tcp_port, udp_port,
+                        players.size(), link_port ? link_port : tcp_port, udp_port,
                         online() ? fmt::format("service http://127.0.0.1:{}", port) : "", name,
                         3 * players.size(), 2 * players.size(), online() ? "online" : ""));
         if (!online()) player.run("expect text \"You need to be logged in\"\nkey tap Backspace\nstep 8");
@@ -141,8 +144,8 @@ protected:
         player.run(fmt::format("type \"{}\"\nkey tap Return\nstep 6", text));
     }
 
-    PlayerProcess& host(const std::string& name) {
-        PlayerProcess& player = enter_lobby(name);
+    PlayerProcess& host(const std::string& name, int link_port = 0) {
+        PlayerProcess& player = enter_lobby(name, link_port);
         if (online()) {
             click(player, "Password: ");
             type(player, "brains");
@@ -166,8 +169,8 @@ protected:
         if (online()) type(player, password);
     }
 
-    PlayerProcess& join(const std::string& name) {
-        PlayerProcess& player = enter_lobby(name);
+    PlayerProcess& join(const std::string& name, int link_port = 0) {
+        PlayerProcess& player = enter_lobby(name, link_port);
         knock(player);
         wait_until_all_show(name + " | LVL");
         wait_for_text(player, players.front().name + " | LVL");
@@ -199,17 +202,43 @@ protected:
                      [&](PlayerProcess& player) { return player.count("obj_ghost_player") == others; });
     }
 
+    bool agrees_with_host(PlayerProcess& player) {
+        PlayerProcess& first = players.front();
+        return player.round() == first.round() && player.count("obj_door") == first.count("obj_door") &&
+               zombies_of(player) == zombies_of(first);
+    }
+
     /// Round news goes out every two seconds.
     void wait_for_agreement() {
-        PlayerProcess& first = players.front();
         wait_for_all(
-            "agreement",
-            [&](PlayerProcess& player) {
-                return player.round() == first.round() &&
-                       player.count("obj_door") == first.count("obj_door") &&
-                       zombies_of(player) == zombies_of(first);
+            "agreement", [&](PlayerProcess& player) { return agrees_with_host(player); }, 5 * 30);
+    }
+
+    /// How long it took to mend a fault, in the players' time and on the clock.
+    struct Recovery {
+        double game_seconds = 0;
+        double wall_seconds = 0;
+    };
+
+    Recovery time_until(std::string_view what, const std::function<bool()>& holds, int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        int passed = 0;
+        wait_until(
+            what,
+            [&] {
+                if (holds()) return true;
+                passed += frames_per_turn;
+                return false;
             },
-            5 * 30);
+            frames);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        return {.game_seconds = passed / 30.0, .wall_seconds = wall.count()};
+    }
+
+    void report(std::string_view what, const Recovery& recovery) {
+        fmt::print("{}: {:.1f} s of play, {:.1f} s on the clock\n", what, recovery.game_seconds,
+                   recovery.wall_seconds);
+        RecordProperty(std::string(what), fmt::format("{:.1f}", recovery.game_seconds));
     }
 
     void play_until_round(int number) {
@@ -363,6 +392,66 @@ TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
     wait_for_text(eve, "Select server");
     EXPECT_FALSE(players.front().shows("Eve | LVL"));
 }
+
+/// One player's link to the relay breaks in play.
+using OverTheInternet = Party;
+
+TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) {
+    using namespace std::chrono_literals;
+    FaultyLink link(relay_port);
+    PlayerProcess& ann = host("Ann", link.port());
+    PlayerProcess& bob = join("Bob");
+    join("Cyd");
+    start_game("ABANDONED HOSPITAL", "map_test");
+    play_until_round(2);
+
+    tell_all("realtime on");
+    link.reset(3s);
+    const Recovery recovery = time_until(
+        "everyone plays together again",
+        [&] {
+            return link.connections() == 2 && link.open_connections() == 1 &&
+                   std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                       return !player.shows("Lost connection to Host") && agrees_with_host(player);
+                   });
+        },
+        20 * 30);
+    tell_all("realtime off");
+    report("back together after the host's reset", recovery);
+
+    chat(ann, "back");
+    chat(bob, "welcome back");
+    wait_until_all_see_each_other();
+    wait_for_agreement();
+    for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Disconnected from server"));
+}
+
+TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {
+    using namespace std::chrono_literals;
+    FaultyLink link(relay_port);
+    PlayerProcess& ann = host("Ann");
+    PlayerProcess& bob = join("Bob", link.port());
+    join("Cyd");
+    start_game("ABANDONED HOSPITAL", "map_test");
+    play_until_round(2);
+
+    link.stall(1min);
+    const Recovery dropped = time_until(
+        "the host drops Bob", [&] { return ann.shows("Bob disconnected!"); }, minute);
+    link.stall(0s);
+    const Recovery told = time_until(
+        "Bob is told", [&] { return bob.shows("(Error: CN138)"); }, 10 * 30);
+    report("Bob is told after the stall", told);
+    report("Bob is told after the fault",
+           {dropped.game_seconds + told.game_seconds, dropped.wall_seconds + told.wall_seconds});
+
+    bob.away = true;
+    wait_until_all_see_each_other();
+    wait_for_agreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverTheInternet, testing::Values(Path::relay),
+                         [](const auto& /*run*/) { return "Relay"; });
 
 INSTANTIATE_TEST_SUITE_P(, Party, testing::Values(Path::lan, Path::relay),
                          [](const auto& run) { return run.param == Path::lan ? "Lan" : "Relay"; });
