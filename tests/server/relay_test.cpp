@@ -247,7 +247,7 @@ TEST_F(GameList, AHostWhoseLinkBreaksComesBackToItsPlayersAndHearsWhatTheySaid) 
     cy.send(Heartbeat{"Cy"});
     for (Peer* joiner : {&bo, &cy}) EXPECT_TRUE(joiner->nothing_else_came());
 
-    const auto refusal_of = [&](RegisterGame request) {
+    const auto refusal_of = [&](const RegisterGame& request) {
         Peer rival(relay_port);
         rival.header = {.from_host = true, .session = "Als game"};
         rival.send(request);
