@@ -41,8 +41,8 @@ private:
     void hang_up() override { open = false; }
 };
 
-/// Each turn is a packet from one of the peers. An empty one hangs up or breaks the link, and a newcomer takes
-/// that peer's place.
+/// Each turn is a packet from one of the peers. An empty one hangs up or breaks the link, and a newcomer
+/// takes that peer's place.
 void run_relay(std::string_view input) {
     server::Switchboard switchboard({});
     std::array<QuietLink, 6> links;
