@@ -418,6 +418,7 @@ TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) 
         20 * 30);
     tell_all("realtime off");
     report("back together after the host's reset", recovery);
+    take_pictures("back");
 
     chat(ann, "back");
     chat(bob, "welcome back");
@@ -441,6 +442,7 @@ TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisRet
     link.stall(0s);
     const Recovery told = time_until(
         "Bob is told", [&] { return bob.shows("(Error: CN138)"); }, 10 * 30);
+    take_pictures("told");
     report("Bob is told after the stall", told);
     report("Bob is told after the fault",
            {dropped.game_seconds + told.game_seconds, dropped.wall_seconds + told.wall_seconds});
