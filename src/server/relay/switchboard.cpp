@@ -51,7 +51,7 @@ void Switchboard::received(Link& link, wire::ByteView bytes) {
 
     if (peer.game) {
         peer.deadline = Clock::now() + patience_.silence;
-        if (peer.game->host == &peer) {
+        if (peer.game->present_host == &peer) {
             from_host(*peer.game, *packet, bytes);
         } else {
             from_joiner(peer, *packet, bytes);
@@ -71,7 +71,7 @@ void Switchboard::broken(Link& link) {
     const auto found = peers_.find(&link);
     if (found == peers_.end()) return;
     Peer& peer = found->second;
-    if (peer.game && peer.game->host == &peer && !peer.game->host_said_goodbye)
+    if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye)
         lose_host(*std::exchange(peer.game, nullptr));
     remove(peer);
 }
@@ -89,7 +89,7 @@ void Switchboard::drop_overdue() {
 
     std::vector<Game*> abandoned;
     for (auto& [key, game] : games_) {
-        if (!game.host && game.host_due <= now) abandoned.push_back(&game);
+        if (!game.present_host && game.host_due <= now) abandoned.push_back(&game);
     }
     for (Game* game : abandoned) end_game(*game);
 }
@@ -98,7 +98,7 @@ std::vector<OpenGame> Switchboard::open_games() const {
     const Clock::time_point now = Clock::now();
     std::vector<OpenGame> open;
     for (const auto& [key, game] : games_) {
-        if (game.host && game.listed_until > now) open.push_back(game.listing);
+        if (game.present_host && game.listed_until > now) open.push_back(game.listing);
     }
     std::ranges::sort(open, std::greater{}, &OpenGame::id);
     return open;
@@ -124,7 +124,7 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
 /// Only the game's own host, by its name and password, and only while it is away.
 void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
     const bool may_try =
-        !game.host && request.name == game.host_name && password_guesses_.allows(host.address);
+        !game.present_host && request.name == game.host_name && password_guesses_.allows(host.address);
     const bool password_right = request.password == game.password;
     if (may_try && !password_right) password_guesses_.count_failure(host.address);
     if (!may_try || !password_right || request.version != game.listing.version)
@@ -133,7 +133,7 @@ void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& re
 }
 
 void Switchboard::seat_host(Game& game, Peer& host) {
-    game.host = &host;
+    game.present_host = &host;
     host.game = &game;
     host.deadline = Clock::now() + patience_.silence;
     for (const wire::Bytes& packet : std::exchange(game.held_for_host, {})) host.link->send(packet);
@@ -184,7 +184,7 @@ void Switchboard::from_joiner(const Peer& joiner, const wire::Packet& packet, wi
     Game& game = *joiner.game;
     const wire::Identity identity{.slot = game.slot_of(joiner), .name = joiner.name};
     if (!wire::acts_only_for(identity, packet.message)) return;
-    if (game.host) return game.host->link->send(bytes);
+    if (game.present_host) return game.present_host->link->send(bytes);
     // The rest is lost, as it would be had the host not come back.
     if (game.held_bytes + bytes.size() > max_held_bytes) return;
     game.held_bytes += bytes.size();
@@ -206,7 +206,7 @@ void Switchboard::drop(Peer& peer) {
 }
 
 void Switchboard::remove(Peer& peer) {
-    if (peer.game && peer.game->host == &peer) {
+    if (peer.game && peer.game->present_host == &peer) {
         end_game(*peer.game);
     } else if (peer.game) {
         std::erase(peer.game->joiners, &peer);
@@ -217,7 +217,7 @@ void Switchboard::remove(Peer& peer) {
 }
 
 void Switchboard::lose_host(Game& game) {
-    game.host = nullptr;
+    game.present_host = nullptr;
     game.host_due = Clock::now() + patience_.host_return;
 }
 

@@ -71,7 +71,7 @@ private:
     struct Game {
         OpenGame listing;
         std::string password;
-        Peer* host = nullptr;  ///< Null while its link is broken and it may still come back.
+        Peer* present_host = nullptr;  ///< Null while its link is broken and it may still come back.
         std::string host_name;
         std::vector<Peer*> joiners;
         std::array<std::string, wire::slot_count> roster;  ///< The names in the host's last roster.
