@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <list>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -16,6 +17,8 @@
 
 namespace vyx {
 namespace {
+
+using namespace std::chrono_literals;
 
 enum class Path { lan, relay };
 
@@ -105,6 +108,7 @@ protected:
         }
         // Only the host's zombies are real.
         PlayerProcess& first = players.front();
+        if (!first.alive()) return report;
         report += fmt::format("{}'s players: {}\n{}'s zombies: {}\n", first.name,
                               fmt::join(first.run("entities obj_player"), " / "), first.name,
                               fmt::join(first.run("entities obj_zombie"), " / "));
@@ -121,14 +125,21 @@ protected:
 
     // The lobby
 
-    /// `link_port` puts a faulty link between this player and the relay or the host.
-    PlayerProcess& enter_lobby(const std::string& name, int link_port = 0) {
+    /// Each player but a LAN host reaches the relay or the host through a link of his own.
+    int port_of(const std::string& name) {
+        if (!online() && players.size() == 1) return tcp_port;
+        return links.try_emplace(name, tcp_port).first->second.port();
+    }
+
+    FaultyLink& link_of(const PlayerProcess& player) { return links.at(player.name); }
+
+    PlayerProcess& enter_lobby(const std::string& name) {
         PlayerProcess& player = players.emplace_back(name);
         player.run(
             fmt::format("seed {}\nports {} {}\n{}\ngoto room_main_menu\nini data.dat rank name {}\n"
                         "ini data.dat settings fps_lock 30\nini data.dat clothing hair {}\n"
                         "ini data.dat clothing torso {}\nrestart\n{}\ngoto room_mp_lobby\nstep 30",
-                        players.size(), link_port ? link_port : tcp_port, udp_port,
+                        players.size(), port_of(name), udp_port,
                         online() ? fmt::format("service http://127.0.0.1:{}", port) : "", name,
                         3 * players.size(), 2 * players.size(), online() ? "online" : ""));
         if (!online()) player.run("expect text \"You need to be logged in\"\nkey tap Backspace\nstep 8");
@@ -144,8 +155,8 @@ protected:
         player.run(fmt::format("type \"{}\"\nkey tap Return\nstep 6", text));
     }
 
-    PlayerProcess& host(const std::string& name, int link_port = 0) {
-        PlayerProcess& player = enter_lobby(name, link_port);
+    PlayerProcess& host(const std::string& name) {
+        PlayerProcess& player = enter_lobby(name);
         if (online()) {
             click(player, "Password: ");
             type(player, "brains");
@@ -169,8 +180,8 @@ protected:
         if (online()) type(player, password);
     }
 
-    PlayerProcess& join(const std::string& name, int link_port = 0) {
-        PlayerProcess& player = enter_lobby(name, link_port);
+    PlayerProcess& join(const std::string& name) {
+        PlayerProcess& player = enter_lobby(name);
         knock(player);
         wait_until_all_show(name + " | LVL");
         wait_for_text(player, players.front().name + " | LVL");
@@ -330,6 +341,7 @@ protected:
         wait_for_all("no lobby", [](PlayerProcess& player) { return player.count("obj_mp_lobby") == 0; });
     }
 
+    std::map<std::string, FaultyLink> links;  ///< By player. They outlive the players.
     std::list<PlayerProcess> players;
     int tcp_port = 0;
     const int udp_port = free_port();
@@ -380,28 +392,14 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
     leave_as_host();
 }
 
-TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
-    host("Ann");
-    if (!online()) {
-        for (const char* name : {"Bob", "Cyd", "Dee"}) join(name);
-    }
-    PlayerProcess& eve = enter_lobby("Eve");
-    knock(eve, "guess");
-    wait_for_text(eve, online() ? "Wrong password!" : "Server was full..");
-    eve.run("key tap Backspace");
-    wait_for_text(eve, "Select server");
-    EXPECT_FALSE(players.front().shows("Eve | LVL"));
-}
-
 /// One player's link to the relay breaks in play.
 using OverTheInternet = Party;
 
 TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) {
-    using namespace std::chrono_literals;
-    FaultyLink link(relay_port);
-    PlayerProcess& ann = host("Ann", link.port());
+    PlayerProcess& ann = host("Ann");
     PlayerProcess& bob = join("Bob");
     join("Cyd");
+    FaultyLink& link = link_of(ann);
     start_game("ABANDONED HOSPITAL", "map_test");
     play_until_round(2);
 
@@ -428,11 +426,10 @@ TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) 
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {
-    using namespace std::chrono_literals;
-    FaultyLink link(relay_port);
     PlayerProcess& ann = host("Ann");
-    PlayerProcess& bob = join("Bob", link.port());
+    PlayerProcess& bob = join("Bob");
     join("Cyd");
+    FaultyLink& link = link_of(bob);
     start_game("ABANDONED HOSPITAL", "map_test");
     play_until_round(2);
 
@@ -454,6 +451,19 @@ TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisRet
 
 INSTANTIATE_TEST_SUITE_P(, OverTheInternet, testing::Values(Path::relay),
                          [](const auto& /*run*/) { return "Relay"; });
+
+TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
+    host("Ann");
+    if (!online()) {
+        for (const char* name : {"Bob", "Cyd", "Dee"}) join(name);
+    }
+    PlayerProcess& eve = enter_lobby("Eve");
+    knock(eve, "guess");
+    wait_for_text(eve, online() ? "Wrong password!" : "Server was full..");
+    eve.run("key tap Backspace");
+    wait_for_text(eve, "Select server");
+    EXPECT_FALSE(players.front().shows("Eve | LVL"));
+}
 
 INSTANTIATE_TEST_SUITE_P(, Party, testing::Values(Path::lan, Path::relay),
                          [](const auto& run) { return run.param == Path::lan ? "Lan" : "Relay"; });
