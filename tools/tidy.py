@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs clang-tidy with the checks in .clang-tidy over every source file of a build folder.
 
-A file that passed is remembered by the hash of its preprocessed text, of .clang-tidy and of clang-tidy's
-version, so that the next run checks again only what a change can have touched, headers included.
+A file that passed is remembered by the hash of its preprocessed text, of its compile command, of .clang-tidy
+and of clang-tidy's version, so that the next run checks again only what a change can have touched, headers
+included. The checkout's own path is left out of the hash, so that every checkout on a machine shares what passed,
+under ${XDG_CACHE_HOME:-~/.cache}/vyx-revenax/tidy-passed.
 
     tools/tidy.py BUILD_FOLDER
 """
@@ -12,6 +14,7 @@ import hashlib
 import json
 import os
 import pathlib
+import random
 import shlex
 import subprocess
 import sys
@@ -44,13 +47,15 @@ def preprocessing(command):
     return kept + ["-E", "-C", "-o", "-"]
 
 
-def fingerprint(entry, salt):
+def fingerprint(entry, root, salt):
     text = subprocess.run(preprocessing(entry["command"]), cwd=entry["directory"], capture_output=True, check=True)
-    return hashlib.sha256(salt + entry["file"].encode() + text.stdout).hexdigest()
+    here = str(root).encode()
+    seen = (entry["file"] + "\n" + entry["command"]).encode() + text.stdout
+    return hashlib.sha256(salt + seen.replace(here, b"")).hexdigest()
 
 
-def tidy(entry, build, salt, passed):
-    stamp = passed / fingerprint(entry, salt)
+def tidy(entry, root, build, salt, passed):
+    stamp = passed / fingerprint(entry, root, salt)
     if stamp.exists():
         return None
     found = subprocess.run([TIDY, "-p", str(build), "-quiet", entry["file"]], capture_output=True, text=True)
@@ -65,14 +70,16 @@ def main():
         sys.exit(__doc__.strip())
     root = pathlib.Path(__file__).resolve().parent.parent
     build = pathlib.Path(sys.argv[1]).resolve()
-    passed = build / "tidy-passed"
-    passed.mkdir(exist_ok=True)
+    cache = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache")
+    passed = cache / "vyx-revenax" / "tidy-passed"
+    passed.mkdir(parents=True, exist_ok=True)
     version = subprocess.run([TIDY, "--version"], capture_output=True, check=True).stdout
     salt = version + (root / ".clang-tidy").read_bytes()
 
     sources = checked_sources(root, build)
+    random.shuffle(sources)  # so that checkouts checked at once share their work rather than repeat it
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        findings = [found for found in pool.map(lambda entry: tidy(entry, build, salt, passed), sources) if found]
+        findings = [found for found in pool.map(lambda entry: tidy(entry, root, build, salt, passed), sources) if found]
     for found in findings:
         print(found, end="")
     print(f"clang-tidy: {len(sources)} files, {len(findings)} with findings")
