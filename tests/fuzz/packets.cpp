@@ -41,8 +41,8 @@ private:
     void hang_up() override { open = false; }
 };
 
-/// Each turn is a packet from one of the peers. An empty one hangs up, and a newcomer takes that peer's
-/// place.
+/// Each turn is a packet from one of the peers. An empty one hangs up or breaks the link, and a newcomer
+/// takes that peer's place.
 void run_relay(std::string_view input) {
     server::Switchboard switchboard({});
     std::array<QuietLink, 6> links;
@@ -50,7 +50,8 @@ void run_relay(std::string_view input) {
     while (const auto turn = next_turn(input)) {
         QuietLink& link = links[turn->who % links.size()];
         if (turn->bytes.empty() || !link.open) {
-            switchboard.disconnected(link);
+            const bool breaks = turn->who / links.size() % 2 == 1;
+            breaks ? switchboard.broken(link) : switchboard.disconnected(link);
             link.open = true;
             switchboard.connected(link, "127.0.0.1");
         } else {

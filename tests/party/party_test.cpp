@@ -213,17 +213,43 @@ protected:
                      [&](PlayerProcess& player) { return player.count("obj_ghost_player") == others; });
     }
 
+    bool agrees_with_host(PlayerProcess& player) {
+        PlayerProcess& first = players.front();
+        return player.round() == first.round() && player.count("obj_door") == first.count("obj_door") &&
+               zombies_of(player) == zombies_of(first);
+    }
+
     /// Round news goes out every two seconds.
     void wait_for_agreement() {
-        PlayerProcess& first = players.front();
         wait_for_all(
-            "agreement",
-            [&](PlayerProcess& player) {
-                return player.round() == first.round() &&
-                       player.count("obj_door") == first.count("obj_door") &&
-                       zombies_of(player) == zombies_of(first);
+            "agreement", [&](PlayerProcess& player) { return agrees_with_host(player); }, 5 * 30);
+    }
+
+    /// How long it took to mend a fault, in the players' time and on the clock.
+    struct Recovery {
+        double game_seconds = 0;
+        double wall_seconds = 0;
+    };
+
+    Recovery time_until(std::string_view what, const std::function<bool()>& holds, int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        int passed = 0;
+        wait_until(
+            what,
+            [&] {
+                if (holds()) return true;
+                passed += frames_per_turn;
+                return false;
             },
-            5 * 30);
+            frames);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        return {.game_seconds = passed / 30.0, .wall_seconds = wall.count()};
+    }
+
+    void report(std::string_view what, const Recovery& recovery) {
+        fmt::print("{}: {:.1f} s of play, {:.1f} s on the clock\n", what, recovery.game_seconds,
+                   recovery.wall_seconds);
+        RecordProperty(std::string(what), fmt::format("{:.1f}", recovery.game_seconds));
     }
 
     void play_until_round(int number) {
@@ -365,6 +391,66 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
     start_game("RED SNOW", "map_city");
     leave_as_host();
 }
+
+/// One player's link to the relay breaks in play.
+using OverTheInternet = Party;
+
+TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) {
+    PlayerProcess& ann = host("Ann");
+    PlayerProcess& bob = join("Bob");
+    join("Cyd");
+    FaultyLink& link = link_of(ann);
+    start_game("ABANDONED HOSPITAL", "map_test");
+    play_until_round(2);
+
+    tell_all("realtime on");
+    link.reset(3s);
+    const Recovery recovery = time_until(
+        "everyone plays together again",
+        [&] {
+            return link.connections() == 2 && link.open_connections() == 1 &&
+                   std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                       return !player.shows("Lost connection to Host") && agrees_with_host(player);
+                   });
+        },
+        20 * 30);
+    tell_all("realtime off");
+    report("back together after the host's reset", recovery);
+    take_pictures("back");
+
+    chat(ann, "back");
+    chat(bob, "welcome back");
+    wait_until_all_see_each_other();
+    wait_for_agreement();
+    for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Disconnected from server"));
+}
+
+TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {
+    PlayerProcess& ann = host("Ann");
+    PlayerProcess& bob = join("Bob");
+    join("Cyd");
+    FaultyLink& link = link_of(bob);
+    start_game("ABANDONED HOSPITAL", "map_test");
+    play_until_round(2);
+
+    link.stall(1min);
+    const Recovery dropped = time_until(
+        "the host drops Bob", [&] { return ann.shows("Bob disconnected!"); }, minute);
+    link.stall(0s);
+    const Recovery told = time_until(
+        "Bob is told", [&] { return bob.shows("(Error: CN138)"); }, 10 * 30);
+    take_pictures("told");
+    report("Bob is told after the stall", told);
+    report("Bob is told after the fault",
+           {dropped.game_seconds + told.game_seconds, dropped.wall_seconds + told.wall_seconds});
+
+    bob.away = true;
+    wait_until_all_see_each_other();
+    wait_for_agreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverTheInternet, testing::Values(Path::relay),
+                         [](const auto& /*run*/) { return "Relay"; });
 
 TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
     host("Ann");

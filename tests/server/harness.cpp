@@ -112,6 +112,12 @@ void Socket::close() {
     if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
 }
 
+void Socket::reset() {
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    close();
+}
+
 Response http_exchange(int port, std::string_view request) {
     Socket socket(port);
     socket.write(request);

@@ -42,6 +42,8 @@ public:
     /// Whether something has come, or the other side has closed, without waiting.
     bool has_news();
     void close();
+    /// Aborts the connection, as a router that restarts does.
+    void reset();
 
 private:
     int descriptor_;

@@ -151,6 +151,19 @@ TEST_F(RelayedGame, AHostThatBreaksTheStreamTakesItsGameWithIt) {
     EXPECT_EQ(cy.expect<PeerDropped>().name, "Cy");
 }
 
+TEST(Relay, AGameEndsWhenItsHostClosesOrStaysAwayTooLong) {
+    for (const bool link_breaks : {false, true}) {
+        SCOPED_TRACE(link_breaks ? "a broken link" : "a closed link");
+        const Relay relay({.port = 0, .patience = {.host_return = link_breaks ? 300ms : 1h}});
+        Peer host(relay.port()), bo(relay.port());
+        ASSERT_TRUE(host.host("Game") && bo.join("Game", "Bo"));
+        link_breaks ? host.socket.reset() : host.socket.close();
+        EXPECT_EQ(bo.expect<PeerDropped>().name, "Bo");
+        EXPECT_FALSE(bo.receive());
+        EXPECT_TRUE(Peer(relay.port()).host("Game"));
+    }
+}
+
 TEST(Relay, AnOpenGameTakesAnyPassword) {
     const Relay relay({.port = 0});
     Peer host(relay.port());
@@ -225,6 +238,48 @@ protected:
 
     std::deque<Peer> hosts;
 };
+
+TEST_F(GameList, AHostWhoseLinkBreaksComesBackToItsPlayersAndHearsWhatTheySaid) {
+    start_with_relay();
+    advertise("Al's game", "secret");
+    Peer bo(relay_port), cy(relay_port);
+    ASSERT_TRUE(bo.join("Als game", "Bo", "secret") && cy.join("Als game", "Cy", "secret"));
+    hosts[0].send(Roster{{{{"Host"}, {"Bo"}, {"Cy"}, {}}}});
+    bo.expect<Roster>();
+    cy.expect<Roster>();
+
+    hosts[0].socket.reset();
+    EXPECT_TRUE(eventually([&] { return games() == "-1"; }));
+    bo.send(DoorOpen{.door = 3, .slot = 2});
+    cy.send(Heartbeat{"Cy"});
+    for (Peer* joiner : {&bo, &cy}) EXPECT_TRUE(joiner->nothing_else_came());
+
+    const auto refusal_of = [&](const RegisterGame& request) {
+        Peer rival(relay_port);
+        rival.header = {.from_host = true, .session = "Als game"};
+        rival.send(request);
+        EXPECT_FALSE(rival.nothing_else_came());
+        return rival.refusal;
+    };
+    for (const auto& [password, name] : {std::pair{"guess", "Host"}, std::pair{"secret", "Bo"}}) {
+        EXPECT_EQ(refusal_of({.session = "Als game", .password = password, .name = name, .version = "0.74"}),
+                  "That server name is already in use!");
+    }
+
+    Peer& back = hosts.emplace_back(relay_port);
+    back.header = hosts[0].header;
+    back.send(RegisterGame{.session = "Al's game", .password = "secret", .name = "Host", .version = "0.74"});
+    EXPECT_EQ(back.expect<DoorOpen>().door, 3);
+    EXPECT_EQ(back.expect<Heartbeat>().name, "Cy");
+    ASSERT_TRUE(back.nothing_else_came());
+    back.send(MapStart{2});
+    EXPECT_EQ(bo.expect<MapStart>().map, 2);
+    EXPECT_EQ(cy.expect<MapStart>().map, 2);
+    cy.send(PlayerLeave{3});
+    EXPECT_EQ(back.expect<PlayerLeave>().slot, 3);
+    EXPECT_EQ(refusal_of({.session = "Als game", .password = "secret", .name = "Host", .version = "0.74"}),
+              "That server name is already in use!");
+}
 
 TEST_F(GameList, WithoutARelayThereIsNoServer) {
     start();

@@ -1,5 +1,7 @@
 // What the joiners' messages do to the host's roster and session.
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/core/globals.hpp"
@@ -45,6 +47,7 @@ void obj_mp_server::take(const wire::JoinRequest& request) {
 
     RosterEntry& joiner = roster()[*slot];
     if (!own_slot) joiner = {};
+    std::ranges::replace(dropped, request.name, std::string());
     joiner.counter = 0;
     take_join_request(joiner, request);
     if (!own_slot) scr_add_chat_message(joiner.name + " connected!", ChatColour::green, ChatReach::everyone);
@@ -61,6 +64,10 @@ void obj_mp_server::take(const wire::ChatLine& line) {
 void obj_mp_server::take(const wire::PlayerState& state) {
     for (const wire::PlayerRecord& record : state.records) {
         const int slot = std::visit([](const auto& part) { return part.slot.value; }, record);
+        if (!roster()[slot].taken()) {
+            remind_dropped(slot);
+            continue;
+        }
         if (ghost_player(slot)) roster()[slot].counter = 0;
         if (std::holds_alternative<wire::PlayerPosition>(record)) continue;
         secondary_update_turn = std::holds_alternative<wire::PlayerGun>(record) ? Gear::gun : Gear::status;

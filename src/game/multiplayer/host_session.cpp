@@ -19,6 +19,11 @@ constexpr double first_broadcast = 10;
 constexpr double relay_patience = 90;
 constexpr double most_relay_retries = 5;
 constexpr double redial_rest = 5;
+/// For a link that broke in play: a little less than the relay keeps the game for us.
+constexpr double relay_return_patience = 540;
+constexpr double return_redial_rest = 30;
+/// Of what is said while the relay is away. Well below what the relay lets wait for a joiner.
+constexpr std::size_t most_unsent_bytes = 128 * 1024;
 constexpr double first_ping = 5;
 constexpr double roster_period = 10;
 constexpr double advertising_period = 120;
@@ -90,10 +95,11 @@ void obj_mp_server::host_through_relay(const SessionTarget& game) {
 }
 
 void obj_mp_server::send(wire::MessageRef message) {
-    if (online()) {
+    if (!online()) return guests.send_to_all(packet_of(message));
+    if (!check_connection) {
         network().send(link.id(), packet_of(message));
-    } else {
-        guests.send_to_all(packet_of(message));
+    } else if (returning_to_relay()) {
+        keep_for_relay(packet_of(message));
     }
 }
 
@@ -104,8 +110,8 @@ void obj_mp_server::on_network(const NetEvent& event) {
 }
 
 void obj_mp_server::hear_relay_link(const NetEvent& event) {
-    if (event.kind == NetEvent::Kind::connect_failed)
-        scr_show_message("Error - can not connect to server!! ");
+    if (event.kind == NetEvent::Kind::connect_failed) return miss_relay();
+    if (event.kind == NetEvent::Kind::disconnected) return lose_relay();
     if (event.kind != NetEvent::Kind::data) return;
     if (const auto packet = read(event)) dispatch(*packet);
 }
@@ -140,15 +146,49 @@ void obj_mp_server::connect_to_relay() {
 
 void obj_mp_server::give_relay_another_try() {
     link.close();
+    if (returning_to_relay()) return dialling.set(redial_rest);
     connection_errors += scr_delta_time();
     if (at_most(connection_errors, most_relay_retries)) return dialling.set(redial_rest);
     check_connection = false;
     end_with("Connection error occured.#Please, try again.");
 }
 
+/// The game plays on, and the relay keeps it and its joiners for us while we call again under its name.
+void obj_mp_server::lose_relay() {
+    if (ending() || check_connection) return;
+    link.close();
+    check_connection = true;
+    relay_return.set(scaled_frames(relay_return_patience));
+    connect_to_relay();
+}
+
+/// A link that broke in play is not worth a dialog: the next call may well go through.
+void obj_mp_server::miss_relay() {
+    if (!returning_to_relay()) {
+        scr_show_message("Error - can not connect to server!! ");
+        return;
+    }
+    relay_wait.cancel();
+    link.close();
+    dialling.set(scaled_frames(return_redial_rest));
+}
+
+void obj_mp_server::keep_for_relay(wire::Bytes packet) {
+    if (unsent_bytes + packet.size() > most_unsent_bytes) return;
+    unsent_bytes += packet.size();
+    unsent.push_back(std::move(packet));
+}
+
+void obj_mp_server::give_up_relay() {
+    relay_wait.cancel();
+    dialling.cancel();
+    end_with("Error! Lost connection to server");
+}
+
 void obj_mp_server::on_socket_assigned() {
     if (!std::exchange(check_connection, false)) return;
     relay_wait.cancel();
+    relay_return.cancel();
     const std::string listed_name = listed_name_of(target.name);
     send(wire::RegisterGame{.socket_id = mp_socket,
                             .session = listed_name,
@@ -156,6 +196,8 @@ void obj_mp_server::on_socket_assigned() {
                             .name = global().rank_name,
                             .version = std::string(mp_version)});
     target.name = listed_name;
+    for (const wire::Bytes& packet : std::exchange(unsent, {})) network().send(link.id(), packet);
+    unsent_bytes = 0;
     ping_relay_in(scaled_frames(first_ping));
     advertising.set(1);
 }
@@ -198,9 +240,16 @@ void obj_mp_server::drop_silent_joiners() {
         send(wire::ServerFull{wire::reduced(joiner.name)});
         scr_add_chat_message(joiner.name + " disconnected!", ChatColour::red, ChatReach::everyone);
         guests.remove_player(joiner.name);
+        dropped[slot] = joiner.name;
         joiner.name = wire::free_slot_name;
         joiner.counter = 0;
     }
+}
+
+/// A dropped player's game may have called the relay again before the notice came, and so never heard it: he
+/// is told again when he plays on in the slot.
+void obj_mp_server::remind_dropped(int slot) {
+    if (!dropped[slot].empty()) send(wire::ServerFull{wire::reduced(dropped[slot])});
 }
 
 void obj_mp_server::invite_into_game() {

@@ -49,12 +49,18 @@ private:
     void see_guest_off(SocketId socket);
     void connect_to_relay();
     void give_relay_another_try();
+    void lose_relay();
+    void miss_relay();
+    bool returning_to_relay() const { return relay_return.running(); }
+    void keep_for_relay(wire::Bytes packet);
+    void give_up_relay();
     void broadcast_on_lan();
     void advertise_free_slot();
     void keep_pushing_roster();
     /// Pushes the roster to the joiners.
     void scr_update_player_list();
     void drop_silent_joiners();
+    void remind_dropped(int slot);
 
     wire::PlayerState positions(bool even_if_known);
     void watch_for_gear_changes();
@@ -82,15 +88,21 @@ private:
     Socket listener;
     LanGuests guests;
     double connection_errors = 0;  ///< Tries at reaching the relay.
+    /// What the game said while its link to the relay was broken, for the joiners once it is back.
+    std::vector<wire::Bytes> unsent;
+    std::size_t unsent_bytes = 0;
 
     Snapshot update_turn = Snapshot::positions;
     Gear secondary_update_turn = Gear::gun;
     std::array<Relayed, roster_slots.size() + 1> relayed;  ///< By roster slot.
+    /// Whom the silence time-out took from each slot, until the slot is taken again.
+    std::array<std::string, roster_slots.size() + 1> dropped;
     ChangeWatch own_changes;
 
     Alarm broadcasting{this, &obj_mp_server::broadcast_on_lan};
     Alarm dialling{this, &obj_mp_server::connect_to_relay};
     Alarm relay_wait{this, &obj_mp_server::give_relay_another_try};
+    Alarm relay_return{this, &obj_mp_server::give_up_relay};
     Alarm gear_report{this, &obj_mp_server::send_gear};
     Alarm snapshot{this, &obj_mp_server::send_snapshot};
     Alarm inviting{this, &obj_mp_server::invite_into_game};

@@ -66,7 +66,9 @@ public:
 private:
     void read() {
         socket_.async_read_some(asio::buffer(received_), [self = shared_from_this()](auto error, auto size) {
-            error ? self->close() : self->on_read(size);
+            if (!error) return self->on_read(size);
+            // A peer that closes says so; a reset, or a link that timed out, does not.
+            error == asio::error::eof ? self->close() : self->close_broken();
         });
     }
 
@@ -104,6 +106,15 @@ private:
 
     void close() {
         switchboard_.disconnected(*this);
+        shut();
+    }
+
+    void close_broken() {
+        switchboard_.broken(*this);
+        shut();
+    }
+
+    void shut() {
         asio::error_code ignored;
         socket_.close(ignored);
     }

@@ -14,6 +14,8 @@ constexpr std::size_t max_joiners = wire::slot_count;
 /// Room for a typed name of any characters, at up to four bytes each.
 constexpr std::size_t max_game_name_bytes = 4 * wire::longest_game_name;
 constexpr int max_socket_id = 32767;
+/// What an absent host's joiners may say before it is back. Well below what may wait for a peer.
+constexpr std::size_t max_held_bytes = 128 * 1024;
 
 /// Whether a packet is for the other players, not to or (falsely) from the relay.
 bool is_for_peers(const wire::Packet& packet) {
@@ -49,7 +51,7 @@ void Switchboard::received(Link& link, wire::ByteView bytes) {
 
     if (peer.game) {
         peer.deadline = Clock::now() + patience_.silence;
-        if (peer.game->host == &peer) {
+        if (peer.game->present_host == &peer) {
             from_host(*peer.game, *packet, bytes);
         } else {
             from_joiner(peer, *packet, bytes);
@@ -65,6 +67,15 @@ void Switchboard::disconnected(Link& link) {
     if (const auto found = peers_.find(&link); found != peers_.end()) remove(found->second);
 }
 
+void Switchboard::broken(Link& link) {
+    const auto found = peers_.find(&link);
+    if (found == peers_.end()) return;
+    Peer& peer = found->second;
+    if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye)
+        lose_host(*std::exchange(peer.game, nullptr));
+    remove(peer);
+}
+
 void Switchboard::drop_overdue() {
     const Clock::time_point now = Clock::now();
     std::vector<Link*> overdue;
@@ -75,13 +86,19 @@ void Switchboard::drop_overdue() {
     for (Link* link : overdue) {
         if (const auto found = peers_.find(link); found != peers_.end()) drop(found->second);
     }
+
+    std::vector<Game*> abandoned;
+    for (auto& [key, game] : games_) {
+        if (!game.present_host && game.host_due <= now) abandoned.push_back(&game);
+    }
+    for (Game* game : abandoned) end_game(*game);
 }
 
 std::vector<OpenGame> Switchboard::open_games() const {
     const Clock::time_point now = Clock::now();
     std::vector<OpenGame> open;
     for (const auto& [key, game] : games_) {
-        if (game.listed_until > now) open.push_back(game.listing);
+        if (game.present_host && game.listed_until > now) open.push_back(game.listing);
     }
     std::ranges::sort(open, std::greater{}, &OpenGame::id);
     return open;
@@ -91,17 +108,36 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
     host.name = request.name;
     if (request.session.size() > max_game_name_bytes) return refuse(host, "That server name is too long!");
     const auto [entry, is_new] = games_.try_emplace(wire::reduced(request.session));
-    if (!is_new) return refuse(host, "That server name is already in use!");
+    Game& game = entry->second;
+    if (!is_new) return take_back(game, host, request);
 
     const bool locked = !request.password.empty() && request.password != wire::no_password;
-    entry->second = {.listing = {.id = ++games_made_,
-                                 .name = request.session,
-                                 .version = request.version,
-                                 .locked = locked},
-                     .password = request.password,
-                     .host = &host};
-    host.game = &entry->second;
+    game = {.listing = {.id = ++games_made_,
+                        .name = request.session,
+                        .version = request.version,
+                        .locked = locked},
+            .password = request.password,
+            .host_name = request.name};
+    seat_host(game, host);
+}
+
+/// Only the game's own host, by its name and password, and only while it is away.
+void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
+    const bool may_try =
+        !game.present_host && request.name == game.host_name && password_guesses_.admits(host.client);
+    const bool password_right = request.password == game.password;
+    if (may_try && password_right) password_guesses_.forgive(host.client);
+    if (!may_try || !password_right || request.version != game.listing.version)
+        return refuse(host, "That server name is already in use!");
+    seat_host(game, host);
+}
+
+void Switchboard::seat_host(Game& game, Peer& host) {
+    game.present_host = &host;
+    host.game = &game;
     host.deadline = Clock::now() + patience_.silence;
+    for (const wire::Bytes& packet : std::exchange(game.held_for_host, {})) host.link->send(packet);
+    game.held_bytes = 0;
 }
 
 void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
@@ -120,7 +156,7 @@ void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
     }
 
     // Under the host's name a joiner would speak in chat as the host, whose game passes the line on to all.
-    if (wire::same_name(request.name, game.host->name)) return refuse(joiner, "Invalid username!");
+    if (wire::same_name(request.name, game.host_name)) return refuse(joiner, "Invalid username!");
 
     const auto earlier_self = std::ranges::find(game.joiners, request.name, &Peer::name);
     if (earlier_self != game.joiners.end()) drop(**earlier_self);
@@ -146,8 +182,14 @@ void Switchboard::from_host(Game& game, const wire::Packet& packet, wire::ByteVi
 
 void Switchboard::from_joiner(const Peer& joiner, const wire::Packet& packet, wire::ByteView bytes) {
     if (!is_for_peers(packet) || packet.header.from_host) return;
-    const wire::Identity identity{.slot = joiner.game->slot_of(joiner), .name = joiner.name};
-    if (wire::acts_only_for(identity, packet.message)) joiner.game->host->link->send(bytes);
+    Game& game = *joiner.game;
+    const wire::Identity identity{.slot = game.slot_of(joiner), .name = joiner.name};
+    if (!wire::acts_only_for(identity, packet.message)) return;
+    if (game.present_host) return game.present_host->link->send(bytes);
+    // The rest is lost, as it would be had the host not come back.
+    if (game.held_bytes + bytes.size() > max_held_bytes) return;
+    game.held_bytes += bytes.size();
+    game.held_for_host.emplace_back(bytes.begin(), bytes.end());
 }
 
 void Switchboard::notify(const Peer& peer, wire::MessageRef notice) {
@@ -165,7 +207,7 @@ void Switchboard::drop(Peer& peer) {
 }
 
 void Switchboard::remove(Peer& peer) {
-    if (peer.game && peer.game->host == &peer) {
+    if (peer.game && peer.game->present_host == &peer) {
         end_game(*peer.game);
     } else if (peer.game) {
         std::erase(peer.game->joiners, &peer);
@@ -173,6 +215,11 @@ void Switchboard::remove(Peer& peer) {
     Link* const link = peer.link;
     link->hang_up();
     peers_.erase(link);
+}
+
+void Switchboard::lose_host(Game& game) {
+    game.present_host = nullptr;
+    game.host_due = Clock::now() + patience_.host_return;
 }
 
 void Switchboard::end_game(Game& game) {

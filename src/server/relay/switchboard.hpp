@@ -23,6 +23,8 @@ struct Patience {
     std::chrono::milliseconds to_register{10'000};  ///< From connecting until hosting or joining.
     std::chrono::milliseconds silence{30'000};      ///< Peers ping every 5 seconds.
     std::chrono::milliseconds listing{10'000};      ///< A host with a free slot says so every 4 seconds.
+    /// A host whose link breaks may come back for this long. Its joiners wait 28 seconds for a silent host.
+    std::chrono::milliseconds host_return{20'000};
 };
 
 /// One peer's connection, as the switchboard sees it. Neither call may call back into the switchboard.
@@ -46,8 +48,11 @@ public:
     void received(Link& link, wire::ByteView bytes);
     /// Harmless for a link that the switchboard has hung up itself.
     void disconnected(Link& link);
+    /// The same, for a link that failed without its peer closing it, as a reset does: a host may come back.
+    void broken(Link& link);
 
-    /// Drops the peers that have run out of time. To be called several times a second.
+    /// Drops the peers, and ends the games whose hosts, that have run out of time. To be called several times
+    /// a second.
     void drop_overdue();
 
     /// Newest first.
@@ -67,16 +72,23 @@ private:
     struct Game {
         OpenGame listing;
         std::string password;
-        Peer* host = nullptr;
+        Peer* present_host = nullptr;  ///< Null while its link is broken and it may still come back.
+        std::string host_name;
         std::vector<Peer*> joiners;
         std::array<std::string, wire::slot_count> roster;  ///< The names in the host's last roster.
         Clock::time_point listed_until;
         bool host_said_goodbye = false;
+        Clock::time_point host_due;              ///< When an absent host has had its chance.
+        std::vector<wire::Bytes> held_for_host;  ///< What its joiners said while it was away.
+        std::size_t held_bytes = 0;
 
         int slot_of(const Peer& joiner) const;
     };
 
     void register_game(Peer& host, const wire::RegisterGame& request);
+    /// Lets an absent host back in, on a new connection.
+    void take_back(Game& game, Peer& host, const wire::RegisterGame& request);
+    void seat_host(Game& game, Peer& host);
     void join_game(Peer& joiner, const wire::JoinGame& request);
     void from_host(Game& game, const wire::Packet& packet, wire::ByteView bytes) const;
     void from_joiner(const Peer& joiner, const wire::Packet& packet, wire::ByteView bytes);
@@ -85,6 +97,7 @@ private:
     void refuse(Peer& peer, std::string reason);
     void drop(Peer& peer);
     void remove(Peer& peer);
+    void lose_host(Game& game);
     void end_game(Game& game);
 
     Patience patience_;

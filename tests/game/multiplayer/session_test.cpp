@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include "game/core/dialog.hpp"
@@ -107,6 +108,52 @@ TEST_F(Sessions, ASilentJoinerIsDroppedAndToldWhenItWakes) {
         *bob, [] { return !ghost_player(2); }, 90));
     ann->frozen = false;
     expect_ends_with(*ann, "(Error: CN138)", room_main_menu);
+}
+
+/// A connection of a joiner's game that reaches the relay only now, and what it hears.
+struct LateLink final : Entity {
+    Socket socket;
+    std::vector<wire::Message> heard;
+
+    void on_network(const NetEvent& event) override {
+        if (event.socket != socket.id() || event.kind != NetEvent::Kind::data) return;
+        if (auto packet = wire::decode(event.bytes)) heard.push_back(std::move(packet->message));
+    }
+    template <class M>
+    const M* last() const {
+        for (const wire::Message& message : heard | std::views::reverse) {
+            if (const M* wanted = std::get_if<M>(&message)) return wanted;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Sessions, AJoinerDroppedWhileHisNewLinkWasHeldUpIsToldWhenHePlaysOn) {
+    start_relay();
+    play();
+    ann->frozen = true;
+    ASSERT_TRUE(until(
+        *host, [] { return !roster()[2].taken(); }, 700));
+
+    // Her game called the relay again while the link was stalled: the notice went down the old connection.
+    bob->game();
+    auto& late = create<LateLink>();
+    late.socket = network().connect(target.address, net.tcp_port);
+    ASSERT_TRUE(until([&] { return late.last<wire::SocketAssigned>(); }));
+    const auto say = [&](wire::MessageRef message) {
+        bob->game();
+        network().send(late.socket.id(), wire::encode({.session = target.name}, message));
+    };
+    say(wire::JoinGame{.session = target.name, .name = "Ann"});
+    step(10);
+    EXPECT_FALSE(late.last<wire::ServerFull>());
+    say(wire::PlayerState{{wire::PlayerPosition{.slot = 2, .x = 100, .y = 200}}});
+    EXPECT_TRUE(until(
+        [&] {
+            const auto* notice = late.last<wire::ServerFull>();
+            return notice && notice->name == "Ann";
+        },
+        30));
 }
 
 TEST_F(Sessions, TheJoinersAreToldWhenTheHostLeaves) {
