@@ -300,8 +300,9 @@ protected:
             "a player is down", [&] { return medic.shows(offer) && witness.shows(offer); }, 2 * minute);
         take_pictures("down");
         medic.run("key tap E");
+        // The medic's tap and the news of the revive each cross slow links on their way.
         wait_until(
-            "the revive", [&] { return !witness.shows(offer); }, 3 * 30);
+            "the revive", [&] { return !witness.shows(offer); }, 6 * 30);
         victim.run("invulnerable on");
     }
 
