@@ -126,11 +126,14 @@ TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {
     redeem("BAD", "192.0.2.4");
     EXPECT_EQ(redeem("CODE-TWO", "192.0.2.4"), "-1|");
 
-    // Guesses that are all under way when the right password comes.
-    const Sockets guesses = send_at_once(port, 31, [](int) { return login("wrong", "192.0.2.3"); });
-    ASSERT_TRUE(eventually([&] { return std::ranges::any_of(guesses, &Socket::has_news); }));
+    // Guesses that are still under way when the right password comes: more than are free, fewer than the
+    // password checks that an address may ask for, and the right one comes once two of them have been hashed
+    // and there is room to wait for a hashing turn.
+    const int guessed = Throttle::free_guesses + 1;
+    const Sockets guesses = send_at_once(port, guessed, [](int) { return login("wrong", "192.0.2.3"); });
+    ASSERT_TRUE(eventually([&] { return std::ranges::count_if(guesses, &Socket::has_news) >= 3; }));
     EXPECT_EQ(http_exchange(port, login(password, "192.0.2.3")).body, "-1");
-    EXPECT_EQ(std::ranges::count(bodies(guesses), "-1"), 31);
+    EXPECT_EQ(std::ranges::count(bodies(guesses), "-1"), guessed);
 }
 
 TEST_F(Crowding, AnIpv6NetworkIsOneGuesser) {
