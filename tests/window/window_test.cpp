@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
         Desktop{"FullScreenAfterTheWindowManagerHasGone", {1920, 1080}, true, WindowManager::gone, {}},
         Desktop{"FullScreenOnAnOddScreen", {1000, 900}, true, WindowManager::none, {}},
         Desktop{
-            "Windowed", {1920, 1080}, false, WindowManager::none, {{1000, 900}, {1700, 600}, {1280, 720}}}),
+            "Windowed", {1920, 1080}, false, WindowManager::none, {{1000, 900}, {1280, 720}, {1700, 600}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Window, FullScreenIsLeftAndTakenAgainInTheOptions) {
