@@ -47,8 +47,14 @@ public:
         execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
         _exit(127);
     }
+    /// Asks it to end, and ends it if it has not within a few seconds, as a hung game would not.
     ~Process() {
         if (pid_ > 0) kill(pid_, SIGTERM);
+        for (const auto until = Clock::now() + 5s; pid_ > 0 && Clock::now() < until;) {
+            if (waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
+            std::this_thread::sleep_for(20ms);
+        }
+        if (pid_ > 0) kill(pid_, SIGKILL);
         wait();
     }
     Process(const Process&) = delete;
