@@ -53,26 +53,31 @@ void do_something_worth_keeping(TestGame& game, Random& dice) {
     }
 }
 
-/// Plays in a process of its own, and kills that at a random moment once it is under way.
+/// Plays in a process of its own, and kills that at a random moment once it has played a random number of
+/// frames. The child tells each frame it has played, so that a loaded machine moves the kill with the game.
 void play_until_killed(TestGame& game, Random& dice) {
-    int under_way[2];
-    ASSERT_EQ(pipe(under_way), 0);
+    int frames_played[2];
+    ASSERT_EQ(pipe(frames_played), 0);
     const pid_t child = fork();
     if (child == 0) {
         game.finish_startup();
-        close(under_way[1]);
+        close(frames_played[0]);
         for (int frame = 0; frame < 100'000; ++frame) {
             do_something_worth_keeping(game, dice);
             game.step();
+            const char played = 0;
+            if (write(frames_played[1], &played, 1) != 1) _exit(EXIT_FAILURE);
         }
         _exit(EXIT_FAILURE);
     }
-    close(under_way[1]);
-    char nothing = 0;
-    EXPECT_EQ(read(under_way[0], &nothing, 1), 0);
-    close(under_way[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(dice.whole(0, 60'000)));
+    close(frames_played[1]);
+    for (int frames = dice.whole(0, 12); frames > 0; --frames) {
+        char played = 0;
+        ASSERT_EQ(read(frames_played[0], &played, 1), 1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(dice.whole(0, 20'000)));
     kill(child, SIGKILL);
+    close(frames_played[0]);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
