@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -46,9 +47,16 @@ protected:
 
     // Time
 
+    /// A turn takes no less than this on the clock. An idle machine would play hundreds of times faster
+    /// than the clock, and then a relay that a loaded machine holds up for a tenth of a second would be
+    /// silent for half a minute of play, past every patience of the game.
+    static constexpr auto shortest_turn = std::chrono::microseconds(1'000'000 * frames_per_turn / 30 / 20);
+
     void take_turn() {
+        const auto start = std::chrono::steady_clock::now();
         for (PlayerProcess& player : present()) player.begin(fmt::format("step {}", frames_per_turn));
         for (PlayerProcess& player : present()) player.finish();
+        std::this_thread::sleep_until(start + shortest_turn);
     }
 
     void pass(int frames) {
@@ -58,6 +66,31 @@ protected:
     void tell_all(std::string_view commands) {
         for (PlayerProcess& player : present()) player.run(commands);
     }
+
+    /// Turns run as fast as the games can take them, but the links and the relay carry their news by the
+    /// clock: a relay that a loaded machine leaves waiting for a third of a second would cost seconds of
+    /// play. What needs their news in the game's own time is waited for with the frames paced by the clock.
+    void play_by_the_clock(bool on) {
+        tell_all(on ? "realtime on" : "realtime off");
+        by_the_clock = on;
+    }
+
+    /// Paces the frames by the clock while it lives, unless they already are.
+    class ClockPace {
+    public:
+        explicit ClockPace(Party& party) : party_(party), was_(party.by_the_clock) {
+            if (!was_) party_.play_by_the_clock(true);
+        }
+        ~ClockPace() {
+            if (!was_) party_.play_by_the_clock(false);
+        }
+        ClockPace(const ClockPace&) = delete;
+        ClockPace& operator=(const ClockPace&) = delete;
+
+    private:
+        Party& party_;
+        bool was_;
+    };
 
     void wait_until(std::string_view what, const std::function<bool()>& holds, int frames = minute) {
         for (; !holds(); frames -= frames_per_turn) {
@@ -143,7 +176,7 @@ protected:
                         online() ? fmt::format("service http://127.0.0.1:{}", port) : "", name,
                         3 * players.size(), 2 * players.size(), online() ? "online" : ""));
         if (!online()) player.run("expect text \"You need to be logged in\"\nkey tap Backspace\nstep 8");
-        if (std::getenv("VYX_PARTY_REALTIME")) player.run("realtime on");
+        if (by_the_clock) player.run("realtime on");
         return player;
     }
 
@@ -219,10 +252,13 @@ protected:
                zombies_of(player) == zombies_of(first);
     }
 
-    /// Round news goes out every two seconds.
+    /// Round news goes out every two seconds, and a zombie's birth or death takes a moment to cross the
+    /// links.
     void wait_for_agreement() {
-        wait_for_all(
-            "agreement", [&](PlayerProcess& player) { return agrees_with_host(player); }, 5 * 30);
+        const Condition agrees = [&](PlayerProcess& player) { return agrees_with_host(player); };
+        if (std::ranges::all_of(present(), agrees)) return;
+        const ClockPace pace(*this);
+        wait_for_all("agreement", agrees, 5 * 30);
     }
 
     /// How long it took to mend a fault, in the players' time and on the clock.
@@ -346,6 +382,7 @@ protected:
     std::list<PlayerProcess> players;
     int tcp_port = 0;
     const int udp_port = free_port();
+    bool by_the_clock = std::getenv("VYX_PARTY_REALTIME") != nullptr;  ///< Every player's frames are.
 };
 
 TEST_P(Party, FourPlayersMeetFightAndPart) {
@@ -404,7 +441,7 @@ TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) 
     start_game("ABANDONED HOSPITAL", "map_test");
     play_until_round(2);
 
-    tell_all("realtime on");
+    play_by_the_clock(true);
     link.reset(3s);
     const Recovery recovery = time_until(
         "everyone plays together again",
@@ -415,7 +452,7 @@ TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) 
                    });
         },
         20 * 30);
-    tell_all("realtime off");
+    play_by_the_clock(false);
     report("back together after the host's reset", recovery);
     take_pictures("back");
 
@@ -438,6 +475,8 @@ TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisRet
     const Recovery dropped = time_until(
         "the host drops Bob", [&] { return ann.shows("Bob disconnected!"); }, minute);
     link.stall(0s);
+    // His game calls the relay again and pings it, and hears the host's notice, all in its own time.
+    const ClockPace pace(*this);
     const Recovery told = time_until(
         "Bob is told", [&] { return bob.shows("(Error: CN138)"); }, 10 * 30);
     take_pictures("told");
@@ -482,7 +521,8 @@ protected:
         host("Ann");
         for (const char* name : {"Bob", "Cyd", "Dee"}) join(name);
         start_game("ABANDONED HOSPITAL", "map_test");
-        tell_all("invulnerable on\nautopilot on\nrealtime on");
+        tell_all("invulnerable on\nautopilot on");
+        play_by_the_clock(true);
     }
 
     void slow_every_link() {
