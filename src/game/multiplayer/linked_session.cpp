@@ -77,6 +77,7 @@ void LinkedSession::hear_relay(const wire::Message& message) {
 
     if (const auto* assigned = std::get_if<wire::SocketAssigned>(&message)) {
         mp_socket = assigned->socket_id;
+        forget_pings();
         on_socket_assigned();
     } else if (std::holds_alternative<wire::RelayPong>(message)) {
         count_ping = false;
@@ -115,6 +116,12 @@ void LinkedSession::take_ping_answer() {
                                             : "SERVER:|> WARNING! You may experience lagg!",
                              ChatColour::orange, ChatReach::here);
     }
+    forget_pings();
+}
+
+/// The pings that went down a link that has since been built anew are never answered, though the relay has
+/// just spoken on the new one.
+void LinkedSession::forget_pings() {
     count_ping = false;
     ping = ping_errors = 0;
 }

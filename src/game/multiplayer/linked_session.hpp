@@ -76,6 +76,7 @@ private:
     void ping_relay();
     void time_ping();
     void take_ping_answer();
+    void forget_pings();
 
     std::optional<std::string> farewell;
 

@@ -13,6 +13,7 @@
 #include "party.hpp"
 #include "party/faulty_link.hpp"
 #include "server/relay/relay.hpp"
+#include "support/ports.hpp"
 
 namespace vyx {
 namespace {
@@ -260,6 +261,77 @@ TEST_F(BrokenLinks, AJoinerWhoseLinkResetsDialsAgainAndPlaysOn) {
     EXPECT_LT(host->slot(2).counter, 60);
     EXPECT_EQ(bob->count<obj_ghost_player>(), 2);
     EXPECT_TRUE(ann_sees_the_zombies());
+}
+
+/// Passes a joiner's packets to the relay and back, a connection of its own for each of hers. Once asked, it
+/// holds everything on the connection that next carries her ping, the close included: a link that stalls as
+/// the ping has left.
+struct PingTrap final : Entity {
+    struct Pair {
+        Socket near;  ///< From her game.
+        Socket far;   ///< To the relay.
+        bool stalled = false;
+    };
+
+    Socket listener;
+    std::uint16_t relay_port = 0;
+    bool stall_after_ping = false;
+    std::vector<Pair> pairs;
+
+    void on_create() override { persistent = true; }
+
+    void on_network(const NetEvent& event) override {
+        if (event.kind == NetEvent::Kind::accepted && event.listener == listener.id()) {
+            pairs.push_back({Socket(network(), event.socket), network().connect("127.0.0.1", relay_port)});
+            return;
+        }
+        for (Pair& pair : pairs) {
+            const bool from_her = event.socket == pair.near.id();
+            if (pair.stalled || (!from_her && event.socket != pair.far.id())) continue;
+            if (event.kind == NetEvent::Kind::disconnected) {
+                pair.near.close();
+                pair.far.close();
+            }
+            if (event.kind != NetEvent::Kind::data) return;
+            network().send((from_her ? pair.far : pair.near).id(), event.bytes);
+            const auto packet = wire::decode(event.bytes);
+            if (from_her && packet && std::holds_alternative<wire::RelayPing>(packet->message))
+                pair.stalled = std::exchange(stall_after_ping, false);
+            return;
+        }
+    }
+
+    bool stalled() const { return std::ranges::any_of(pairs, &Pair::stalled); }
+};
+
+/// The pings that went into the stalled link are never answered, but the relay has spoken on the new one.
+TEST_F(Sessions, AJoinerWhoseLinkStallsAsHisPingLeavesPlaysOnOnceHisGameCallsAgain) {
+    start_relay();
+    open_game();
+    host->game();
+    auto& trap = create<PingTrap>();
+    const std::uint16_t relay_port = net.tcp_port;
+    trap.relay_port = relay_port;
+    net.tcp_port = static_cast<std::uint16_t>(free_port());
+    trap.listener = network().listen(net.tcp_port, 4);
+    ann = &join("Ann");
+    net.tcp_port = relay_port;
+    ASSERT_TRUE(until(*ann, [] { return global().mp_id == 2; }));
+    bob = &join("Bob");
+    ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
+    start_map();
+
+    trap.stall_after_ping = true;
+    ASSERT_TRUE(until([&] { return trap.stalled(); }, 6 * 30));
+    // At 15 s of silence her game builds the link anew, short of the 20 s that the host waits for her.
+    EXPECT_TRUE(until(*ann, host_is_lost, 8 * 30));
+    EXPECT_TRUE(until(
+        *ann, [] { return !host_is_lost() && !session_connecting(); }, 18 * 30));
+    // Past her next two pings.
+    step(11 * 30);
+    EXPECT_FALSE(ann->sees(dialog_open)) << testing::PrintToString(ann->texts());
+    EXPECT_TRUE(host->slot(2).taken());
+    EXPECT_LT(host->slot(2).counter, 60);
 }
 
 TEST_F(BrokenLinks, AJoinerWhoseLinkStaysDownGivesUpWhenTheLadderEnds) {
