@@ -152,6 +152,7 @@ void obj_mp_client::watch_silence() {
     connection_errors += scaled_frames(1);
     if (check_connection && !relinking) {
         link.close();
+        behind_the_game = true;
         redialling.set(redial_rest);
     }
     if (above(connection_errors, timeouts_until_reconnect)) check_connection = true;

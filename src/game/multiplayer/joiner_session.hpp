@@ -82,7 +82,7 @@ private:
     bool dialling = false;  ///< The link is neither up nor refused yet.
     bool was_connected = false;
     bool relinking = false;        ///< The link broke, and is being dialled again.
-    bool behind_the_game = false;  ///< And the host's news since then has been lost.
+    bool behind_the_game = false;  ///< The link was dropped, and the host's news since then lost.
     int server_timeout = 0;        ///< Steps since the host was heard, or since the last time-out.
     double connection_errors = 0;  ///< Time-outs in a row, each counting more at a higher frame rate.
     int disconnect_errors = 0;     ///< Heartbeats in a row that could not be sent.

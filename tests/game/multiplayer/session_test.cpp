@@ -37,6 +37,15 @@ protected:
     static wire::JoinRequest request_of(std::string name) {
         return {.name = std::move(name), .version = std::string(mp_version)};
     }
+
+    /// The zombies' slots, as that machine knows them.
+    template <class Zombie>
+    static std::multiset<int> slots_on(Peer& peer) {
+        peer.game();
+        std::multiset<int> slots;
+        for (const Zombie& zombie : each<Zombie>()) slots.insert(zombie.my_mp_id);
+        return slots;
+    }
 };
 
 TEST_F(Sessions, JoinersGetSlotsAndEveryoneLearnsTheirLooks) {
@@ -225,15 +234,6 @@ protected:
         start_map();
     }
 
-    /// The zombies' slots, as that machine knows them.
-    template <class Zombie>
-    static std::multiset<int> slots_on(Peer& peer) {
-        peer.game();
-        std::multiset<int> slots;
-        for (const Zombie& zombie : each<Zombie>()) slots.insert(zombie.my_mp_id);
-        return slots;
-    }
-
     std::unique_ptr<FaultyLink> ann_link;
 };
 
@@ -321,8 +321,13 @@ TEST_F(Sessions, AJoinerWhoseLinkStallsAsHisPingLeavesPlaysOnOnceHisGameCallsAga
     ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
     start_map();
 
+    const Vec2 spot = host->player().position();
+    obj_zombie& doomed = dummy(spot, 50);
     trap.stall_after_ping = true;
     ASSERT_TRUE(until([&] { return trap.stalled(); }, 6 * 30));
+    // What the host does meanwhile goes down the stalled link.
+    doomed.hp = 0;
+    dummy(spot, 50);
     // At 15 s of silence her game builds the link anew, short of the 20 s that the host waits for her.
     EXPECT_TRUE(until(*ann, host_is_lost, 8 * 30));
     EXPECT_TRUE(until(
@@ -332,6 +337,7 @@ TEST_F(Sessions, AJoinerWhoseLinkStallsAsHisPingLeavesPlaysOnOnceHisGameCallsAga
     EXPECT_FALSE(ann->sees(dialog_open)) << testing::PrintToString(ann->texts());
     EXPECT_TRUE(host->slot(2).taken());
     EXPECT_LT(host->slot(2).counter, 60);
+    EXPECT_EQ(slots_on<obj_ghost_zombie>(*ann), slots_on<obj_zombie>(*host));
 }
 
 TEST_F(BrokenLinks, AJoinerWhoseLinkStaysDownGivesUpWhenTheLadderEnds) {
