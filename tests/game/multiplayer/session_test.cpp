@@ -304,7 +304,8 @@ struct PingTrap final : Entity {
     bool stalled() const { return std::ranges::any_of(pairs, &Pair::stalled); }
 };
 
-/// The pings that went into the stalled link are never answered, but the relay has spoken on the new one.
+/// The pings that went down the stalled link are never answered, and what the host said meanwhile is lost;
+/// but the relay has let her in again.
 TEST_F(Sessions, AJoinerWhoseLinkStallsAsHisPingLeavesPlaysOnOnceHisGameCallsAgain) {
     start_relay();
     open_game();
@@ -312,7 +313,7 @@ TEST_F(Sessions, AJoinerWhoseLinkStallsAsHisPingLeavesPlaysOnOnceHisGameCallsAga
     auto& trap = create<PingTrap>();
     const std::uint16_t relay_port = net.tcp_port;
     trap.relay_port = relay_port;
-    net.tcp_port = static_cast<std::uint16_t>(free_port());
+    net.tcp_port = free_port();
     trap.listener = network().listen(net.tcp_port, 4);
     ann = &join("Ann");
     net.tcp_port = relay_port;
