@@ -25,9 +25,9 @@ private:
     void activate();
     void fade();
 
-    bool ask = false;          ///< Its "Are you sure?" is open.
+    bool ask = false;                ///< Its "Are you sure?" is open.
     CentreLatch axis_change{false};  ///< The stick has been back at its centre, so its next push counts.
-    bool x_can = true;         ///< A release of A counts: its press was not meant for a dialog.
+    bool x_can = true;               ///< A release of A counts: its press was not meant for a dialog.
 };
 
 /// Creates the two buttons.
