@@ -140,5 +140,14 @@ TEST_F(UpgradedSaw, StaysWithTheGun) {
     EXPECT_EQ(gun().sprite_index, spr_chainsaw_upgrade);
 }
 
+TEST_F(UpgradedSaw, IsRefusedByTheMachineWhileAGrenadeIsInHand) {
+    open_at_machine();
+    take_saw();
+    gun().arm_throw();
+    ASSERT_TRUE(gun().throwing());
+    EXPECT_EQ(spent_at_machine(), 0);
+    EXPECT_TRUE(gun().throwing());
+}
+
 }  // namespace
 }  // namespace vyx
