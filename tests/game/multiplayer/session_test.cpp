@@ -347,13 +347,27 @@ TEST_F(Sessions, TheRelayChecksThePasswordAndCarriesAGame) {
     expect_ends_with(*bob, "Host ended the game", room_main_menu);
 }
 
-TEST_F(Sessions, AHostGivesUpARelayThatStopsAnswering) {
+/// The relay has gone: the host calls it again and again, then gives up.
+TEST_F(Sessions, AHostGivesUpARelayThatIsGone) {
     start_relay();
     open_game();
     step(700);
     EXPECT_FALSE(host->sees(dialog_open));
     relay.reset();
     expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
+}
+
+/// The link stays open, but nothing comes back: only the unanswered pings tell.
+TEST_F(Sessions, AHostGivesUpARelayThatStopsAnswering) {
+    start_relay();
+    FaultyLink link(net.tcp_port);
+    net.tcp_port = static_cast<std::uint16_t>(link.port());
+    open_game();
+    step(200);
+    EXPECT_FALSE(host->sees(dialog_open));
+    link.stall(1h);  // However slowly the frames run.
+    expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
+    EXPECT_EQ(link.connections(), 1);
 }
 
 TEST_F(Sessions, AHostGivesUpARelayThatNeverLetsItIn) {
