@@ -406,24 +406,35 @@ TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) 
 
     tell_all("realtime on");
     link.reset(3s);
+    // The host calls again every second, and its joiners hear from it again on its next call after the
+    // refusal: a joiner who was sent away would stay away.
+    bool sent_away = false;
     const Recovery recovery = time_until(
         "everyone plays together again",
         [&] {
+            sent_away = sent_away || std::ranges::any_of(present(), [](PlayerProcess& player) {
+                            return player.shows("Disconnected from server");
+                        });
             return link.connections() == 2 && link.open_connections() == 1 &&
                    std::ranges::all_of(present(), [&](PlayerProcess& player) {
                        return !player.shows("Lost connection to Host") && agrees_with_host(player);
                    });
         },
-        20 * 30);
-    tell_all("realtime off");
+        3 * 30 + 2 * 30);
     report("back together after the host's reset", recovery);
     take_pictures("back");
+    EXPECT_FALSE(sent_away);
 
-    chat(ann, "back");
+    ann.run("autopilot off\nkey tap T");
+    type(ann, "back");
+    wait_for_all(
+        "the host's word after its return",
+        [&](PlayerProcess& player) { return player.shows("Ann: back") && !player.shows("Disconnected"); },
+        2 * 30);
+    tell_all("realtime off");
     chat(bob, "welcome back");
     wait_until_all_see_each_other();
     wait_for_agreement();
-    for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Disconnected from server"));
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {
