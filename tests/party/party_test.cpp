@@ -394,47 +394,58 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
 }
 
 /// One player's link to the relay breaks in play.
-using OverTheInternet = Party;
+class OverTheInternet : public Party {
+protected:
+    /// The host's link resets and refuses it for three seconds. The host calls again every second, and its
+    /// joiners hear from it again on its next call after the refusal: a joiner who was sent away would stay
+    /// away.
+    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault) {
+        PlayerProcess& ann = host("Ann");
+        PlayerProcess& bob = join("Bob");
+        join("Cyd");
+        FaultyLink& link = link_of(ann);
+        start_game("ABANDONED HOSPITAL", "map_test");
+        play_until_round(2);
+
+        tell_all("realtime on");
+        link.reset(3s, ends);
+        bool sent_away = false;
+        const Recovery recovery = time_until(
+            "everyone plays together again",
+            [&] {
+                sent_away = sent_away || std::ranges::any_of(present(), [](PlayerProcess& player) {
+                                return player.shows("Disconnected from server");
+                            });
+                return link.connections() == 2 && link.open_connections() == 1 &&
+                       std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                           return !player.shows("Lost connection to Host") && agrees_with_host(player);
+                       });
+            },
+            3 * 30 + 2 * 30);
+        report(fmt::format("back together after {}", fault), recovery);
+        take_pictures("back");
+        EXPECT_FALSE(sent_away);
+
+        ann.run("autopilot off\nkey tap T");
+        type(ann, "back");
+        wait_for_all(
+            "the host's word after its return",
+            [&](PlayerProcess& player) { return player.shows("Ann: back") && !player.shows("Disconnected"); },
+            2 * 30);
+        tell_all("realtime off");
+        chat(bob, "welcome back");
+        wait_until_all_see_each_other();
+        wait_for_agreement();
+    }
+};
 
 TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) {
-    PlayerProcess& ann = host("Ann");
-    PlayerProcess& bob = join("Bob");
-    join("Cyd");
-    FaultyLink& link = link_of(ann);
-    start_game("ABANDONED HOSPITAL", "map_test");
-    play_until_round(2);
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::both, "the host's reset");
+}
 
-    tell_all("realtime on");
-    link.reset(3s);
-    // The host calls again every second, and its joiners hear from it again on its next call after the
-    // refusal: a joiner who was sent away would stay away.
-    bool sent_away = false;
-    const Recovery recovery = time_until(
-        "everyone plays together again",
-        [&] {
-            sent_away = sent_away || std::ranges::any_of(present(), [](PlayerProcess& player) {
-                            return player.shows("Disconnected from server");
-                        });
-            return link.connections() == 2 && link.open_connections() == 1 &&
-                   std::ranges::all_of(present(), [&](PlayerProcess& player) {
-                       return !player.shows("Lost connection to Host") && agrees_with_host(player);
-                   });
-        },
-        3 * 30 + 2 * 30);
-    report("back together after the host's reset", recovery);
-    take_pictures("back");
-    EXPECT_FALSE(sent_away);
-
-    ann.run("autopilot off\nkey tap T");
-    type(ann, "back");
-    wait_for_all(
-        "the host's word after its return",
-        [&](PlayerProcess& player) { return player.shows("Ann: back") && !player.shows("Disconnected"); },
-        2 * 30);
-    tell_all("realtime off");
-    chat(bob, "welcome back");
-    wait_until_all_see_each_other();
-    wait_for_agreement();
+/// The relay still takes the host's old connection for alive, and lets the host's new call take it over.
+TEST_P(OverTheInternet, AHostWhoseRouterRestartsUnseenByTheRelayPlaysOnWithEveryone) {
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::game_only, "the host's router restart");
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {
