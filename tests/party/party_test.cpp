@@ -580,6 +580,36 @@ TEST_P(RelayLinks, FiveRoundsOverSlowLinks) {
     wait_until_together("five rounds", Clock::now(), room_for_load);
 }
 
+/// What the host's zombies did while Bob's link was down reaches him once he is back: a tank that died
+/// leaves his screen too, and a zombie that was made meanwhile shows.
+TEST_P(RelayLinks, AJoinerWhoseLinkResetsHearsOfTheZombiesThatCameAndWent) {
+    gather_and_play();
+    PlayerProcess& ann = players.front();
+    PlayerProcess& bob = *std::next(players.begin());
+    const auto tanks_seen_by = [&](PlayerProcess& player) {
+        if (&player == &ann) return player.count("obj_tank");
+        return static_cast<int>(std::ranges::count_if(
+            player.run("entities obj_ghost_zombie"),
+            [](const std::string& ghost) { return ghost.find(" spr_tank ") != std::string::npos; }));
+    };
+    // Nobody shoots, so that the host's zombies die only as the test says.
+    tell_all("autopilot off");
+    const std::string spot = ann.place_of("obj_player");
+    ann.run(fmt::format("spawn obj_tank {}", spot));
+    wait_for_all(
+        "the tank", [&](PlayerProcess& player) { return tanks_seen_by(player) == 1; }, room_for_load);
+
+    const auto since = Clock::now();
+    link_of(bob).reset(3s);
+    ann.run(fmt::format("kill obj_tank\nspawn obj_zombie {}", spot));
+    wait_until_told(bob, "Trying to reconnect", room_for_load);
+    // His count of zombies can agree before the news does: the dead tank's ghost stands in for the new one.
+    wait_for_all(
+        "the tank's death", [&](PlayerProcess& player) { return tanks_seen_by(player) == 0; },
+        3 * 30 + room_for_load);
+    wait_until_together("reset while zombies came and went", since, room_for_load);
+}
+
 class LanLinks : public Links {};
 
 TEST_P(LanLinks, AHostThatIsGoneIsMissedAtOnce) {
