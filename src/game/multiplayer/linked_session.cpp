@@ -28,8 +28,11 @@ int version_number() {
 
 // --- Packets ---
 
+/// Pings lost with a link given up say nothing of the new one.
 void LinkedSession::open_link() {
     link = network().connect(target.address, net_settings().tcp_port);
+    count_ping = false;
+    ping_errors = 0;
 }
 
 wire::Bytes LinkedSession::packet_of(wire::MessageRef message) const {
