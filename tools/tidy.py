@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs clang-tidy with the checks in .clang-tidy over every source file of a build folder.
 
-A file that passed is remembered by the hash of its preprocessed text, of its compile command, of .clang-tidy
+A file that passed is remembered by the hash of its preprocessed text, of its compile command, of every .clang-tidy
 and of clang-tidy's version, so that the next run checks again only what a change can have touched, headers
 included. The checkout's own path is left out of the hash, so that every checkout on a machine shares what passed,
 under ${XDG_CACHE_HOME:-~/.cache}/vyx-revenax/tidy-passed.
@@ -28,6 +28,11 @@ def checked_sources(root, build):
         entries = json.load(commands)
     folders = tuple(str(root / folder) + os.sep for folder in CHECKED)
     return [entry for entry in entries if entry["file"].startswith(folders)]
+
+
+def tidy_configs(root):
+    """Every .clang-tidy that a checked file can be read under, the checkout's own and its folders'."""
+    return [root / ".clang-tidy"] + sorted(config for folder in CHECKED for config in (root / folder).rglob(".clang-tidy"))
 
 
 def preprocessing(command):
@@ -74,7 +79,7 @@ def main():
     passed = cache / "vyx-revenax" / "tidy-passed"
     passed.mkdir(parents=True, exist_ok=True)
     version = subprocess.run([TIDY, "--version"], capture_output=True, check=True).stdout
-    salt = version + (root / ".clang-tidy").read_bytes()
+    salt = version + b"".join(config.read_bytes() for config in tidy_configs(root))
 
     sources = checked_sources(root, build)
     random.shuffle(sources)  # so that checkouts checked at once share their work rather than repeat it

@@ -11,6 +11,10 @@ struct GuardedValues;
 /// so that a change made anywhere else does not compile.
 class Balance {
 public:
+    Balance() = default;
+    Balance(const Balance&) = delete;
+    Balance& operator=(const Balance&) = delete;  // A copy put back would be a write around the routines.
+
     double money() const { return money_; }    ///< Player 1's. The HUD rounds it every frame.
     double money2() const { return money2_; }  ///< Player 2's.
     int rank_level() const { return rank_level_; }

@@ -4,7 +4,12 @@
 
 namespace vyx {
 
+namespace wire {
+struct PlayerStatus;
+}
+
 class PlayerGun;
+class obj_player;
 class obj_weapon_parent;
 class obj_zombie;
 
@@ -56,9 +61,6 @@ public:
     /// Takes the price from the purse. False, and nothing is taken, if the purse is short.
     bool pay(double price);
 
-    /// Sets the purse outright: a continued game's cash, debug mode's, or what a status can carry.
-    void set_cash(double amount);
-
     /// Turns the player and the gun's picture, without changing the aim.
     void face(Side side);
 
@@ -77,6 +79,11 @@ public:
     bool chooses_to_revive(const Ally& ally) const;
 
 protected:
+    /// Sets the purse outright: a continued game's cash, debug mode's, or what a status can carry.
+    void set_cash(double amount);
+    friend void apply_snapshot(obj_player& player);
+    friend wire::PlayerStatus own_status_record(obj_player& player);
+
     /// The speed with which a jump starts, upward.
     static constexpr double jump_speed = 8;
 

@@ -53,11 +53,10 @@ void obj_dead_buttons::take_place() {
 void obj_dead_buttons::read_pad() {
     const int pad = player1_pad();
     const bool pushed = round_even(pad_axis(pad, PadAxis::left_x)) != 0;
-    if (!pushed) axis_change = true;
-    if (axis_change && (pushed || pad_pressed(pad, PadButton::left) || pad_pressed(pad, PadButton::right))) {
-        axis_change = false;
+    axis_change.rearm(!pushed);
+    if ((pushed || pad_pressed(pad, PadButton::left) || pad_pressed(pad, PadButton::right)) &&
+        axis_change.spend())
         pad_selected = !pad_selected;
-    }
     if (!pad_selected) return;
     if (pad_pressed(pad, PadButton::a)) x_can = true;
     if (pad_released(pad, PadButton::a) && std::exchange(x_can, false)) activate();

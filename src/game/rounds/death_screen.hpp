@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/queries.hpp"
+#include "game/core/centre_latch.hpp"
 
 namespace vyx {
 
@@ -24,9 +25,9 @@ private:
     void activate();
     void fade();
 
-    bool ask = false;          ///< Its "Are you sure?" is open.
-    bool axis_change = false;  ///< The stick has been back at its centre, so its next push counts.
-    bool x_can = true;         ///< A release of A counts: its press was not meant for a dialog.
+    bool ask = false;                ///< Its "Are you sure?" is open.
+    CentreLatch axis_change{false};  ///< The stick has been back at its centre, so its next push counts.
+    bool x_can = true;               ///< A release of A counts: its press was not meant for a dialog.
 };
 
 /// Creates the two buttons.

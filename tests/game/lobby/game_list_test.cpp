@@ -76,6 +76,30 @@ TEST_F(GameListTest, ThePadReachesTheSettingsAndScrollsTheList) {
     EXPECT_TRUE(step_until_shown("No available servers found.", 3)) << "the focus is back on HOST";
 }
 
+TEST_F(GameListTest, AStickHeldDownMovesThePadsFocusOneStep) {
+    use_gamepad();
+    list_six_games();
+    const auto hold = [&](PadAxis axis, double tilt) {
+        set_pad(0, axis, tilt);
+        step(12);
+        set_pad(0, axis, 0);
+        step(2);
+    };
+    hold(PadAxis::left_y, -1);
+    tap(0, PadButton::a);
+    EXPECT_EQ(scr_ini_read_int("settings", "ags", 1), 0);
+
+    hold(PadAxis::left_x, -1);
+    hold(PadAxis::left_y, 1);
+    EXPECT_FALSE(shows("game 5")) << "one push is one step down the list, not a scroll";
+    for (int pushes = 0; pushes < 6; ++pushes) hold(PadAxis::left_y, 1);
+    EXPECT_TRUE(shows("game 6"));
+    hold(PadAxis::left_x, 1);
+    for (int pushes = 0; pushes < 4; ++pushes) hold(PadAxis::left_y, 1);
+    tap(0, PadButton::a);
+    EXPECT_TRUE(step_until_shown("No available servers found.", 3)) << "the focus is back on HOST";
+}
+
 TEST_F(GameListTest, ALanHostIsListedOnceAndALoginIsNotNeeded) {
     go_to(room_mp_lobby);
     step(10);

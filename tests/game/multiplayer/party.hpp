@@ -22,7 +22,7 @@ class obj_zombie;
 class Peer : public TestGame {
 public:
     /// Makes this the game that game code sees, and gives the result of `look` there.
-    auto sees(auto look) {
+    auto sees(const auto& look) {
         game();
         return look();
     }

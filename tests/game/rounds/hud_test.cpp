@@ -260,23 +260,24 @@ TEST_F(HudTest, QuittingAfterDeathAsksFirstAndReturnsToTheEditor) {
 TEST_F(HudTest, EachPushOfTheStickMovesTheDeathSelectionOnce) {
     start_with_pad();
     die();
-    const auto push = [&] {
-        for (const double tilt : {1.0, 0.0}) {
-            set_pad(0, PadAxis::left_x, tilt);
-            step(4);
-        }
+    // Held for an odd and an even number of frames, so that a selection flipping every frame shows.
+    const auto push = [&](int frames) {
+        set_pad(0, PadAxis::left_x, 1);
+        step(frames);
+        set_pad(0, PadAxis::left_x, 0);
+        step(4);
     };
-    push();
+    push(10);
     tap(0, PadButton::a);
     step(2);
     ASSERT_TRUE(shows("Are you sure?"));
-    push();
+    push(9);
     tap(0, PadButton::a);
     step(3);
     ASSERT_TRUE(death_screen_up());
     EXPECT_FALSE(dialog_open());
 
-    push();
+    push(12);
     tap(0, PadButton::a);
     EXPECT_FALSE(death_screen_up());
     EXPECT_TRUE(player().standing());

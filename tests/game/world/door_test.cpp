@@ -98,6 +98,22 @@ TEST_F(Doors, ATrapBlowsInItsRoundAtACostAndIsNotAnnounced) {
     EXPECT_TRUE(session.sent<wire::DoorOpen>().empty());
 }
 
+TEST_F(Doors, ABlastFinesOnlyAPurseThatCanPayAndNeverInChallenge) {
+    struct Case {
+        GameMode mode;
+        double purse;
+        double left;
+    };
+    for (const auto [mode, purse, left] : {Case{GameMode::carnage, 99, 99}, Case{GameMode::carnage, 100, 0},
+                                           Case{GameMode::challenge, 250, 250}}) {
+        start_arena({.mode = mode, .more = "place obj_door 614 448"});
+        set_money(purse);
+        find<obj_door>()->blow_open();
+        ASSERT_TRUE(step_until([] { return !exists<obj_door>(); }, 30));
+        EXPECT_EQ(global().money(), left) << purse;
+    }
+}
+
 TEST_F(Doors, ADownedBotKeepsThePromptForItself) {
     start_arena({.more = "place obj_door 614 448"});
     global().level = 5;

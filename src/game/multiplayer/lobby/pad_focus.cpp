@@ -14,7 +14,7 @@ bool PadFocus::take(const LobbyPage& page) {
     for (const LobbyColumn side : {LobbyColumn::settings, LobbyColumn::list}) {
         if (page.rows(side) == 0) continue;
         item = {side, page.rows(side) - 1};
-        gp_stick = false;
+        gp_stick.disarm();
         return true;
     }
     return false;
@@ -22,9 +22,9 @@ bool PadFocus::take(const LobbyPage& page) {
 
 int PadFocus::push(const PadLine& line) {
     const int pad = player1_pad();
-    if (pad_across.centred(pad) && pad_down.centred(pad)) gp_stick = true;
-    const int step = gp_stick ? firm_push(line, pad) : line.press(pad);
-    if (step != 0) gp_stick = false;
+    gp_stick.rearm(pad_across.centred(pad) && pad_down.centred(pad));
+    const int step = gp_stick.ready() ? firm_push(line, pad) : line.press(pad);
+    if (step != 0) gp_stick.disarm();
     return step;
 }
 

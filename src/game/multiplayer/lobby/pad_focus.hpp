@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/core/centre_latch.hpp"
 #include "game/core/pad_navigation.hpp"
 #include "game/multiplayer/lobby/page.hpp"
 
@@ -34,7 +35,7 @@ private:
     void give_to_menu();
 
     std::optional<LobbyItem> item;
-    bool gp_stick = true;  ///< The stick has been back at its centre since the last move.
+    CentreLatch gp_stick{true};  ///< The stick has been back at its centre since the last move.
 };
 
 }  // namespace vyx
