@@ -576,6 +576,7 @@ TEST_P(Links, AJoinerWhoseLinkStallsUntilHisGameDialsAnewPlaysOnWithEveryone) {
     wait_until(
         "the stall's end", [&] { return Clock::now() >= lifted; }, 2 * stall.count() * 30);
     together_again("17 s stall", lifted);
+    take_pictures("stalled");
 
     // Until his game has dialled anew, and two seconds more.
     const int dialled = link.connections();
@@ -585,6 +586,7 @@ TEST_P(Links, AJoinerWhoseLinkStallsUntilHisGameDialsAnewPlaysOnWithEveryone) {
     pass(2 * 30);
     link.stall(0s);
     together_again("stall until a new link", Clock::now());
+    take_pictures("relinked");
 }
 
 class RelayLinks : public Links {};
