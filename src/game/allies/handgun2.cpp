@@ -198,14 +198,14 @@ double obj_handgun2::first_cut_bonus(const obj_zombie& zombie) const {
 
 /// The chainsaw is bloodied even by the katana that is drawn in its place.
 void obj_handgun2::on_contact() {
-    if (weapon == Weapon::chainsaw) bloody = true;
+    if (weapon.base() == Weapon::chainsaw) bloody = true;
 }
 
 /// The chainsaw and the M32 lend their weight to the katana that is drawn in their place.
 double obj_handgun2::contact_damage(const obj_zombie& /*zombie*/) const {
     double damage = has_perk(Perk::steroids) ? melee::steroids_damage : 0;
     if (sawing()) damage += running_saw_damage;
-    if (weapon == Weapon::chainsaw) damage += saw_damage;
+    if (weapon.base() == Weapon::chainsaw) damage += saw_damage;
     if (weapon == Weapon::m32) damage += melee::m32_damage;
     return scr_delta_ext(damage) + skill_cut_damage();
 }

@@ -16,7 +16,7 @@ constexpr double pause_corner = 42;
 
 /// Blades need no re-arming.
 bool ready_to_fire(const PlayerGun& gun) {
-    return gun.canshoot || gun.katana_out() || gun.weapon == Weapon::chainsaw;
+    return gun.canshoot || gun.katana_out() || gun.weapon.base() == Weapon::chainsaw;
 }
 
 bool trigger_held() {
@@ -83,7 +83,7 @@ void obj_virtual_tatti::on_step() {
         return;
     }
     // With a pad, it is the trigger that runs the saw.
-    if (gun->weapon == Weapon::chainsaw && !powershell) gun->canshoot = false;
+    if (gun->weapon.base() == Weapon::chainsaw && !powershell) gun->canshoot = false;
     release_throw(*gun);
     mouse_in_tatti = false;
     player_is_shooting = false;

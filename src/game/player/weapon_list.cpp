@@ -84,7 +84,7 @@ void obj_virtual_change_weapons::slide(const PlayerGun& gun) {
 void obj_virtual_change_weapons::press(PlayerGun& gun) const {
     if (slot == Slot::melee) {
         gun.select_melee();
-    } else if (gun.usedslot == slot && gun.weapon != Weapon::chainsaw) {
+    } else if (gun.usedslot == slot && gun.weapon.base() != Weapon::chainsaw) {
         scr_reload_pressed(gun);
     } else if (slot == Slot::first) {
         scr_change_weapon_slot1(gun);

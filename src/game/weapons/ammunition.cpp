@@ -41,12 +41,11 @@ void refill(PlayerGun& gun) {
 }
 
 /// A slot without a name of its own keeps what it showed before.
-void label_slot(const PlayerGun& gun, WeaponCode code, SpriteId& icon, std::string_view& name) {
+void label_slot(WeaponCode code, SpriteId& icon, std::string_view& name) {
     const WeaponInfo& row = weapon_info(code.base());
     if (row.name.empty()) return;
-    const bool upgraded = code.upgraded() || (code == Weapon::chainsaw && gun.saw_upgraded);
-    icon = upgraded ? row.upgraded_icon : row.icon;
-    name = upgraded ? row.upgraded_name : row.name;
+    icon = code.upgraded() ? row.upgraded_icon : row.icon;
+    name = code.upgraded() ? row.upgraded_name : row.name;
 }
 
 }  // namespace
@@ -88,8 +87,8 @@ void scr_ammo_roof(PlayerGun& gun) {
 }
 
 void scr_gun_ico(PlayerGun& gun) {
-    label_slot(gun, gun.slot1, gun.gun_ico1, gun.gun_name1);
-    label_slot(gun, gun.slot2, gun.gun_ico2, gun.gun_name2);
+    label_slot(gun.slot1, gun.gun_ico1, gun.gun_name1);
+    label_slot(gun.slot2, gun.gun_ico2, gun.gun_name2);
 }
 
 int magazine_icons(Weapon weapon, int rounds) {

@@ -149,7 +149,7 @@ void obj_bullet::on_step() {
 
 void obj_bullet::on_draw() {
     const auto* gun = find<obj_handgun>();
-    const bool gun_upgraded = gun && gun->weapon.upgraded();
+    const bool gun_upgraded = gun && gun->weapon.upgraded_gun();
     if (shooter == Shooter::local_player || shooter == Shooter::replayed) {
         draw_players_bullet(gun_upgraded);
     } else {

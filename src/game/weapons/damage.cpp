@@ -31,7 +31,7 @@ double customisation_share(Weapon weapon) {
 
 double scr_bullet_damage(WeaponCode weapon, double flight, double bonus) {
     const Hit& hit = weapon_info(weapon.base()).hit;
-    const double base = hit.damage > 0 ? (hit.damage + bonus) * (weapon.upgraded() ? 2 : 1) : 0;
+    const double base = hit.damage > 0 ? (hit.damage + bonus) * (weapon.upgraded_gun() ? 2 : 1) : 0;
     return (base + customisation_share(weapon.base())) / falloff_divisor(hit.falloff, flight);
 }
 

@@ -251,7 +251,7 @@ void obj_grenade2::go_off() {
 
 void obj_grenade2::blast() {
     const auto* gun = find<obj_handgun>();
-    const bool gun_upgraded = gun && gun->weapon.upgraded();
+    const bool gun_upgraded = gun && gun->weapon.upgraded_gun();
     const bool from_upgrade =
         shooter == Shooter::local_player ? gun_upgraded : shooter == Shooter::replayed && mp_upgrade;
 

@@ -43,7 +43,7 @@ double obj_handgun::contact_damage(const obj_zombie& zombie) const {
 /// Player 1's kills count for the roster, the voice and the melee trophies.
 void obj_handgun::on_melee_kill(obj_zombie& zombie) {
     credit_roster_kill(zombie, global().mp_id);
-    if (weapon == Weapon::chainsaw) {
+    if (weapon.base() == Weapon::chainsaw) {
         if (one_in(8))
             scr_player_talk_choose(one_of({snd_voice_chainsaw_kill1, snd_voice_chainsaw_kill2}),
                                    remark_delay);

@@ -46,12 +46,12 @@ void PlayerGun::end_swing() {
 // --- The chainsaw ---
 
 SpriteId PlayerGun::saw_sprite() const {
-    if (saw_upgraded) return spr_chainsaw_upgrade;
+    if (weapon.upgraded()) return spr_chainsaw_upgrade;
     return bloody ? spr_saw_bloody : spr_saw;
 }
 
 bool PlayerGun::sawing() const {
-    return weapon == Weapon::chainsaw && !is_katana_sprite(sprite_index);
+    return weapon.base() == Weapon::chainsaw && !is_katana_sprite(sprite_index);
 }
 
 void PlayerGun::start_sawing() {

@@ -68,7 +68,7 @@ bool PlayerGun::holder_can_fire() const {
 }
 
 SpriteId PlayerGun::resting_sprite() const {
-    if (weapon == Weapon::chainsaw) return saw_sprite();
+    if (weapon.base() == Weapon::chainsaw) return saw_sprite();
     if (weapon.base() == Weapon::rpg && bul[weapon] == 0) return spr_rpg_empty;
     return info().sprite;
 }
@@ -91,7 +91,7 @@ void PlayerGun::switch_to(Slot slot) {
     sprite_index = resting_sprite();
     image_index = 0;
     melee_attack = false;
-    canshoot = weapon != Weapon::chainsaw && bul[weapon] != 0;
+    canshoot = weapon.base() != Weapon::chainsaw && bul[weapon] != 0;
 }
 
 void PlayerGun::switch_to_other_slot() {
@@ -169,7 +169,7 @@ void PlayerGun::refresh_counts() {
     if (in_challenge()) clip[Weapon::shotgun] = challenge_shotgun_reserve;
     cur_w_bul = bul[weapon];
     cur_w_clip = clip[weapon];
-    noammo = cur_w_bul == 0 && cur_w_clip == 0 && weapon != Weapon::chainsaw && !katana_out();
+    noammo = cur_w_bul == 0 && cur_w_clip == 0 && weapon.base() != Weapon::chainsaw && !katana_out();
     show_spent_launcher();
 }
 
@@ -188,7 +188,7 @@ void PlayerGun::eject_spent_shells() {
 }
 
 bool PlayerGun::too_heavy_to_raise() const {
-    return sprite_index == spr_heavygun || weapon == Weapon::chainsaw;
+    return sprite_index == spr_heavygun || weapon.base() == Weapon::chainsaw;
 }
 
 void PlayerGun::limit_heavy_aim() {

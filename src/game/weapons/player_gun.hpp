@@ -40,8 +40,8 @@ public:
     int meat_peace = 0;   ///< Baits in hand.
     bool shooty = false;  ///< The trigger is held, and firing is allowed.
 
-    bool bloody = false;        ///< The chainsaw has cut.
-    bool saw_upgraded = false;  ///< The chainsaw's upgrade, which leaves its code as it is.
+    bool bloody = false;            ///< The chainsaw has cut.
+    bool saw_upgrade_kept = false;  ///< A chainsaw of this gun was upgraded, and so is every later one.
 
     // For the HUD, refreshed every step.
     int cur_w_bul = 0;    ///< The magazine of the weapon in hand,
@@ -58,6 +58,15 @@ public:
 
     /// Whether either slot holds exactly this.
     bool holds(WeaponCode code) const { return slot1 == code || slot2 == code; }
+
+    /// Whether either slot holds it, plain or upgraded.
+    bool holds_any(Weapon weapon) const { return slot1.base() == weapon || slot2.base() == weapon; }
+
+    /// The form in which a weapon comes into a slot: upgraded if a slot holds it so, or if it is the chainsaw
+    /// of a gun whose saw has been upgraded.
+    WeaponCode form_of(Weapon weapon) const {
+        return {weapon, holds({weapon, true}) || (weapon == Weapon::chainsaw && saw_upgrade_kept)};
+    }
 
     /// The gun slot in use, or the one from which the katana was drawn.
     WeaponCode& slot_in_use() { return (katana_out() ? last_slot : usedslot) == Slot::first ? slot1 : slot2; }

@@ -109,7 +109,7 @@ void PlayerGun::complete_animation() {
         complete_shot();
     }
 
-    if (weapon == Weapon::chainsaw) {
+    if (weapon.base() == Weapon::chainsaw) {
         if (!shooty) melee_attack = false;
     } else if (reload) {
         restart_interrupted_reload();

@@ -18,7 +18,7 @@ void PlayerGun::pull_trigger() {
 
 void PlayerGun::fire() {
     begin_pull();
-    if (weapon == Weapon::chainsaw) {
+    if (weapon.base() == Weapon::chainsaw) {
         bul[weapon] = 1;  // It never runs dry.
         start_sawing();
     }

@@ -68,7 +68,8 @@ static_assert(
     "the weapons are numbered from 0 to `last_weapon`, which moves with each new one");
 
 /// A weapon, plain or upgraded. `code == Weapon::uzi` holds for the plain UZI alone, and
-/// `code.base() == Weapon::uzi` for both.
+/// `code.base() == Weapon::uzi` for both. The upgraded chainsaw is only a longer blade: it is no upgraded
+/// gun, and files and peers know it by the plain chainsaw's number.
 class WeaponCode {
 public:
     constexpr WeaponCode(Weapon base = Weapon::none, bool upgraded = false)
@@ -82,9 +83,11 @@ public:
         return WeaponCode{static_cast<Weapon>(base), upgraded};
     }
 
-    constexpr int number() const { return static_cast<int>(base_) + (upgraded_ ? upgrade_offset : 0); }
+    constexpr int number() const { return static_cast<int>(base_) + (upgraded_gun() ? upgrade_offset : 0); }
     constexpr Weapon base() const { return base_; }
     constexpr bool upgraded() const { return upgraded_; }
+    /// Upgraded, and not the chainsaw: its shots, the bullets in flight and the aim show the upgrade.
+    constexpr bool upgraded_gun() const { return upgraded_ && base_ != Weapon::chainsaw; }
     constexpr bool empty() const { return base_ == Weapon::none; }
     constexpr WeaponCode with_upgrade() const { return {base_, true}; }
 

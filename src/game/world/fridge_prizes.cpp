@@ -46,7 +46,7 @@ constexpr WeaponGrant weapon_prizes[] = {
 std::vector<WeaponGrant> weapons_for(const LocalPlayer& player) {
     std::vector<WeaponGrant> weapons;
     for (const WeaponGrant& prize : weapon_prizes) {
-        const bool carried = carries(&player, prize.weapon) || carries(&player, {prize.weapon, true});
+        const bool carried = carries_any(&player, prize.weapon);
         if (!carried && weapon_unlocked(prize.weapon)) weapons.push_back(prize);
     }
     return weapons;

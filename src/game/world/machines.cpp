@@ -49,17 +49,22 @@ std::string_view upgrade_name(Weapon weapon) {
 }
 
 bool can_upgrade(const PlayerGun* gun) {
-    return gun && !gun->weapon.upgraded() && gun->sprite_index != spr_chainsaw_upgrade && !gun->katana_out();
+    return gun && !gun->weapon.upgraded() && !gun->katana_out();
+}
+
+/// The chainsaw's upgrade stays with the gun: it lengthens a saw in the other slot too, and one bought later.
+void upgrade_saw(PlayerGun& gun) {
+    for (WeaponCode* slot : {&gun.slot1, &gun.slot2}) {
+        if (slot->base() == Weapon::chainsaw) *slot = slot->with_upgrade();
+    }
+    gun.saw_upgrade_kept = true;
+    gun.sprite_index = spr_chainsaw_upgrade;
+    gun.bloody = true;
 }
 
 void upgrade(PlayerGun& gun) {
-    if (gun.weapon == Weapon::chainsaw) {
-        gun.sprite_index = spr_chainsaw_upgrade;
-        gun.bloody = true;
-        gun.saw_upgraded = true;
-    } else {
-        gun.weapon = gun.slot_in_use() = gun.weapon.with_upgrade();
-    }
+    gun.weapon = gun.slot_in_use() = gun.weapon.with_upgrade();
+    if (gun.weapon.base() == Weapon::chainsaw) upgrade_saw(gun);
 }
 
 }  // namespace
@@ -85,8 +90,9 @@ void obj_upgrade_machine::on_create() {
 
 void obj_upgrade_machine::serve() {
     bool has_work = false;
+    // The prompt stands over the upgraded chainsaw too, which the machine then refuses.
     for (const LocalPlayer& player : each<LocalPlayer>()) {
-        if (!within_reach(&player, *this) || !player.gun() || player.gun()->weapon.upgraded()) continue;
+        if (!within_reach(&player, *this) || !player.gun() || player.gun()->weapon.upgraded_gun()) continue;
         show_prompt(player, priced(upgrade_price, "Click to upgrade"));
         has_work |= can_upgrade(player.gun());
     }

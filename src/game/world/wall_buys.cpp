@@ -111,14 +111,14 @@ void obj_weapon_parent::fade_step() {
     if (fade && at_most(image_alpha, 0)) visible = false;
 }
 
-/// It goes by player 1's gun, whoever buys.
+/// It goes by player 1's gun, whoever buys. The chainsaw's never doubles.
 int obj_weapon_parent::cost() const {
-    return carries(find<obj_player>(), {weapon, true}) ? 2 * ocost : ocost;
+    return carries(find<obj_player>(), {weapon, true}) && weapon != Weapon::chainsaw ? 2 * ocost : ocost;
 }
 
 /// False if nobody is there to take it.
 bool obj_weapon_parent::make_offer() const {
-    if (weapon == Weapon::chainsaw && carries(find<obj_player>(), weapon)) return false;
+    if (weapon == Weapon::chainsaw && carries_any(find<obj_player>(), weapon)) return false;
     bool offered = false;
     for (const auto& customer : customers) {
         if (!customer) continue;

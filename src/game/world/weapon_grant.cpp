@@ -19,7 +19,7 @@ Slot slot_for(const PlayerGun& gun, WeaponCode code) {
 void give_weapon(LocalPlayer& player, const WeaponGrant& grant) {
     PlayerGun* gun = player.gun();
     if (!gun) return;
-    const WeaponCode code{grant.weapon, gun->holds({grant.weapon, true})};
+    const WeaponCode code = gun->form_of(grant.weapon);
     gun->usedslot = slot_for(*gun, code);
     gun->slot_in_use() = code;
     gun->weapon = code;
@@ -32,6 +32,10 @@ void give_weapon(LocalPlayer& player, const WeaponGrant& grant) {
 
 bool carries(const LocalPlayer* player, WeaponCode code) {
     return player && player->gun() && player->gun()->holds(code);
+}
+
+bool carries_any(const LocalPlayer* player, Weapon weapon) {
+    return player && player->gun() && player->gun()->holds_any(weapon);
 }
 
 void show_weapon_banner(const LocalPlayer& player, std::string_view name) {

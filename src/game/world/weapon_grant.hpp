@@ -18,13 +18,17 @@ struct WeaponGrant {
     bool arms = true;      ///< The gun may fire at once.
 };
 
-/// Puts the weapon into the player's hand. A slot that holds it, plain or upgraded, is only refilled.
+/// Puts the weapon into the player's hand, in the form that the gun takes it (`PlayerGun::form_of`). A slot
+/// that holds it, plain or upgraded, is only refilled.
 /// Otherwise it goes into the second slot if that is empty or the katana is out, and else replaces the weapon
 /// in hand.
 void give_weapon(LocalPlayer& player, const WeaponGrant& grant);
 
 /// Whether either of the player's slots holds exactly this. False without a player or a gun.
 bool carries(const LocalPlayer* player, WeaponCode code);
+
+/// The same for the weapon, plain or upgraded.
+bool carries_any(const LocalPlayer* player, Weapon weapon);
 
 /// The name of a new weapon, across the player's view.
 void show_weapon_banner(const LocalPlayer& player, std::string_view name);

@@ -240,6 +240,29 @@ TEST_F(Player2, AMeleeKillEarnsXpAsPlayer1sDoes) {
     }
 }
 
+TEST_F(Player2, AnUpgradedSawCutsAsAPlainOne) {
+    const auto cut = [this](bool upgraded) {
+        start_split_screen({.more = "place obj_upgrade_machine 880 424"});
+        arm_player2(Weapon::chainsaw, 0, 0);
+        if (upgraded) {
+            set_money2(1500);
+            step(8);
+            tap(pad2, PadButton::a);
+            step();
+            EXPECT_EQ(global().money2(), 0);
+        }
+        const obj_zombie& zombie = dummy(player2().position() + Vec2{24, 0});
+        hold_trigger(true);
+        step(10);
+        hold_trigger(false);
+        return zombie.start_hp - zombie.hp;
+    };
+    const double plain = cut(false);
+    EXPECT_GT(plain, 0);
+    EXPECT_DOUBLE_EQ(cut(true), plain);
+    EXPECT_EQ(gun2().sprite_index, spr_chainsaw_upgrade);
+}
+
 TEST_F(Player2, EitherPlayersSawRunsWhileTheOtherHoldsAGun) {
     start_split_screen();
     arm_player2(Weapon::chainsaw, 0, 0);

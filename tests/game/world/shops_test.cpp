@@ -206,7 +206,7 @@ TEST_F(Machines, TheWeaponInHandIsUpgradedOnce) {
         EXPECT_EQ(spent_by_using(1499), 0);
         EXPECT_EQ(spent_by_using(4000), 1500);
         EXPECT_TRUE(shows(name));
-        EXPECT_EQ(gun().slot_in_use(), WeaponCode(weapon, weapon != chainsaw));
+        EXPECT_EQ(gun().slot_in_use(), upgraded(weapon));
         EXPECT_GT(gun().clip[uzi], 0);
         EXPECT_EQ(spent_by_using(4000), 0);
     }

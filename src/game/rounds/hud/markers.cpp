@@ -120,7 +120,7 @@ void draw_aim_marker() {
     if (!aiming) return;
 
     const Vec2 at = by_mouse ? mouse() : gun->position() + along(gun->image_angle, aim_distance);
-    const bool upgraded = gun->weapon.upgraded() && !gun->katana_out();
+    const bool upgraded = gun->weapon.upgraded_gun() && !gun->katana_out();
     draw_sprite(spr_aim, 0, at.x, at.y,
                 {.angle = gun->image_angle, .tint = upgraded ? Colour::red : Colour::lime});
 }
