@@ -65,6 +65,7 @@ FaultyLink::~FaultyLink() {
     wake();
     thread_.join();
     for (Connection& connection : connections_) abort(connection);
+    for (const int far : forgotten_) close_abruptly(far);
     if (listener_ >= 0) close(listener_);
     close(wake_pipe_[0]);
     close(wake_pipe_[1]);
@@ -84,10 +85,11 @@ void FaultyLink::stall(Duration span) {
     wake();
 }
 
-void FaultyLink::reset(Duration refuse_for) {
+void FaultyLink::reset(Duration refuse_for, Ends ends) {
     std::unique_lock lock(mutex_);
     const int asked = ++resets_asked_;
     refusal_ = refuse_for;
+    reset_ends_ = ends;
     wake();
     done_.wait(lock, [&] { return resets_done_ >= asked; });
 }
@@ -186,7 +188,10 @@ void FaultyLink::abort(Connection& connection) {
 }
 
 void FaultyLink::carry_out_reset(Clock::time_point now) {
-    for (Connection& connection : connections_) abort(connection);
+    for (Connection& connection : connections_) {
+        if (reset_ends_ == Ends::game_only) forgotten_.push_back(std::exchange(connection.far, -1));
+        abort(connection);
+    }
     connections_.clear();
     if (refusal_ > Duration::zero() && listener_ >= 0) {
         close(std::exchange(listener_, -1));

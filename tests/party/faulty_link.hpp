@@ -36,9 +36,17 @@ public:
     /// Nothing passes either way for this long. What was sent stays held, and once the buffers are full the
     /// senders are held too.
     void stall(Duration span);
-    /// Aborts every connection at both ends, as a router that restarts does, and refuses new ones for this
-    /// long. Returns once they are aborted.
-    void reset(Duration refuse_for = {});
+    /// Which ends of its connections a reset aborts.
+    enum class Ends {
+        both,
+        /// The game's end only. The far end never hears of it, as when a router that restarts forgets the
+        /// connection without answering for it: there the connection stays open, and nothing more passes.
+        game_only,
+    };
+
+    /// Aborts every connection, as a router that restarts does, and refuses new ones for this long. Returns
+    /// once they are aborted.
+    void reset(Duration refuse_for = {}, Ends ends = Ends::both);
 
     /// Connections taken so far, the aborted ones included.
     int connections() const;
@@ -95,6 +103,8 @@ private:
     int resets_asked_ = 0;
     int resets_done_ = 0;
     Duration refusal_{};
+    Ends reset_ends_ = Ends::both;
+    std::vector<int> forgotten_;  ///< Far ends that a reset left open, until the link goes.
     bool stopping_ = false;
     std::mt19937 draw_{std::random_device{}()};
     std::thread thread_;

@@ -153,6 +153,20 @@ TEST_F(LinkTest, AResetAbortsBothEndsAndRefusesForAWhile) {
     EXPECT_EQ(link.connections(), 2);
 }
 
+TEST_F(LinkTest, AResetOfTheGamesEndLeavesTheFarEndOpenAndSilent) {
+    ASSERT_TRUE(dial());
+    link.reset(0ms, FaultyLink::Ends::game_only);
+    char byte = 0;
+    EXPECT_EQ(recv(game, &byte, 1, 0), -1);
+    EXPECT_EQ(errno, ECONNRESET);
+    send_all(host, "anyone?");
+    EXPECT_EQ(recv(host, &byte, 1, MSG_DONTWAIT), -1);
+    EXPECT_EQ(errno, EAGAIN);
+    ASSERT_TRUE(dial());
+    send_all(game, "new");
+    EXPECT_EQ(receive(host, 3), "new");
+}
+
 TEST_F(LinkTest, AnEndThatClosesClosesTheOther) {
     ASSERT_TRUE(dial());
     send_all(host, "bye");

@@ -394,36 +394,58 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
 }
 
 /// One player's link to the relay breaks in play.
-using OverTheInternet = Party;
+class OverTheInternet : public Party {
+protected:
+    /// The host's link resets and refuses it for three seconds. The host calls again every second, and its
+    /// joiners hear from it again on its next call after the refusal: a joiner who was sent away would stay
+    /// away.
+    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault) {
+        PlayerProcess& ann = host("Ann");
+        PlayerProcess& bob = join("Bob");
+        join("Cyd");
+        FaultyLink& link = link_of(ann);
+        start_game("ABANDONED HOSPITAL", "map_test");
+        play_until_round(2);
+
+        tell_all("realtime on");
+        link.reset(3s, ends);
+        bool sent_away = false;
+        const Recovery recovery = time_until(
+            "everyone plays together again",
+            [&] {
+                sent_away = sent_away || std::ranges::any_of(present(), [](PlayerProcess& player) {
+                                return player.shows("Disconnected from server");
+                            });
+                return link.connections() == 2 && link.open_connections() == 1 &&
+                       std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                           return !player.shows("Lost connection to Host") && agrees_with_host(player);
+                       });
+            },
+            3 * 30 + 2 * 30);
+        report(fmt::format("back together after {}", fault), recovery);
+        take_pictures("back");
+        EXPECT_FALSE(sent_away);
+
+        ann.run("autopilot off\nkey tap T");
+        type(ann, "back");
+        wait_for_all(
+            "the host's word after its return",
+            [&](PlayerProcess& player) { return player.shows("Ann: back") && !player.shows("Disconnected"); },
+            2 * 30);
+        tell_all("realtime off");
+        chat(bob, "welcome back");
+        wait_until_all_see_each_other();
+        wait_for_agreement();
+    }
+};
 
 TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) {
-    PlayerProcess& ann = host("Ann");
-    PlayerProcess& bob = join("Bob");
-    join("Cyd");
-    FaultyLink& link = link_of(ann);
-    start_game("ABANDONED HOSPITAL", "map_test");
-    play_until_round(2);
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::both, "the host's reset");
+}
 
-    tell_all("realtime on");
-    link.reset(3s);
-    const Recovery recovery = time_until(
-        "everyone plays together again",
-        [&] {
-            return link.connections() == 2 && link.open_connections() == 1 &&
-                   std::ranges::all_of(present(), [&](PlayerProcess& player) {
-                       return !player.shows("Lost connection to Host") && agrees_with_host(player);
-                   });
-        },
-        20 * 30);
-    tell_all("realtime off");
-    report("back together after the host's reset", recovery);
-    take_pictures("back");
-
-    chat(ann, "back");
-    chat(bob, "welcome back");
-    wait_until_all_see_each_other();
-    wait_for_agreement();
-    for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Disconnected from server"));
+/// The relay still takes the host's old connection for alive, and lets the host's new call take it over.
+TEST_P(OverTheInternet, AHostWhoseRouterRestartsUnseenByTheRelayPlaysOnWithEveryone) {
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::game_only, "the host's router restart");
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {
@@ -616,6 +638,36 @@ TEST_P(RelayLinks, AJoinerWhoDialsAgainShieldsNobodyElse) {
         "Bob is back", [&] { return !bob.shows("Trying to reconnect"); }, 3 * 30 + room_for_load);
     cyd.run("sounds");
     wait_until("Cyd is bitten while Bob is shielded", bitten, 3 * 30);
+}
+
+/// What the host's zombies did while Bob's link was down reaches him once he is back: a tank that died
+/// leaves his screen too, and a zombie that was made meanwhile shows.
+TEST_P(RelayLinks, AJoinerWhoseLinkResetsHearsOfTheZombiesThatCameAndWent) {
+    gather_and_play();
+    PlayerProcess& ann = players.front();
+    PlayerProcess& bob = *std::next(players.begin());
+    const auto tanks_seen_by = [&](PlayerProcess& player) {
+        if (&player == &ann) return player.count("obj_tank");
+        return static_cast<int>(std::ranges::count_if(
+            player.run("entities obj_ghost_zombie"),
+            [](const std::string& ghost) { return ghost.find(" spr_tank ") != std::string::npos; }));
+    };
+    // Nobody shoots, so that the host's zombies die only as the test says.
+    tell_all("autopilot off");
+    const std::string spot = ann.place_of("obj_player");
+    ann.run(fmt::format("spawn obj_tank {}", spot));
+    wait_for_all(
+        "the tank", [&](PlayerProcess& player) { return tanks_seen_by(player) == 1; }, room_for_load);
+
+    const auto since = Clock::now();
+    link_of(bob).reset(3s);
+    ann.run(fmt::format("kill obj_tank\nspawn obj_zombie {}", spot));
+    wait_until_told(bob, "Trying to reconnect", room_for_load);
+    // His count of zombies can agree before the news does: the dead tank's ghost stands in for the new one.
+    wait_for_all(
+        "the tank's death", [&](PlayerProcess& player) { return tanks_seen_by(player) == 0; },
+        3 * 30 + room_for_load);
+    wait_until_together("reset while zombies came and went", since, room_for_load);
 }
 
 class LanLinks : public Links {};

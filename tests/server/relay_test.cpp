@@ -32,6 +32,7 @@ protected:
     Peer host{relay.port()};
     Peer bo{relay.port()};
     Peer cy{relay.port()};
+    std::deque<Peer> callers;  ///< Connections that a test makes.
 };
 
 TEST_F(RelayedGame, PacketsGoInOrderAndStayInTheirGame) {
@@ -126,6 +127,38 @@ TEST_F(RelayedGame, AJoinersNameReconnectsButTheHostsIsRefused) {
     EXPECT_TRUE(host.nothing_else_came());
     bo_again.send(ChatLine{"Bo:|> Still here."});
     EXPECT_EQ(host.expect<ChatLine>().text, "Bo:|> Still here.");
+}
+
+/// A router's restart that only the host's side noticed leaves its old connection looking alive here.
+TEST_F(RelayedGame, ItsOwnHostTakesItsGameOverFromALinkThatStillLooksAlive) {
+    const auto registering = [&](const RegisterGame& request) {
+        Peer& peer = callers.emplace_back(relay.port());
+        peer.header = host.header;
+        peer.send(request);
+        return peer.nothing_else_came();
+    };
+    const RegisterGame own{.session = "Al's game", .password = "secret", .name = "Host", .version = "0.74"};
+    std::vector<RegisterGame> others(3, own);
+    others[0].password = "guess";
+    others[1].name = "Bo";
+    others[2].version = "0.73";
+    for (const RegisterGame& other : others) {
+        EXPECT_FALSE(registering(other));
+        EXPECT_EQ(callers.back().refusal, "That server name is already in use!");
+    }
+    EXPECT_TRUE(host.nothing_else_came());
+
+    ASSERT_TRUE(registering(own));
+    Peer& back = callers.back();
+    EXPECT_EQ(host.expect<PeerRefused>().reason, "That server name is already in use!");
+    EXPECT_FALSE(host.receive());
+    bo.send(DoorOpen{.door = 3, .slot = 2});
+    EXPECT_EQ(back.expect<DoorOpen>().door, 3);
+    back.send(MapStart{2});
+    for (Peer* joiner : {&bo, &cy}) {
+        EXPECT_EQ(joiner->expect<MapStart>().map, 2);
+        EXPECT_TRUE(joiner->nothing_else_came());
+    }
 }
 
 TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {
@@ -277,8 +310,6 @@ TEST_F(GameList, AHostWhoseLinkBreaksComesBackToItsPlayersAndHearsWhatTheySaid) 
     EXPECT_EQ(cy.expect<MapStart>().map, 2);
     cy.send(PlayerLeave{3});
     EXPECT_EQ(back.expect<PlayerLeave>().slot, 3);
-    EXPECT_EQ(refusal_of({.session = "Als game", .password = "secret", .name = "Host", .version = "0.74"}),
-              "That server name is already in use!");
 }
 
 TEST_F(GameList, WithoutARelayThereIsNoServer) {

@@ -94,6 +94,8 @@ public:
     void go_online();
     /// Ends the wave; the round that then begins has this number.
     void skip_to_round(int number);
+    /// A zombie, the tank included, dies in its next step as from a mortal wound.
+    void kill(Entity& zombie);
     /// Puts a weapon, with ammunition, into player 1's hands.
     void give(WeaponCode weapon);
     /// Sets player 1's or player 2's cash, the rank or its experience, as play could have left them.

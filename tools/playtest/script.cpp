@@ -53,6 +53,7 @@ public:
             {"give", &Command::give},
             {"spawn", &Command::spawn},
             {"move", &Command::move},
+            {"kill", &Command::kill},
             {"ini", &Command::ini},
             {"invulnerable", &Command::invulnerable},
             {"autopilot", &Command::autopilot},
@@ -194,6 +195,12 @@ private:
         const auto found = entities_named(line_.word());
         if (found.empty()) throw PlayError("there is none");
         found.front()->move_to(line_.point());
+    }
+
+    void kill() {
+        const auto found = entities_named(line_.word());
+        if (found.empty()) throw PlayError("there is none");
+        driver_.kill(*found.front());
     }
 
     /// Before the launch too, to prepare a profile.

@@ -53,6 +53,13 @@ void Driver::skip_to_round(int number) {
     global().level = number - 1;
 }
 
+void Driver::kill(Entity& zombie) {
+    game();
+    auto* const wounded = dynamic_cast<obj_zombie*>(&zombie);
+    if (!wounded) throw PlayError("only a zombie can be killed");
+    wounded->hp = 0;
+}
+
 void Driver::give(WeaponCode weapon) {
     game();
     const obj_player* player = find<obj_player>();

@@ -65,7 +65,7 @@ void obj_mp_server::take(const wire::PlayerState& state) {
     for (const wire::PlayerRecord& record : state.records) {
         const int slot = std::visit([](const auto& part) { return part.slot.value; }, record);
         if (!roster()[slot].taken()) {
-            remind_dropped(slot);
+            remind_dropped(dropped[slot]);
             continue;
         }
         if (ghost_player(slot)) roster()[slot].counter = 0;
@@ -89,7 +89,8 @@ void obj_mp_server::take(const wire::MapVoteCast& vote) {
 
 void obj_mp_server::take(const wire::Heartbeat& beat) {
     const std::optional<int> slot = joiner_slot_of(beat.name);
-    if (!slot) return;
+    // His slot may have a newcomer in it by now, whose records are the only ones to pass for it.
+    if (!slot) return remind_dropped(beat.name);
     roster()[*slot].counter = 0;
     roster()[*slot].paused = beat.paused;
 }

@@ -1,5 +1,6 @@
 #include "game/multiplayer/host_session.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/engine.hpp"
@@ -257,9 +258,10 @@ void obj_mp_server::drop_silent_joiners() {
 }
 
 /// A dropped player's game may have called the relay again before the notice came, and so never heard it: he
-/// is told again when he plays on in the slot.
-void obj_mp_server::remind_dropped(int slot) {
-    if (!dropped[slot].empty()) send(wire::ServerFull{wire::reduced(dropped[slot])});
+/// is told again when he plays on.
+void obj_mp_server::remind_dropped(const std::string& name) {
+    if (!name.empty() && std::ranges::find(dropped, name) != dropped.end())
+        send(wire::ServerFull{wire::reduced(name)});
 }
 
 void obj_mp_server::invite_into_game() {

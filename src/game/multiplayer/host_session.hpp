@@ -61,7 +61,7 @@ private:
     /// Pushes the roster to the joiners.
     void scr_update_player_list();
     void drop_silent_joiners();
-    void remind_dropped(int slot);
+    void remind_dropped(const std::string& name);
 
     wire::PlayerState positions(bool even_if_known);
     void watch_for_gear_changes();
@@ -96,7 +96,7 @@ private:
     Snapshot update_turn = Snapshot::positions;
     Gear secondary_update_turn = Gear::gun;
     std::array<Relayed, roster_slots.size() + 1> relayed;  ///< By roster slot.
-    /// Whom the silence time-out took from each slot, until the slot is taken again.
+    /// Whom the silence time-out took from each slot, until he joins again.
     std::array<std::string, roster_slots.size() + 1> dropped;
     ChangeWatch own_changes;
 

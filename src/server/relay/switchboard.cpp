@@ -121,14 +121,20 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
     seat_host(game, host);
 }
 
-/// Only the game's own host, by its name and password, and only while it is away.
+/// Only the game's own host, by its name and password. Its old connection may still look alive here when
+/// only the host's side saw the link break, as after a router's restart: the new one takes over, and the old
+/// one is told, in case a second copy of the host's game is still behind it.
 void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
     const bool may_try =
-        !game.present_host && request.name == game.host_name && password_guesses_.admits(host.client);
+        !game.host_said_goodbye && request.name == game.host_name && password_guesses_.admits(host.client);
     const bool password_right = request.password == game.password;
     if (may_try && password_right) password_guesses_.forgive(host.client);
     if (!may_try || !password_right || request.version != game.listing.version)
         return refuse(host, "That server name is already in use!");
+    if (Peer* const old_host = std::exchange(game.present_host, nullptr)) {
+        old_host->game = nullptr;
+        refuse(*old_host, "That server name is already in use!");
+    }
     seat_host(game, host);
 }
 

@@ -86,7 +86,7 @@ private:
     };
 
     void register_game(Peer& host, const wire::RegisterGame& request);
-    /// Lets an absent host back in, on a new connection.
+    /// Lets the game's own host in again on a new connection, in place of any old one.
     void take_back(Game& game, Peer& host, const wire::RegisterGame& request);
     void seat_host(Game& game, Peer& host);
     void join_game(Peer& joiner, const wire::JoinGame& request);

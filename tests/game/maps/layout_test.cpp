@@ -217,6 +217,23 @@ protected:
         return std::nullopt;
     }
 
+    /// The rounds at which a stretch stalled, wherever the players hold out with every door open, and where
+    /// its zombies then wandered; empty if every round ended.
+    std::string stalls_holding_out(const Stretch& stretch) {
+        std::string stalled;
+        for (const Vec2 camp : rooms(all_open)) {
+            if (const auto round = stalled_round(camp, stretch)) {
+                stalled +=
+                    fmt::format("\nat {},{} in round {} the zombies wander at", camp.x, camp.y, *round);
+                for (const obj_zombie& zombie : each<obj_zombie>()) {
+                    if (zombie.type != ZombieKind::tank)  // It does not hold up a round.
+                        stalled += fmt::format(" {},{}", round_even(zombie.x), round_even(zombie.y));
+                }
+            }
+        }
+        return stalled;
+    }
+
     std::optional<Survey> survey;
     int home = 0;
 };
@@ -319,27 +336,20 @@ TEST_P(Layout, NoOrderOfDoorsLeavesATrapOrASafeSpot) {
 // In a game with friends no zombie rots away at the end of a round: each must come in the end to where the
 // players can shoot it, wherever they hold out together. Stragglers are brought back to an unseen spawn point
 // on their floor, so each floor needs one from which zombies walk to them, or a way for every kind up or down
-// to it.
-TEST_P(Layout, WithEveryDoorOpenARoundEndsWhereverThePlayersHoldOut) {
-    constexpr Stretch stretches[] = {
-        {10, 6, 12000},  // The common zombies at their full speeds, up to the doctor's round, the fastest.
-        {26, 1, 24000},  // All jumping heads, which climb only a step of one cell.
-        {33, 1, 24000},  // Every kind, with mummies, SWAT and fat zombies slower than the common ones.
-    };
-    std::string stalled;
-    for (const Vec2 camp : rooms(all_open)) {
-        for (const Stretch& stretch : stretches) {
-            if (const auto round = stalled_round(camp, stretch)) {
-                stalled +=
-                    fmt::format("\nat {},{} in round {} the zombies wander at", camp.x, camp.y, *round);
-                for (const obj_zombie& zombie : each<obj_zombie>()) {
-                    if (zombie.type != ZombieKind::tank)  // It does not hold up a round.
-                        stalled += fmt::format(" {},{}", round_even(zombie.x), round_even(zombie.y));
-                }
-            }
-        }
-    }
-    EXPECT_EQ(stalled, "");
+// to it. Each stretch of rounds is a test of its own, so that a slow machine spreads them over its cores.
+TEST_P(Layout, WithEveryDoorOpenTheCommonZombiesEndARoundWhereverThePlayersHoldOut) {
+    // At their full speeds, up to the doctor's round, the fastest.
+    EXPECT_EQ(stalls_holding_out({10, 6, 12000}), "");
+}
+
+TEST_P(Layout, WithEveryDoorOpenJumpingHeadsEndARoundWhereverThePlayersHoldOut) {
+    // They climb only a step of one cell.
+    EXPECT_EQ(stalls_holding_out({26, 1, 24000}), "");
+}
+
+TEST_P(Layout, WithEveryDoorOpenEveryKindEndsARoundWhereverThePlayersHoldOut) {
+    // With mummies, SWAT and fat zombies slower than the common ones.
+    EXPECT_EQ(stalls_holding_out({33, 1, 24000}), "");
 }
 
 TEST_P(Layout, TheAutopilotGetsThroughRoundTwentyAloneAndWithThreeBotsWithEverybodyInTheMap) {

@@ -269,6 +269,21 @@ TEST_F(BrokenLinks, AJoinerWhoseLinkResetsDialsAgainAndPlaysOn) {
     EXPECT_TRUE(ann_sees_the_zombies());
 }
 
+/// The host gives Ann up while her link stalls, and a newcomer takes her slot before it carries again: her
+/// game must not play on where nobody sees her.
+TEST_F(BrokenLinks, AJoinerWhoseSlotWasGivenToANewcomerIsToldOnHerReturn) {
+    ann_link->stall(1h);  // However slowly the frames run.
+    ASSERT_TRUE(until_shown(*host, "Ann disconnected!", 25 * 30));
+    Peer& eve = join("Eve");
+    ASSERT_TRUE(until(
+        eve, [] { return global().mp_id == 2 && in_room(map_test); }, 5 * 30));
+    EXPECT_FALSE(ann->sees(dialog_open));
+    ann_link->stall(0ms);
+    EXPECT_TRUE(until_shown(*ann, "(Error: CN138)", 3 * 30)) << testing::PrintToString(ann->texts());
+    EXPECT_EQ(host->slot(2).name, "Eve");
+    EXPECT_FALSE(eve.sees(dialog_open));
+}
+
 TEST_F(BrokenLinks, AJoinerWhoseLinkStaysDownGivesUpWhenTheLadderEnds) {
     ann_link->reset(1h);  // However slowly the frames run.
     step(25 * 30);
@@ -388,13 +403,27 @@ TEST_F(Sessions, TheRelayChecksThePasswordAndCarriesAGame) {
     expect_ends_with(*bob, "Host ended the game", room_main_menu);
 }
 
-TEST_F(Sessions, AHostGivesUpARelayThatStopsAnswering) {
+/// The relay has gone: the host calls it again and again, then gives up.
+TEST_F(Sessions, AHostGivesUpARelayThatIsGone) {
     start_relay();
     open_game();
     step(700);
     EXPECT_FALSE(host->sees(dialog_open));
     relay.reset();
     expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
+}
+
+/// The link stays open, but nothing comes back: only the unanswered pings tell.
+TEST_F(Sessions, AHostGivesUpARelayThatStopsAnswering) {
+    start_relay();
+    FaultyLink link(net.tcp_port);
+    net.tcp_port = static_cast<std::uint16_t>(link.port());
+    open_game();
+    step(200);
+    EXPECT_FALSE(host->sees(dialog_open));
+    link.stall(1h);  // However slowly the frames run.
+    expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
+    EXPECT_EQ(link.connections(), 1);
 }
 
 TEST_F(Sessions, AHostGivesUpARelayThatNeverLetsItIn) {
