@@ -590,8 +590,8 @@ TEST_P(Links, SlowLinksKeepEveryoneTogether) {
     wait_until_together("slow links", Clock::now(), room_for_load);
 }
 
-/// On a LAN a closed link means that the game behind it has gone, so the joiner is told and the others see
-/// him leave. Through the relay he dials again and plays on.
+/// On a LAN the host takes a closed link as a leave, so a joiner whose link resets has lost his slot: his
+/// game tells him so at once, and the others see him leave. Through the relay he dials again and plays on.
 TEST_P(Links, AJoinerWhoseLinkResetsIsTakenBackOrTold) {
     gather_and_play();
     PlayerProcess& bob = *std::next(players.begin());
@@ -600,7 +600,9 @@ TEST_P(Links, AJoinerWhoseLinkResetsIsTakenBackOrTold) {
     if (!online()) {
         wait_until_told(bob, "Lost connection to server", room_for_load);
         bob.away = true;
-        wait_until_all_show("Bob disconnected!");
+        wait_for_all(
+            "the leave", [](PlayerProcess& player) { return player.shows("Bob disconnected!"); },
+            room_for_load);
         wait_until_together("reset on a LAN", since, room_for_load);
         return;
     }
@@ -608,6 +610,45 @@ TEST_P(Links, AJoinerWhoseLinkResetsIsTakenBackOrTold) {
     wait_until_together("reset", since, 3 * 30 + room_for_load);
     for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Bob disconnected!")) << player.name;
     EXPECT_FALSE(bob.shows("Lost connection to server"));
+}
+
+/// Longer than a joiner's game waits before it dials anew, shorter than the host waits for him. His game's
+/// old link, given up, brings what it held once it carries again; the new one has to take over from it.
+TEST_P(Links, AJoinerWhoseLinkStallsUntilHisGameDialsAnewPlaysOnWithEveryone) {
+    gather_and_play();
+    PlayerProcess& bob = *std::next(players.begin());
+    FaultyLink& link = link_of(bob);
+    const auto together_again = [&](std::string_view fault, Clock::time_point lifted) {
+        wait_for_all(
+            "everyone plays together and agrees",
+            [&](PlayerProcess& player) {
+                return player.count("obj_ghost_player") == 3 && !player.shows("Trying to reconnect") &&
+                       agrees_with_host(player);
+            },
+            room_for_load);
+        record_recovery(fault, lifted);
+        for (PlayerProcess& player : present())
+            EXPECT_FALSE(player.shows("Bob disconnected!")) << player.name;
+    };
+
+    // By the clock.
+    constexpr auto stall = 17s;
+    link.stall(stall);
+    const auto lifted = Clock::now() + stall;
+    wait_until(
+        "the stall's end", [&] { return Clock::now() >= lifted; }, 2 * stall.count() * 30);
+    together_again("17 s stall", lifted);
+    take_pictures("stalled");
+
+    // Until his game has dialled anew, and two seconds more.
+    const int dialled = link.connections();
+    link.stall(1min);
+    wait_until(
+        "Bob's game dials anew", [&] { return link.connections() > dialled; }, 2 * stall.count() * 30);
+    pass(2 * 30);
+    link.stall(0s);
+    together_again("stall until a new link", Clock::now());
+    take_pictures("relinked");
 }
 
 class RelayLinks : public Links {};
@@ -618,6 +659,25 @@ TEST_P(RelayLinks, FiveRoundsOverSlowLinks) {
     slow_every_link();
     play_until_round(6);
     wait_until_together("five rounds", Clock::now(), room_for_load);
+}
+
+/// The one whose link broke is shielded while his zombies are replaced; the others play on as before.
+TEST_P(RelayLinks, AJoinerWhoDialsAgainShieldsNobodyElse) {
+    gather_and_play();
+    PlayerProcess& bob = *std::next(players.begin());
+    PlayerProcess& cyd = *std::next(players.begin(), 2);
+    tell_all(fmt::format("autopilot off\nmove obj_player {}", players.front().place_of("obj_player")));
+    const auto bitten = [&] {
+        return std::ranges::count(cyd.run("sounds"), std::string_view("snd_zombie_bite")) > 0;
+    };
+    wait_until("Cyd is bitten", bitten, 2 * minute);
+
+    link_of(bob).reset(1s);
+    wait_until_told(bob, "Trying to reconnect", room_for_load);
+    wait_until(
+        "Bob is back", [&] { return !bob.shows("Trying to reconnect"); }, 3 * 30 + room_for_load);
+    cyd.run("sounds");
+    wait_until("Cyd is bitten while Bob is shielded", bitten, 3 * 30);
 }
 
 /// What the host's zombies did while Bob's link was down reaches him once he is back: a tank that died

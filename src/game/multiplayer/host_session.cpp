@@ -124,7 +124,9 @@ void obj_mp_server::hear_lan_guest(const NetEvent& event) {
     if (!packet) return;
 
     const LanGuests::Verdict verdict = guests.check(event.socket, packet->message);
-    if (verdict == LanGuests::Verdict::genuine) dispatch(*packet);
+    if (verdict == LanGuests::Verdict::taken_over) tell_map_to(guests.name_at(event.socket));
+    if (verdict == LanGuests::Verdict::genuine || verdict == LanGuests::Verdict::taken_over)
+        dispatch(*packet);
     if (verdict == LanGuests::Verdict::name_taken) {
         // To the newcomer alone: the name's owner would take it as being dropped.
         const std::string& name = std::get<wire::JoinRequest>(packet->message).name;
@@ -132,12 +134,20 @@ void obj_mp_server::hear_lan_guest(const NetEvent& event) {
     }
 }
 
-/// A joiner's game that closes its link has ended, or has given up on us: he has left.
+/// A joiner's game that closes its link has ended, or has given up on us: he has left, unless his game has
+/// dialled anew already.
 void obj_mp_server::see_guest_off(SocketId socket) {
     const std::string name = guests.name_at(socket);
-    guests.remove(socket);
+    if (guests.see_off(socket)) return tell_map_to(name);
     if (name.empty()) return;
     if (const auto slot = joiner_slot_of(name)) take(wire::PlayerLeave{*slot});
+}
+
+/// What was said on a joiner's old connection while it stalled did not reach him: he is told the map anew,
+/// as a late joiner is.
+void obj_mp_server::tell_map_to(const std::string& name) {
+    const auto slot = joiner_slot_of(name);
+    if (slot && in_rooms(Rooms::game)) take(wire::WorldRequest{*slot});
 }
 
 void obj_mp_server::connect_to_relay() {

@@ -47,6 +47,7 @@ private:
     void hear_relay_link(const NetEvent& event);
     void hear_lan_guest(const NetEvent& event);
     void see_guest_off(SocketId socket);
+    void tell_map_to(const std::string& name);
     void connect_to_relay();
     void give_relay_another_try();
     void lose_relay();

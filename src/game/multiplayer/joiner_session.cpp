@@ -82,7 +82,11 @@ void obj_mp_client::on_connected() {
     dialling = false;
     relinking = false;
     if (!std::exchange(was_connected, true)) warn_of_bad_connections();
-    if (!online()) check_connection = false;
+    // A LAN host tells the map anew to a connection that takes over from another.
+    if (!online()) {
+        check_connection = false;
+        behind_the_game = false;
+    }
     info_sent = false;
     heartbeat.set(scaled_frames(retry_period));
     asking.set(1);
@@ -97,9 +101,10 @@ void obj_mp_client::on_connect_failed() {
     end_with("Error - can not connect to server!!");
 }
 
-/// A LAN host's game closes the link only when it ends. The relay's link breaks as a router restarts or a
-/// network changes: it is dialled again at once, and again, for as long as the time-out ladder would wait
-/// for a silent host. The slot is kept meanwhile, since the host hears nothing either.
+/// A LAN host takes a closed link as a leave, so whether its game has ended or the link has broken, there is
+/// no slot to dial back to. The relay's link breaks as a router restarts or a network changes: it is dialled
+/// again at once, and again, for as long as the time-out ladder would wait for a silent host. The slot is
+/// kept meanwhile, since the host hears nothing either.
 void obj_mp_client::on_link_broken() {
     if (ending()) return;
     if (!online()) return end_with(lost_link);
@@ -151,6 +156,7 @@ void obj_mp_client::watch_silence() {
     server_timeout = 0;
     connection_errors += scaled_frames(1);
     if (check_connection && !relinking) {
+        // What the host says down the old link is lost with it.
         link.close();
         behind_the_game = true;
         redialling.set(redial_rest);

@@ -1,6 +1,7 @@
 #include "game/multiplayer/lan_guests.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/frame_time.hpp"
 #include "game/multiplayer/roster_records.hpp"
@@ -40,26 +41,50 @@ void LanGuests::remove_player(std::string_view name) {
     if (guest != guests.end()) remove(guest->socket);
 }
 
-bool LanGuests::free_name(std::string_view name) {
-    const auto holder = std::ranges::find(guests, name, &Guest::name);
-    if (holder != guests.end() && holder->silence < scaled_frames(silent_after)) return false;
-    remove_player(name);
+bool LanGuests::see_off(SocketId socket) {
+    const std::string name = name_at(socket);
+    remove(socket);
+    if (name.empty()) return false;
+    const auto heir = std::ranges::find(guests, name, &Guest::claimed);
+    if (heir == guests.end() || !heir->name.empty()) {
+        std::erase(closed_names, name);
+        if (std::ssize(closed_names) == most_connections) closed_names.erase(closed_names.begin());
+        closed_names.push_back(name);
+        return false;
+    }
+    heir->name = std::exchange(heir->claimed, {});
     return true;
+}
+
+LanGuests::Holder LanGuests::free_name(std::string_view name) {
+    const auto holder = std::ranges::find(guests, name, &Guest::name);
+    if (holder == guests.end()) return Holder::none;
+    if (holder->silence < scaled_frames(silent_after)) return Holder::speaking;
+    remove_player(name);
+    return Holder::silent;
 }
 
 LanGuests::Verdict LanGuests::check(SocketId socket, const wire::Message& message) {
     const std::string_view name = name_given_in(message);
     if (!guest_at(socket) || name == wire::free_slot_name) return Verdict::forged;
 
+    bool taken_over = false;
     if (!name.empty() && guest_at(socket)->name.empty()) {
-        if (!free_name(name))
-            return std::holds_alternative<wire::JoinRequest>(message) ? Verdict::name_taken : Verdict::forged;
+        const Holder holder = free_name(name);
+        if (holder == Holder::speaking) {
+            if (std::holds_alternative<wire::JoinRequest>(message)) return Verdict::name_taken;
+            guest_at(socket)->claimed = name;
+            return Verdict::forged;
+        }
+        taken_over = holder == Holder::silent || std::erase(closed_names, name) > 0;
         guest_at(socket)->name = name;
+        guest_at(socket)->claimed.clear();
     }
     Guest& guest = *guest_at(socket);
     guest.silence = 0;
     const wire::Identity sender{.slot = joiner_slot_of(guest.name).value_or(0), .name = guest.name};
-    return wire::acts_only_for(sender, message) ? Verdict::genuine : Verdict::forged;
+    if (!wire::acts_only_for(sender, message)) return Verdict::forged;
+    return taken_over ? Verdict::taken_over : Verdict::genuine;
 }
 
 void LanGuests::count_silence() {

@@ -19,6 +19,7 @@ public:
         genuine,
         forged,      ///< It acts for another player.
         name_taken,  ///< It asks to join under the name of a player who is still there.
+        taken_over,  ///< Genuine, and it is a player's new connection in place of an old one.
     };
 
     void add(SocketId socket) { guests.push_back({.socket = socket}); }
@@ -30,7 +31,14 @@ public:
     void remove(SocketId socket);
     void remove_player(std::string_view name);
 
+    /// Forgets a connection that has closed. Its player's name goes to a newer connection that has asked for
+    /// it, if there is one; false if the player has none.
+    bool see_off(SocketId socket);
+
     /// Judges a message by who has sent it. A connection's first join request or heartbeat names its player.
+    /// A heartbeat that names a player whose connection still speaks is refused, but its connection takes the
+    /// name once that one closes: a joiner's game that has dialled anew through a stalled link is heard on
+    /// its old connection until the old one's close comes through.
     Verdict check(SocketId socket, const wire::Message& message);
 
     /// Lets a frame pass.
@@ -41,16 +49,21 @@ public:
 private:
     struct Guest {
         SocketId socket = SocketId::none;
-        std::string name;  ///< Empty until it has given one.
-        int silence = 0;   ///< Frames since its last packet.
+        std::string name;     ///< Empty until it has given one.
+        std::string claimed;  ///< A name that was refused it while another connection held it.
+        int silence = 0;      ///< Frames since its last packet.
     };
 
     Guest* guest_at(SocketId socket);
 
-    /// Takes the name away from a connection that has gone silent. False if it is still in use.
-    bool free_name(std::string_view name);
+    enum class Holder { none, silent, speaking };
+    /// Takes the name away from a connection that has gone silent, unless it still speaks.
+    Holder free_name(std::string_view name);
 
     std::vector<Guest> guests;
+    /// Of the last connections that closed with no newer one to take over: a connection that takes such a
+    /// name later still takes over.
+    std::vector<std::string> closed_names;
 };
 
 }  // namespace vyx

@@ -84,14 +84,15 @@ void take(const wire::PlayerRevive& news) {
 }
 
 // While someone joins, the other joiners are shielded: their zombies are about to be replaced.
-
 void take(const wire::GameRunning& /*news*/) {
     start_timed_power_up(PowerUp::shield);
 }
 
+/// The one who asked, a late joiner or one whose link broke, is shielded while his zombies come anew. Nobody
+/// else is: a link that breaks in play is no reason for them to stop being bitten.
 void take(const wire::WorldAnswer& world) {
-    start_timed_power_up(PowerUp::shield);
     if (!is_own(world.slot)) return;
+    start_timed_power_up(PowerUp::shield);
     forget_ghost_zombies();
     if (!world.key_exists) destroy_all<obj_key>();
     if (obj_fridge* fridge = map_fridge()) fridge->move_to({1.0 * world.fridge_x, 1.0 * world.fridge_y});

@@ -30,6 +30,7 @@ int version_number() {
 
 void LinkedSession::open_link() {
     link = network().connect(target.address, net_settings().tcp_port);
+    forget_pings();
 }
 
 wire::Bytes LinkedSession::packet_of(wire::MessageRef message) const {
@@ -77,7 +78,6 @@ void LinkedSession::hear_relay(const wire::Message& message) {
 
     if (const auto* assigned = std::get_if<wire::SocketAssigned>(&message)) {
         mp_socket = assigned->socket_id;
-        forget_pings();
         on_socket_assigned();
     } else if (std::holds_alternative<wire::RelayPong>(message)) {
         count_ping = false;
@@ -119,8 +119,8 @@ void LinkedSession::take_ping_answer() {
     forget_pings();
 }
 
-/// The pings that went down a link that has since been built anew are never answered, though the relay has
-/// just spoken on the new one.
+/// Also as a link is built anew: the pings that went down the one given up are never answered, and say
+/// nothing of the new one.
 void LinkedSession::forget_pings() {
     count_ping = false;
     ping = ping_errors = 0;

@@ -217,11 +217,10 @@ TEST_F(Sessions, ALanJoinerWhoseGameIsKilledLeavesAtOnce) {
     EXPECT_FALSE(bob->sees(dialog_open));
 }
 
-/// Ann reaches the relay through a link of her own, which the test breaks.
-class BrokenLinks : public Sessions {
+/// Ann reaches the host or the relay through a link of her own, which the test breaks.
+class AnnBehindALink : public Sessions {
 protected:
-    void SetUp() override {
-        start_relay();
+    void gather_and_play() {
         ann_link = std::make_unique<FaultyLink>(net.tcp_port);
         open_game();
         const std::uint16_t relay_port = net.tcp_port;
@@ -235,6 +234,14 @@ protected:
     }
 
     std::unique_ptr<FaultyLink> ann_link;
+};
+
+class BrokenLinks : public AnnBehindALink {
+protected:
+    void SetUp() override {
+        start_relay();
+        gather_and_play();
+    }
 };
 
 TEST_F(BrokenLinks, AJoinerWhoseLinkResetsDialsAgainAndPlaysOn) {
@@ -428,6 +435,40 @@ TEST_F(Sessions, ASlotMovesToANewConnectionOnceTheOldOneIsSilent) {
     announce(wire::ReadyToggle{2, true});
     EXPECT_TRUE(until(*bob, [] { return roster()[2].ready; }));
 }
+
+/// Ann's game has dialled the LAN host anew while her old link stalled, and the old link's close comes
+/// through only now: just after her new link's first heartbeat, or just before it.
+class LanRelinks : public AnnBehindALink, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { gather_and_play(); }
+};
+
+TEST_P(LanRelinks, TheNewLinkTakesTheSlotOverAndIsToldTheMap) {
+    const bool heartbeat_first = GetParam();
+    ann->frozen = true;
+    host->game();
+    auto& relinked = create<LateLink>();
+    relinked.socket = raw_connection();
+    const auto beat = [&] { send_raw(relinked.socket, wire::Heartbeat{"Ann", false}); };
+
+    if (heartbeat_first) beat();
+    ann_link->reset();
+    step(3);
+    if (!heartbeat_first) beat();
+    EXPECT_TRUE(until(
+        [&] {
+            const auto* world = relinked.last<wire::WorldAnswer>();
+            return world && world->slot.value == 2;
+        },
+        10));
+    step(40);
+    EXPECT_EQ(host->slot(2).name, "Ann");
+    EXPECT_FALSE(bob->shows("Ann disconnected!"));
+    EXPECT_EQ(bob->count<obj_ghost_player>(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanRelinks, testing::Bool(),
+                         [](const auto& order) { return order.param ? "HeartbeatFirst" : "CloseFirst"; });
 
 TEST_F(Sessions, TheRelayChecksThePasswordAndCarriesAGame) {
     start_relay();
