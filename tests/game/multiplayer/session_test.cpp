@@ -38,6 +38,17 @@ protected:
         return {.name = std::move(name), .version = std::string(mp_version)};
     }
 
+    /// Ann joins the open game through that port, Bob straight, and the host starts the map.
+    void gather_with_ann_through(std::uint16_t ann_port) {
+        const std::uint16_t game_port = std::exchange(net.tcp_port, ann_port);
+        ann = &join("Ann");
+        net.tcp_port = game_port;
+        ASSERT_TRUE(until(*ann, [] { return global().mp_id == 2; }));
+        bob = &join("Bob");
+        ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
+        start_map();
+    }
+
     /// The zombies' slots, as that machine knows them.
     template <class Zombie>
     static std::multiset<int> slots_on(Peer& peer) {
@@ -223,14 +234,7 @@ protected:
     void gather_and_play() {
         ann_link = std::make_unique<FaultyLink>(net.tcp_port);
         open_game();
-        const std::uint16_t relay_port = net.tcp_port;
-        net.tcp_port = static_cast<std::uint16_t>(ann_link->port());
-        ann = &join("Ann");
-        net.tcp_port = relay_port;
-        ASSERT_TRUE(until(*ann, [] { return global().mp_id == 2; }));
-        bob = &join("Bob");
-        ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
-        start_map();
+        gather_with_ann_through(static_cast<std::uint16_t>(ann_link->port()));
     }
 
     std::unique_ptr<FaultyLink> ann_link;
@@ -318,16 +322,10 @@ TEST_F(Sessions, AJoinerWhoseLinkStallsAsHisPingLeavesPlaysOnOnceHisGameCallsAga
     open_game();
     host->game();
     auto& trap = create<PingTrap>();
-    const std::uint16_t relay_port = net.tcp_port;
-    trap.relay_port = relay_port;
-    net.tcp_port = free_port();
-    trap.listener = network().listen(net.tcp_port, 4);
-    ann = &join("Ann");
-    net.tcp_port = relay_port;
-    ASSERT_TRUE(until(*ann, [] { return global().mp_id == 2; }));
-    bob = &join("Bob");
-    ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
-    start_map();
+    trap.relay_port = net.tcp_port;
+    const std::uint16_t trap_port = free_port();
+    trap.listener = network().listen(trap_port, 4);
+    gather_with_ann_through(trap_port);
 
     const Vec2 spot = host->player().position();
     obj_zombie& doomed = dummy(spot, 50);
