@@ -32,7 +32,8 @@ def checked_sources(root, build):
 
 def tidy_configs(root):
     """Every .clang-tidy that a checked file can be read under, the checkout's own and its folders'."""
-    return [root / ".clang-tidy"] + sorted(config for folder in CHECKED for config in (root / folder).rglob(".clang-tidy"))
+    below = (config for folder in CHECKED for config in (root / folder).rglob(".clang-tidy"))
+    return [root / ".clang-tidy"] + sorted(below)
 
 
 def preprocessing(command):
