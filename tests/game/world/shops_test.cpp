@@ -69,6 +69,21 @@ TEST_F(Shops, EveryWallWeaponSellsAtItsPrice) {
     EXPECT_EQ(spent_by_using(2000), 0) << "nobody needs a second chainsaw";
 }
 
+TEST_F(Shops, TheChainsawIsNotOfferedWhileEitherSawIsHeld) {
+    start_arena();
+    settle();
+    const std::pair<WeaponCode, bool> cases[] = {{uzi, true}, {chainsaw, false}, {upgraded(chainsaw), false}};
+    for (const auto& [held, offered] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", weapon_info(held.base()).name, held.upgraded() ? ", upgraded" : ""));
+        gun().slot2 = held;
+        scr_change_weapon_slot2(gun());
+        hang("obj_pickup_chainsaw");
+        step(8);
+        EXPECT_EQ(shows("250$#E- for Bloodbath"), offered);
+        EXPECT_EQ(spent_by_using(2000), offered ? 250 : 0);
+    }
+}
+
 TEST_F(Shops, AWeaponGoesToTheSlotThatSuitsIt) {
     struct Case {
         WeaponCode slot1, slot2;
