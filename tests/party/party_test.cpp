@@ -434,9 +434,11 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
 class OverTheInternet : public Party {
 protected:
     /// The host's link resets and refuses it for three seconds. The host calls again every second, and its
-    /// joiners hear from it again on its next call after the refusal: a joiner who was sent away would stay
-    /// away.
+    /// joiners hear from it again on its next call after the refusal, or, when the relay did not see the
+    /// reset, on its next call once the old connection has been silent for the relay's eight seconds: a
+    /// joiner who was sent away would stay away.
     void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault) {
+        const bool relay_saw_it = ends == FaultyLink::Ends::both;
         PlayerProcess& ann = host("Ann");
         PlayerProcess& bob = join("Bob");
         join("Cyd");
@@ -446,29 +448,27 @@ protected:
 
         play_by_the_clock(true);
         link.reset(3s, ends);
+        // Said while it is away, this must reach everyone once it is back.
+        ann.run("autopilot off\nkey tap T");
+        type(ann, "back");
         bool sent_away = false;
         const Recovery recovery = time_until(
-            "everyone plays together again",
+            "everyone plays together again and has heard the host",
             [&] {
                 sent_away = sent_away || std::ranges::any_of(present(), [](PlayerProcess& player) {
                                 return player.shows("Disconnected from server");
                             });
-                return link.connections() == 2 && link.open_connections() == 1 &&
+                return (relay_saw_it ? link.connections() == 2 : link.connections() >= 2) &&
+                       link.open_connections() == 1 &&
                        std::ranges::all_of(present(), [&](PlayerProcess& player) {
-                           return !player.shows("Lost connection to Host") && agrees_with_host(player);
+                           return player.shows("Ann: back") && !player.shows("Lost connection to Host") &&
+                                  agrees_with_host(player);
                        });
             },
-            3 * 30 + 2 * 30);
+            (relay_saw_it ? 3 : 8) * 30 + 2 * 30);
         report(fmt::format("back together after {}", fault), recovery);
         take_pictures("back");
         EXPECT_FALSE(sent_away);
-
-        ann.run("autopilot off\nkey tap T");
-        type(ann, "back");
-        wait_for_all(
-            "the host's word after its return",
-            [&](PlayerProcess& player) { return player.shows("Ann: back") && !player.shows("Disconnected"); },
-            2 * 30);
         play_by_the_clock(false);
         chat(bob, "welcome back");
         wait_until_all_see_each_other();

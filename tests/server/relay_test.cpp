@@ -1,6 +1,7 @@
 #include "server/relay/relay.hpp"
 
 #include <deque>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,8 @@ protected:
         cy.expect<Roster>();
     }
 
-    Relay relay{{.port = 0}};
+    static constexpr auto takeover = 2s;
+    Relay relay{{.port = 0, .patience = {.host_takeover = takeover}}};
     Peer host{relay.port()};
     Peer bo{relay.port()};
     Peer cy{relay.port()};
@@ -129,8 +131,9 @@ TEST_F(RelayedGame, AJoinersNameReconnectsButTheHostsIsRefused) {
     EXPECT_EQ(host.expect<ChatLine>().text, "Bo:|> Still here.");
 }
 
-/// A router's restart that only the host's side noticed leaves its old connection looking alive here.
-TEST_F(RelayedGame, ItsOwnHostTakesItsGameOverFromALinkThatStillLooksAlive) {
+/// A router's restart that only the host's side noticed leaves its old connection looking alive here. Its
+/// joiners know all that a call proves, so the call takes the game over only from a connection fallen silent.
+TEST_F(RelayedGame, ItsOwnHostTakesItsGameOverFromALinkThatHasFallenSilent) {
     const auto registering = [&](const RegisterGame& request) {
         Peer& peer = callers.emplace_back(relay.port());
         peer.header = host.header;
@@ -146,8 +149,12 @@ TEST_F(RelayedGame, ItsOwnHostTakesItsGameOverFromALinkThatStillLooksAlive) {
         EXPECT_FALSE(registering(other));
         EXPECT_EQ(callers.back().refusal, "That server name is already in use!");
     }
+    ASSERT_TRUE(host.nothing_else_came());  // It speaks, as a live host does every few seconds.
+    EXPECT_FALSE(registering(own)) << "a joiner who knows the game's password took it from its host";
+    EXPECT_EQ(callers.back().refusal, "That server name is already in use!");
     EXPECT_TRUE(host.nothing_else_came());
 
+    std::this_thread::sleep_for(takeover + 200ms);
     ASSERT_TRUE(registering(own));
     Peer& back = callers.back();
     EXPECT_EQ(host.expect<PeerRefused>().reason, "That server name is already in use!");

@@ -166,6 +166,7 @@ void obj_mp_server::give_relay_another_try() {
 
 /// The game plays on, and the relay keeps it and its joiners for us while we call again under its name.
 void obj_mp_server::lose_relay() {
+    if (std::exchange(calling_back, false)) return miss_relay();
     if (ending() || check_connection) return;
     link.close();
     check_connection = true;
@@ -184,6 +185,13 @@ void obj_mp_server::miss_relay() {
     dialling.set(scaled_frames(return_redial_rest));
 }
 
+/// Calling back, the game's old connection may still stand at the relay, which then keeps the game for it a
+/// few seconds more: another call may go through.
+void obj_mp_server::on_refused(const std::string& reason) {
+    if (std::exchange(calling_back, false)) return miss_relay();
+    end_with(reason);
+}
+
 void obj_mp_server::keep_for_relay(wire::Bytes packet) {
     if (unsent_bytes + packet.size() > most_unsent_bytes) return;
     unsent_bytes += packet.size();
@@ -197,16 +205,29 @@ void obj_mp_server::give_up_relay() {
 }
 
 void obj_mp_server::on_socket_assigned() {
-    if (!std::exchange(check_connection, false)) return;
+    if (!check_connection) return;
     relay_wait.cancel();
-    relay_return.cancel();
     const std::string listed_name = listed_name_of(target.name);
-    send(wire::RegisterGame{.socket_id = mp_socket,
-                            .session = listed_name,
-                            .password = relay_password(),
-                            .name = global().rank_name,
-                            .version = std::string(mp_version)});
+    network().send(link.id(), packet_of(wire::RegisterGame{.socket_id = mp_socket,
+                                                           .session = listed_name,
+                                                           .password = relay_password(),
+                                                           .name = global().rank_name,
+                                                           .version = std::string(mp_version)}));
     target.name = listed_name;
+    if (!returning_to_relay()) return take_seat_again();
+    // The relay answers in turn: a refusal of the call comes before the answer to this ping, and closes.
+    calling_back = true;
+    network().send(link.id(), packet_of(relay_ping()));
+}
+
+void obj_mp_server::on_ping_answer() {
+    if (std::exchange(calling_back, false)) take_seat_again();
+}
+
+/// What was said while the link was down goes out first.
+void obj_mp_server::take_seat_again() {
+    check_connection = false;
+    relay_return.cancel();
     for (const wire::Bytes& packet : std::exchange(unsent, {})) network().send(link.id(), packet);
     unsent_bytes = 0;
     ping_relay_in(scaled_frames(first_ping));

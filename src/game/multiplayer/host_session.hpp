@@ -43,6 +43,9 @@ private:
     void run() override;
     void say_goodbye() override;
     void on_socket_assigned() override;
+    void on_refused(const std::string& reason) override;
+    void on_ping_answer() override;
+    void take_seat_again();
 
     void hear_relay_link(const NetEvent& event);
     void hear_lan_guest(const NetEvent& event);
@@ -89,6 +92,8 @@ private:
     Socket listener;
     LanGuests guests;
     double connection_errors = 0;  ///< Tries at reaching the relay.
+    /// Has called the relay back under the game's name, and has not yet heard that it took the call.
+    bool calling_back = false;
     /// What the game said while its link to the relay was broken, for the joiners once it is back.
     std::vector<wire::Bytes> unsent;
     std::size_t unsent_bytes = 0;

@@ -83,21 +83,26 @@ void LinkedSession::hear_relay(const wire::Message& message) {
         count_ping = false;
     } else if (for_us(std::get_if<wire::PingAnswer>(&message))) {
         take_ping_answer();
+        on_ping_answer();
     } else if (for_us(std::get_if<wire::PeerDropped>(&message))) {
         end_with(role == Role::host ? "Disconnected from server.#(Error: SN46)"
                                     : "Disconnected from server.");
     } else if (for_us(std::get_if<wire::PeerOutdated>(&message))) {
         end_with("Please update your game!");
     } else if (const auto* refusal = std::get_if<wire::PeerRefused>(&message); for_us(refusal)) {
-        end_with(refusal->reason);
+        on_refused(refusal->reason);
     }
+}
+
+wire::RelayPing LinkedSession::relay_ping() const {
+    return {wire::reduced(global().rank_name), mp_socket, version_number()};
 }
 
 void LinkedSession::ping_relay() {
     if (!online()) return;
     pinging.set(scaled_frames(ping_period));
     if (ending() || check_connection) return;
-    send(wire::RelayPing{wire::reduced(global().rank_name), mp_socket, version_number()});
+    send(relay_ping());
     count_ping = true;
     ping = 0;
     ++ping_errors;

@@ -38,6 +38,12 @@ protected:
     /// The relay has given this connection `mp_socket`.
     virtual void on_socket_assigned() = 0;
 
+    /// The relay has turned this connection away, saying why.
+    virtual void on_refused(const std::string& reason) { end_with(reason); }
+
+    /// The relay has answered one of this session's pings.
+    virtual void on_ping_answer() {}
+
     /// Acts on a message that has passed every test, after its route has.
     virtual void receive(const wire::Message& message) = 0;
 
@@ -56,6 +62,7 @@ protected:
 
     /// The password as the relay is told it.
     std::string relay_password() const;
+    wire::RelayPing relay_ping() const;
 
     void ping_relay_in(double frames) { pinging.set(frames); }
 

@@ -122,14 +122,18 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
 }
 
 /// Only the game's own host, by its name and password. Its old connection may still look alive here when
-/// only the host's side saw the link break, as after a router's restart: the new one takes over, and the old
-/// one is told, in case a second copy of the host's game is still behind it.
+/// only the host's side saw the link break, as after a router's restart: once that has been silent for a
+/// while, the new one takes over, and the old one is told, in case a second copy of the host's game is still
+/// behind it. Until then the host's game calls again.
 void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
     const bool may_try =
         !game.host_said_goodbye && request.name == game.host_name && password_guesses_.admits(host.client);
     const bool password_right = request.password == game.password;
     if (may_try && password_right) password_guesses_.forgive(host.client);
-    if (!may_try || !password_right || request.version != game.listing.version)
+    const bool host_still_heard =
+        game.present_host &&
+        game.present_host->deadline - patience_.silence + patience_.host_takeover > Clock::now();
+    if (!may_try || !password_right || request.version != game.listing.version || host_still_heard)
         return refuse(host, "That server name is already in use!");
     if (Peer* const old_host = std::exchange(game.present_host, nullptr)) {
         old_host->game = nullptr;
