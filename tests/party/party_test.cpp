@@ -497,10 +497,11 @@ TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisRet
     const Recovery dropped = time_until(
         "the host drops Bob", [&] { return ann.shows("Bob disconnected!"); }, minute);
     link.stall(0s);
-    // His game calls the relay again and pings it, and hears the host's notice, all in its own time.
+    // His game calls the relay again and pings it, and hears the host's notice, all in its own time: within
+    // a heartbeat's 2 seconds of being in again, with room for a call that the ladder makes just then.
     const ClockPace pace(*this);
     const Recovery told = time_until(
-        "Bob is told", [&] { return bob.shows("(Error: CN138)"); }, 10 * 30);
+        "Bob is told", [&] { return bob.shows("(Error: CN138)"); }, 4 * 30);
     take_pictures("told");
     report("Bob is told after the stall", told);
     report("Bob is told after the fault",
