@@ -465,7 +465,7 @@ protected:
                                   agrees_with_host(player);
                        });
             },
-            (relay_saw_it ? 3 : 8) * 30 + 2 * 30);
+            (relay_saw_it ? 3 : 9) * 30 + 2 * 30);  // The host calls again every second.
         report(fmt::format("back together after {}", fault), recovery);
         take_pictures("back");
         EXPECT_FALSE(sent_away);
