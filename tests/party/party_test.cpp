@@ -433,18 +433,31 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
 /// One player's link to the relay breaks in play.
 class OverTheInternet : public Party {
 protected:
+    struct InRoundTwo {
+        PlayerProcess& ann;  ///< The host.
+        PlayerProcess& bob;
+    };
+
+    /// Ann hosts, Bob and Cyd join, and the three play into round 2.
+    InRoundTwo gather_into_round_two() {
+        PlayerProcess& ann = host("Ann");
+        PlayerProcess& bob = join("Bob");
+        join("Cyd");
+        start_game("ABANDONED HOSPITAL", "map_test");
+        play_until_round(2);
+        return {ann, bob};
+    }
+
     /// The host's link resets and refuses it for three seconds. The host calls again every second, and its
     /// joiners hear from it again on its next call after the refusal, or, when the relay did not see the
     /// reset, on its next call once the old connection has been silent for the relay's eight seconds: a
     /// joiner who was sent away would stay away.
     void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault) {
         const bool relay_saw_it = ends == FaultyLink::Ends::both;
-        PlayerProcess& ann = host("Ann");
-        PlayerProcess& bob = join("Bob");
-        join("Cyd");
+        const InRoundTwo game = gather_into_round_two();
+        PlayerProcess& ann = game.ann;
+        PlayerProcess& bob = game.bob;
         FaultyLink& link = link_of(ann);
-        start_game("ABANDONED HOSPITAL", "map_test");
-        play_until_round(2);
 
         play_by_the_clock(true);
         link.reset(3s, ends);
@@ -486,12 +499,10 @@ TEST_P(OverTheInternet, AHostWhoseRouterRestartsUnseenByTheRelayPlaysOnWithEvery
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {
-    PlayerProcess& ann = host("Ann");
-    PlayerProcess& bob = join("Bob");
-    join("Cyd");
+    const InRoundTwo game = gather_into_round_two();
+    PlayerProcess& ann = game.ann;
+    PlayerProcess& bob = game.bob;
     FaultyLink& link = link_of(bob);
-    start_game("ABANDONED HOSPITAL", "map_test");
-    play_until_round(2);
 
     link.stall(1min);
     const Recovery dropped = time_until(
