@@ -120,6 +120,9 @@ void obj_mp_client::on_socket_assigned() {
                         .password = relay_password(),
                         .name = global().rank_name});
     check_connection = false;
+    // From the lobby, the join request is the new link's first word: a heartbeat under a name that the host
+    // has dropped tells it of a game that played on unseen, and is answered that its slot is gone.
+    ask_to_join();
     // Whatever the host said meanwhile went nowhere: the map is told anew, as to a late joiner.
     if (in_rooms(Rooms::game) && std::exchange(behind_the_game, false))
         send(wire::WorldRequest{.slot = global().mp_id});
