@@ -15,7 +15,7 @@ constexpr std::size_t max_joiners = wire::slot_count;
 constexpr std::size_t max_game_name_bytes = 4 * wire::longest_game_name;
 constexpr int max_socket_id = 32767;
 /// What an absent host's joiners may say before it is back. Well below what may wait for a peer.
-constexpr std::size_t max_held_bytes = 128 * 1024;
+constexpr std::size_t max_held_bytes = wire::timing::relay_holds_bytes;
 
 /// Whether a packet is for the other players, not to or (falsely) from the relay.
 bool is_for_peers(const wire::Packet& packet) {
