@@ -58,36 +58,16 @@ private:
         double last_sent_image_speed = 0;
     };
 
-    // host_session.cpp: the links, the lobby's timers and the reports.
+    // host_session.cpp: the LAN's guests, the lobby's timers and the reports.
     void on_create() override;
     void on_room_start() override;
     void on_network(const NetEvent& event) override;
     void run() override;
     void say_goodbye() override;
-    void on_socket_assigned() override;
-    void on_refused(const std::string& reason) override;
-    void on_ping_answer() override;
-    void take_seat();
 
-    void hear_relay_link(const NetEvent& event);
     void hear_lan_guest(const NetEvent& event);
     void see_guest_off(SocketId socket);
     void tell_map_to(const std::string& name);
-
-    /// What each event does to the relay's link in each of its states.
-    void decide(RelayEvent event, std::string_view reason = {});
-    template <RelayEvent event>
-    void on_alarm() {
-        decide(event);
-    }
-    void call_relay();
-    void call_again_or_give_up();
-    void register_game();
-    void register_again();
-    void call_back();
-    void call_back_later();
-    void give_up_relay();
-    void keep_for_relay(wire::Bytes packet);
     void broadcast_on_lan();
     void advertise_free_slot();
     void keep_pushing_roster();
@@ -102,6 +82,32 @@ private:
     void send_round_info();
     void send_gear();
     void invite_into_game();
+
+    // host_relay_link.cpp: the link to the relay.
+    void on_socket_assigned() override;
+    void on_refused(const std::string& reason) override;
+    void on_ping_answer() override;
+    void hear_relay_link(const NetEvent& event);
+    /// What each event does to the link in each of its states.
+    void decide(RelayEvent event, std::string_view reason = {});
+    void while_dialling(RelayEvent event, std::string_view reason);
+    void while_seated(RelayEvent event, std::string_view reason);
+    void while_away(RelayEvent event, std::string_view reason);
+    void while_calling_back(RelayEvent event, std::string_view reason);
+    void while_unreached(RelayEvent event);
+    template <RelayEvent event>
+    void on_alarm() {
+        decide(event);
+    }
+    void call_relay();
+    void call_again_or_give_up();
+    void register_game();
+    void register_again();
+    void take_seat();
+    void call_back();
+    void call_back_later();
+    void give_up_relay();
+    void keep_for_relay(wire::Bytes packet);
 
     // host_dispatch.cpp: what the joiners' messages do to the session.
     void receive(const wire::Message& message) override;

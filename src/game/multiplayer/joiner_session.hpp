@@ -59,16 +59,26 @@ private:
         int status_age = 0;              ///< The same since the last status, which alone carries the money.
     };
 
-    // joiner_session.cpp: the link and the reports.
+    // joiner_session.cpp: what the host says, and the reports.
     void on_room_start() override;
-    void on_network(const NetEvent& event) override;
     void run() override;
     void say_goodbye() override;
-    void on_socket_assigned() override;
+    void hear_host(const NetEvent& event);
+    bool too_early(const wire::Packet& packet) const;
+    void hear_what_was_held();
 
+    // joiner_link.cpp: the link to the host.
+    void on_network(const NetEvent& event) override;
+    void on_socket_assigned() override;
     /// What each event does to the link in each of its states.
     void decide(LinkEvent event);
+    void while_dialling(LinkEvent event);
+    void while_knocking(LinkEvent event);
+    void while_seated(LinkEvent event);
+    void while_unheard(LinkEvent event);
+    void while_away(LinkEvent event);
     void dial();
+    void dial_again() { decide(LinkEvent::redial_due); }
     void see_link_up();
     void take_seat();
     void enter_through_relay();
@@ -76,14 +86,10 @@ private:
     void relink_later();
     void lose_link();
     void give_up_dialling();
-    void hear_host(const NetEvent& event);
-    bool too_early(const wire::Packet& packet) const;
-    void hear_what_was_held();
     void note_sign_of_life();
     void watch_silence();
     void ask_to_join();
     void beat();
-    void dial_again() { decide(LinkEvent::redial_due); }
 
     void follow_zombie_count() const;
     void report_position();
