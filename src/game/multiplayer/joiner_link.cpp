@@ -153,7 +153,7 @@ void obj_mp_client::see_link_up() {
     heartbeat.set(frames_lasting(retry_period));
     asking.set(1);
     host_link = HostLink::knocking;
-    // A LAN host tells the map anew to a connection that takes over from another.
+    // A LAN host lets every link in, and tells the map anew to one that takes over from another.
     if (!online()) take_seat();
 }
 
