@@ -48,12 +48,17 @@ public:
     /// The first column of the first row.
     std::optional<std::string> value(Sql sql, Parameters parameters = {});
 
+    /// What the last statement cost: the steps of SQLite's machine that it took, which grow with the rows it
+    /// reads.
+    std::int64_t steps_of_last_statement();
+
 private:
     std::vector<Row> run_locked(Sql sql, Parameters parameters);
     void check(int status) const;
 
     std::int64_t capacity_;
     std::mutex mutex_;
+    std::int64_t steps_of_last_statement_ = 0;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

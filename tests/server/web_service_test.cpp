@@ -1,4 +1,5 @@
 #include <csignal>
+#include <regex>
 
 #include <fmt/format.h>
 #include <png.h>
@@ -99,9 +100,11 @@ protected:
             .body;
     }
     std::string vote(const std::string& user, const std::string& map, const std::string& up,
-                     const std::string& pass = password) {
-        return get("map.php",
-                   {{"act", "vote"}, {"username", user}, {"map", map}, {"vote", up}, {"pass", pass}});
+                     const std::string& pass = password, const std::string& from = "") {
+        const wire::Form query{
+            {"act", "vote"}, {"username", user}, {"map", map}, {"vote", up}, {"pass", pass}};
+        if (from.empty()) return get("map.php", query);
+        return request("GET", "map.php", query, "", fmt::format("X-Forwarded-For: {}\r\n", from)).body;
     }
     std::string download(const std::string& name = "Dark Mall") {
         return get("map.php", {{"act", "load"}, {"map", name}});
@@ -475,6 +478,72 @@ TEST_F(WebService, TheListRanksByVotesAndEachAccountHasOne) {
                                  "[Newest_maps]<br>nimi1=m8<br>up1=0<br>down1=1<br>"));
     EXPECT_THAT(list,
                 HasSubstr("nimi6=m3<br>up6=0<br>down6=0<br>kuvaus6=SGk=<br>[More_maps_1]<br>nimi1=m1<br>"));
+}
+
+/// Each map of the community list, in its order, with its up and down votes.
+std::vector<std::tuple<std::string, int, int>> listed_votes(const std::string& list) {
+    static const std::regex entry(R"(nimi(\d+)=([^<]*)<br>up\1=(\d+)<br>down\1=(\d+)<br>)");
+    std::vector<std::tuple<std::string, int, int>> maps;
+    for (auto found = std::sregex_iterator(list.begin(), list.end(), entry); found != std::sregex_iterator();
+         ++found) {
+        maps.emplace_back((*found)[2], std::stoi((*found)[3]), std::stoi((*found)[4]));
+    }
+    return maps;
+}
+
+TEST_F(WebService, TheListCountsEachAccountsLastVoteAndAnOlderDatabaseIsCountedOnOpening) {
+    using Votes = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* map;
+        Votes votes;
+    } cases[]{
+        {"Up", {{"Al", "1"}}},
+        {"Down", {{"Al", "0"}}},
+        {"Up then down", {{"Al", "1"}, {"Al", "0"}}},
+        {"Down then up", {{"Al", "0"}, {"Al", "1"}}},
+        {"Up twice", {{"Al", "1"}, {"Al", "1"}}},
+        {"Two minds", {{"Al", "1"}, {"Bo", "0"}}},
+        {"Turns",
+         {{"Al", "1"}, {"Bo", "1"}, {"Cy", "0"}, {"Bo", "0"}, {"Al", "0"}, {"Cy", "1"}, {"Al", "1"}}},
+        {"Unvoted", {}},
+    };
+    for (const char* name : {"Al", "Bo", "Cy"}) sign_up(name);
+    // Each vote comes from an address of its own, out of the way of the password checks' limit per address.
+    int clients = 0;
+    for (const auto& [map, votes] : cases) {
+        ASSERT_EQ(share({.name = map}), "Uploaded|");
+        for (const auto& [voter, up] : votes)
+            ASSERT_EQ(vote(voter, map, up, password, fmt::format("192.0.2.{}", ++clients)), "Voted|");
+    }
+    // The best liked first, those alike from the newest on; then the others from the newest on.
+    const std::vector<std::tuple<std::string, int, int>> expected{
+        {"Turns", 2, 1},   {"Up twice", 1, 0},  {"Down then up", 1, 0}, {"Up", 1, 0},
+        {"Unvoted", 0, 0}, {"Two minds", 1, 1}, {"Up then down", 0, 1}, {"Down", 0, 1},
+    };
+    EXPECT_EQ(listed_votes(community_list()), expected);
+
+    // A database of the server before votes were tallied, with one more vote than its tallies knew.
+    stop(SIGTERM);
+    {
+        Database older = database();
+        older.run("DROP TRIGGER vote_tallied");
+        older.run("DROP TRIGGER vote_changed");
+        older.run("DROP TRIGGER vote_withdrawn");
+        older.run("DROP TABLE tallies");
+        older.run("INSERT INTO votes VALUES ('Two minds', 'Cy', 1)");
+    }
+    start();
+    const std::vector<std::tuple<std::string, int, int>> counted{
+        {"Turns", 2, 1}, {"Two minds", 2, 1}, {"Up twice", 1, 0},     {"Down then up", 1, 0},
+        {"Up", 1, 0},    {"Unvoted", 0, 0},   {"Up then down", 0, 1}, {"Down", 0, 1},
+    };
+    EXPECT_EQ(listed_votes(community_list()), counted);
+    EXPECT_EQ(database().value("SELECT count(*) FROM votes"), "11");
+
+    EXPECT_EQ(vote("Cy", "Two minds", "0", password, "192.0.2.200"), "Voted|");
+    std::vector<std::tuple<std::string, int, int>> changed = expected;
+    changed[5] = {"Two minds", 1, 2};
+    EXPECT_EQ(listed_votes(community_list()), changed);
 }
 
 TEST_F(WebService, AnOversizedChunkedBodyIsNotTaken) {
