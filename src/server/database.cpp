@@ -128,8 +128,8 @@ Database::Row current_row(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& folder, std::int64_t capacity)
-    : capacity_(capacity), connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& folder, std::int64_t capacity, DailyShares::Limits shares)
+    : capacity_(capacity), shares_(shares), connection_(nullptr, sqlite3_close) {
     std::filesystem::create_directories(folder);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open((folder / "vyx.db").c_str(), &opened);
@@ -149,10 +149,28 @@ std::vector<Database::Row> Database::run(Sql sql, Parameters parameters) {
     return run_locked(sql, parameters);
 }
 
-std::optional<std::vector<Database::Row>> Database::run_if_room(Sql sql, Parameters parameters) {
+std::optional<std::vector<Database::Row>> Database::run_if_room(const std::string& client, Sql sql,
+                                                                Parameters parameters) {
     const std::scoped_lock lock(mutex_);
-    if (std::stoll(run_locked(bytes_in_use, {}).front().front()) >= capacity_) return std::nullopt;
-    return run_locked(sql, parameters);
+    if (bytes_in_use_locked() >= capacity_ || !shares_.have_room(client)) return std::nullopt;
+    return run_counted_locked(client, sql, parameters);
+}
+
+std::vector<Database::Row> Database::run_counted(const std::string& client, Sql sql, Parameters parameters) {
+    const std::scoped_lock lock(mutex_);
+    return run_counted_locked(client, sql, parameters);
+}
+
+std::vector<Database::Row> Database::run_counted_locked(const std::string& client, Sql sql,
+                                                        Parameters parameters) {
+    const std::int64_t before = bytes_in_use_locked();
+    std::vector<Row> rows = run_locked(sql, parameters);
+    shares_.count(client, bytes_in_use_locked() - before);
+    return rows;
+}
+
+std::int64_t Database::bytes_in_use_locked() {
+    return std::stoll(run_locked(bytes_in_use, {}).front().front());
 }
 
 std::vector<Database::Row> Database::run_locked(Sql sql, Parameters parameters) {

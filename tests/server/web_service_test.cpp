@@ -404,6 +404,69 @@ TEST_F(WebService, AFullServerStoresNothingNewAndServesOn) {
     EXPECT_EQ(share({.user = "Bo", .name = "Bo map"}), "Uploaded|");
 }
 
+/// The header by which the proxy names its client.
+std::string forwarded_for(const std::string& address) {
+    return fmt::format("X-Forwarded-For: {}\r\n", address);
+}
+
+TEST_F(WebService, ANetworkFillsNoMoreThanItsDailyShare) {
+    // A crowd of one /24, each request from an address of its own: accounts, each filling its own share.
+    int clients = 0;
+    const auto crowd = [&] { return fmt::format("198.51.100.{}", ++clients); };
+    const auto registration = [&](const std::string& name, const std::string& from) {
+        return request("GET", "cloud.php", {{"act", "register"}, {"name", name}, {"pass", password}}, "",
+                       forwarded_for(from))
+            .body;
+    };
+    const auto profile_id = [&](const std::string& from) {
+        return request("GET", "/player_profiles_upload.php", {{"players_id", "1"}}, "", forwarded_for(from))
+            .body;
+    };
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::string largest_map =
+        wire::encode_form({{"img", one_pixel_png}, {"map", largest_map_text}, {"pass", password}});
+    const auto share_largest = [&](const std::string& user, const std::string& name) {
+        return request("POST", "map.php",
+                       {{"act", "upload"}, {"username", user}, {"mapname", name}, {"desc", ""}}, largest_map,
+                       form + forwarded_for(crowd()))
+            .body;
+    };
+    const auto in_use = [&] {
+        return std::stoll(database()
+                              .value("SELECT page_count * page_size FROM pragma_page_count(), "
+                                     "pragma_page_size()")
+                              .value());
+    };
+
+    const std::int64_t before = in_use();
+    for (int account = 1; account <= 6 && registration(fmt::format("Crowd{}", account), crowd()) != "-1";
+         ++account) {
+        const std::string name = fmt::format("Crowd{}", account);
+        for (int map = 1; map <= 16 && share_largest(name, fmt::format("{} {}", name, map)) != "-1"; ++map) {
+        }
+    }
+    const std::int64_t wider_share = DailyShares::default_limits.wider;
+    EXPECT_GE(in_use() - before, wider_share);
+    EXPECT_LT(in_use() - before, wider_share + 2 * SharedMaps::max_map_bytes);
+
+    // The crowd's network takes nothing new, legacy profile ids included, but its players' profiles still
+    // change.
+    EXPECT_EQ(registration("Crowd7", crowd()), "-1");
+    EXPECT_EQ(profile_id(crowd()), "-1");
+    EXPECT_EQ(vote("Crowd1", "Crowd1 1", "1", password, crowd()), "-1");
+    const wire::Form saved{{"name", "Crowd1"}, {"date", "7"}, {"profile", profile}, {"pass", password}};
+    EXPECT_EQ(request("POST", "cloud.php", {{"act", "save"}}, wire::encode_form(saved),
+                      form + forwarded_for(crowd()))
+                  .body,
+              "Saved|");
+
+    // Everybody else goes on.
+    EXPECT_EQ(registration("Zed", "203.0.113.9"), "Registered|");
+    EXPECT_EQ(share({.user = "Zed", .name = "Zed map", .from = "203.0.113.9"}), "Uploaded|");
+    EXPECT_EQ(vote("Zed", "Crowd1 1", "1", password, "203.0.113.9"), "Voted|");
+    EXPECT_EQ(profile_id("203.0.113.9"), "Saved|");
+}
+
 TEST_F(WebService, MapNamesDifferingInCaseOrSpacingAreOneName) {
     sign_up("Al");
     sign_up("Bo");

@@ -96,7 +96,7 @@ std::string SharedMaps::upload(const Request& request) {
     const auto bytes =
         static_cast<std::int64_t>(request["desc"].size() + icon.size() + request["map"].size());
     const auto stored = database_.run_if_room(
-        R"(
+        request.client, R"(
         INSERT INTO maps (name, owner, description, icon, text, folded_name, bytes)
         SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7
         WHERE (SELECT count(*) < ?8 AND ifnull(sum(bytes), 0) + ?7 <= ?9 FROM maps WHERE owner = ?2 AND name != ?1)
@@ -113,10 +113,11 @@ std::string SharedMaps::vote(const Request& request) {
     const std::string_view up = request["vote"];
     if ((up != "0" && up != "1") || !accounts_.proves(request, request["username"])) return refusal;
 
-    const auto counted = database_.run_if_room(
-        "INSERT INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? "
-        "ON CONFLICT DO UPDATE SET up = excluded.up RETURNING map",
-        {request["username"], up, checked_name(request["map"])});
+    const auto counted =
+        database_.run_if_room(request.client,
+                              "INSERT INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? "
+                              "ON CONFLICT DO UPDATE SET up = excluded.up RETURNING map",
+                              {request["username"], up, checked_name(request["map"])});
     return counted && !counted->empty() ? answer("Voted") : refusal;
 }
 
