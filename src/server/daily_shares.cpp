@@ -35,10 +35,10 @@ std::int64_t DailyShares::added(const std::string& network, std::int64_t hour) {
     const auto found = tallies_.find(network);
     if (found == tallies_.end()) return 0;
     Tally& tally = found->second;
-    while (!tally.hours.empty() && tally.hours.front().first <= hour - hours_counted) {
-        tally.bytes -= tally.hours.front().second;
-        tally.hours.pop_front();
-    }
+    const auto counting = std::ranges::find_if(
+        tally.hours, [hour](const auto& added) { return added.first > hour - hours_counted; });
+    for (auto old = tally.hours.begin(); old != counting; ++old) tally.bytes -= old->second;
+    tally.hours.erase(tally.hours.begin(), counting);
     return tally.bytes;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "server/throttle.hpp"
 
@@ -34,7 +35,7 @@ public:
 private:
     /// What a network added in each hour that still counts, the oldest first.
     struct Tally {
-        std::deque<std::pair<std::int64_t, std::int64_t>> hours;
+        std::vector<std::pair<std::int64_t, std::int64_t>> hours;
         std::int64_t bytes = 0;
     };
 

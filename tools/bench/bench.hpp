@@ -38,5 +38,6 @@ void full_custom_map();
 void relay();
 void bot_survey();
 void community_list();
+void storage_shares();
 
 }  // namespace vyx::bench

@@ -23,6 +23,7 @@ constexpr Benchmark benchmarks[] = {
     {"editor", full_custom_map},
     {"survey", bot_survey},
     {"community", community_list},
+    {"storage", storage_shares},
 };
 
 }  // namespace

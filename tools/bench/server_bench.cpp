@@ -26,7 +26,41 @@ void fill(server::Database& database) {
                  {shared_maps * voters_per_map, voters_per_map});
 }
 
+constexpr double mebibyte = 1024.0 * 1024.0;
+constexpr double default_storage_mib = 4096;
+
 }  // namespace
+
+void storage_shares() {
+    const TempFolder folder;
+    server::Database database(folder.path());
+    const std::string text(server::SharedMaps::max_map_bytes, 'a');
+    const auto in_use = [&] {
+        return std::stod(
+            database.value("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()")
+                .value());
+    };
+    // The largest maps, until the database takes no more from the clients.
+    std::int64_t maps = 0;
+    const auto mib_stored_by = [&](const auto& client_of) {
+        const double before = in_use();
+        for (std::int64_t first = maps; database.run_if_room(client_of(maps - first), R"(
+                 INSERT INTO maps (name, owner, description, icon, text, folded_name) VALUES (?1, '', '', x'', ?2, ?1))",
+                                                             {std::to_string(maps), text});
+             ++maps) {
+        }
+        return (in_use() - before) / mebibyte;
+    };
+    const double network = mib_stored_by([](std::int64_t) { return std::string("192.0.2.1"); });
+    const double wider =
+        mib_stored_by([](std::int64_t n) { return fmt::format("198.51.100.{}", n % 250 + 1); });
+    report("Storage a network adds in a day: an address, its /24 (MiB)",
+           fmt::format("{:.1f}, {:.1f}", network, wider), "");
+    report("Days the default storage lasts: one network, one /24, a hundred",
+           fmt::format("{:.0f}, {:.0f}, {:.2f}", default_storage_mib / network, default_storage_mib / wider,
+                       default_storage_mib / (100 * network)),
+           "over 30, over 30, over 1");
+}
 
 void community_list() {
     const TempFolder folder;
