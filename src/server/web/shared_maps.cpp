@@ -116,7 +116,7 @@ std::string SharedMaps::vote(const Request& request) {
     const auto counted =
         database_.run_if_room(request.client,
                               "INSERT INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? "
-                              "ON CONFLICT DO UPDATE SET up = excluded.up RETURNING map",
+                              "ON CONFLICT (map, voter) DO UPDATE SET up = excluded.up RETURNING map",
                               {request["username"], up, checked_name(request["map"])});
     return counted && !counted->empty() ? answer("Voted") : refusal;
 }
