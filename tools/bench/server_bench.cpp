@@ -74,6 +74,8 @@ void community_list() {
     report(fmt::format("Community list, {} maps with {} votes: median, worst (ms)", shared_maps,
                        shared_maps * voters_per_map),
            fmt::format("{:.2f}, {:.2f}", listings.percentile(50), listings.percentile(100)), "under 50");
+    report("Community list: SQLite steps of one listing", std::to_string(database.steps_of_last_statement()),
+           "as with few votes");
 }
 
 }  // namespace vyx::bench
