@@ -1,4 +1,5 @@
 #include <csignal>
+#include <regex>
 
 #include <fmt/format.h>
 #include <png.h>
@@ -99,9 +100,11 @@ protected:
             .body;
     }
     std::string vote(const std::string& user, const std::string& map, const std::string& up,
-                     const std::string& pass = password) {
-        return get("map.php",
-                   {{"act", "vote"}, {"username", user}, {"map", map}, {"vote", up}, {"pass", pass}});
+                     const std::string& pass = password, const std::string& from = "") {
+        const wire::Form query{
+            {"act", "vote"}, {"username", user}, {"map", map}, {"vote", up}, {"pass", pass}};
+        if (from.empty()) return get("map.php", query);
+        return request("GET", "map.php", query, "", fmt::format("X-Forwarded-For: {}\r\n", from)).body;
     }
     std::string download(const std::string& name = "Dark Mall") {
         return get("map.php", {{"act", "load"}, {"map", name}});
@@ -401,6 +404,69 @@ TEST_F(WebService, AFullServerStoresNothingNewAndServesOn) {
     EXPECT_EQ(share({.user = "Bo", .name = "Bo map"}), "Uploaded|");
 }
 
+/// The header by which the proxy names its client.
+std::string forwarded_for(const std::string& address) {
+    return fmt::format("X-Forwarded-For: {}\r\n", address);
+}
+
+TEST_F(WebService, ANetworkFillsNoMoreThanItsDailyShare) {
+    // A crowd of one /24, each request from an address of its own: accounts, each filling its own share.
+    int clients = 0;
+    const auto crowd = [&] { return fmt::format("198.51.100.{}", ++clients); };
+    const auto registration = [&](const std::string& name, const std::string& from) {
+        return request("GET", "cloud.php", {{"act", "register"}, {"name", name}, {"pass", password}}, "",
+                       forwarded_for(from))
+            .body;
+    };
+    const auto profile_id = [&](const std::string& from) {
+        return request("GET", "/player_profiles_upload.php", {{"players_id", "1"}}, "", forwarded_for(from))
+            .body;
+    };
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::string largest_map =
+        wire::encode_form({{"img", one_pixel_png}, {"map", largest_map_text}, {"pass", password}});
+    const auto share_largest = [&](const std::string& user, const std::string& name) {
+        return request("POST", "map.php",
+                       {{"act", "upload"}, {"username", user}, {"mapname", name}, {"desc", ""}}, largest_map,
+                       form + forwarded_for(crowd()))
+            .body;
+    };
+    const auto in_use = [&] {
+        return std::stoll(database()
+                              .value("SELECT page_count * page_size FROM pragma_page_count(), "
+                                     "pragma_page_size()")
+                              .value());
+    };
+
+    const std::int64_t before = in_use();
+    for (int account = 1; account <= 6 && registration(fmt::format("Crowd{}", account), crowd()) != "-1";
+         ++account) {
+        const std::string name = fmt::format("Crowd{}", account);
+        for (int map = 1; map <= 16 && share_largest(name, fmt::format("{} {}", name, map)) != "-1"; ++map) {
+        }
+    }
+    const std::int64_t wider_share = DailyShares::default_limits.wider;
+    EXPECT_GE(in_use() - before, wider_share);
+    EXPECT_LT(in_use() - before, wider_share + 2 * SharedMaps::max_map_bytes);
+
+    // The crowd's network takes nothing new, legacy profile ids included, but its players' profiles still
+    // change.
+    EXPECT_EQ(registration("Crowd7", crowd()), "-1");
+    EXPECT_EQ(profile_id(crowd()), "-1");
+    EXPECT_EQ(vote("Crowd1", "Crowd1 1", "1", password, crowd()), "-1");
+    const wire::Form saved{{"name", "Crowd1"}, {"date", "7"}, {"profile", profile}, {"pass", password}};
+    EXPECT_EQ(request("POST", "cloud.php", {{"act", "save"}}, wire::encode_form(saved),
+                      form + forwarded_for(crowd()))
+                  .body,
+              "Saved|");
+
+    // Everybody else goes on.
+    EXPECT_EQ(registration("Zed", "203.0.113.9"), "Registered|");
+    EXPECT_EQ(share({.user = "Zed", .name = "Zed map", .from = "203.0.113.9"}), "Uploaded|");
+    EXPECT_EQ(vote("Zed", "Crowd1 1", "1", password, "203.0.113.9"), "Voted|");
+    EXPECT_EQ(profile_id("203.0.113.9"), "Saved|");
+}
+
 TEST_F(WebService, MapNamesDifferingInCaseOrSpacingAreOneName) {
     sign_up("Al");
     sign_up("Bo");
@@ -475,6 +541,72 @@ TEST_F(WebService, TheListRanksByVotesAndEachAccountHasOne) {
                                  "[Newest_maps]<br>nimi1=m8<br>up1=0<br>down1=1<br>"));
     EXPECT_THAT(list,
                 HasSubstr("nimi6=m3<br>up6=0<br>down6=0<br>kuvaus6=SGk=<br>[More_maps_1]<br>nimi1=m1<br>"));
+}
+
+/// Each map of the community list, in its order, with its up and down votes.
+std::vector<std::tuple<std::string, int, int>> listed_votes(const std::string& list) {
+    static const std::regex entry(R"(nimi(\d+)=([^<]*)<br>up\1=(\d+)<br>down\1=(\d+)<br>)");
+    std::vector<std::tuple<std::string, int, int>> maps;
+    for (auto found = std::sregex_iterator(list.begin(), list.end(), entry); found != std::sregex_iterator();
+         ++found) {
+        maps.emplace_back((*found)[2], std::stoi((*found)[3]), std::stoi((*found)[4]));
+    }
+    return maps;
+}
+
+TEST_F(WebService, TheListCountsEachAccountsLastVoteAndAnOlderDatabaseIsCountedOnOpening) {
+    using Votes = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* map;
+        Votes votes;
+    } cases[]{
+        {"Up", {{"Al", "1"}}},
+        {"Down", {{"Al", "0"}}},
+        {"Up then down", {{"Al", "1"}, {"Al", "0"}}},
+        {"Down then up", {{"Al", "0"}, {"Al", "1"}}},
+        {"Up twice", {{"Al", "1"}, {"Al", "1"}}},
+        {"Two minds", {{"Al", "1"}, {"Bo", "0"}}},
+        {"Turns",
+         {{"Al", "1"}, {"Bo", "1"}, {"Cy", "0"}, {"Bo", "0"}, {"Al", "0"}, {"Cy", "1"}, {"Al", "1"}}},
+        {"Unvoted", {}},
+    };
+    for (const char* name : {"Al", "Bo", "Cy"}) sign_up(name);
+    // Each vote comes from an address of its own, out of the way of the password checks' limit per address.
+    int clients = 0;
+    for (const auto& [map, votes] : cases) {
+        ASSERT_EQ(share({.name = map}), "Uploaded|");
+        for (const auto& [voter, up] : votes)
+            ASSERT_EQ(vote(voter, map, up, password, fmt::format("192.0.2.{}", ++clients)), "Voted|");
+    }
+    // The best liked first, those alike from the newest on; then the others from the newest on.
+    const std::vector<std::tuple<std::string, int, int>> expected{
+        {"Turns", 2, 1},   {"Up twice", 1, 0},  {"Down then up", 1, 0}, {"Up", 1, 0},
+        {"Unvoted", 0, 0}, {"Two minds", 1, 1}, {"Up then down", 0, 1}, {"Down", 0, 1},
+    };
+    EXPECT_EQ(listed_votes(community_list()), expected);
+
+    // A database of the server before votes were tallied, with one more vote than its tallies knew.
+    stop(SIGTERM);
+    {
+        Database older = database();
+        older.run("DROP TRIGGER vote_tallied");
+        older.run("DROP TRIGGER vote_changed");
+        older.run("DROP TRIGGER vote_withdrawn");
+        older.run("DROP TABLE tallies");
+        older.run("INSERT INTO votes VALUES ('Two minds', 'Cy', 1)");
+    }
+    start();
+    const std::vector<std::tuple<std::string, int, int>> counted{
+        {"Turns", 2, 1}, {"Two minds", 2, 1}, {"Up twice", 1, 0},     {"Down then up", 1, 0},
+        {"Up", 1, 0},    {"Unvoted", 0, 0},   {"Up then down", 0, 1}, {"Down", 0, 1},
+    };
+    EXPECT_EQ(listed_votes(community_list()), counted);
+    EXPECT_EQ(database().value("SELECT count(*) FROM votes"), "11");
+
+    EXPECT_EQ(vote("Cy", "Two minds", "0", password, "192.0.2.200"), "Voted|");
+    std::vector<std::tuple<std::string, int, int>> changed = expected;
+    changed[5] = {"Two minds", 1, 2};
+    EXPECT_EQ(listed_votes(community_list()), changed);
 }
 
 TEST_F(WebService, AnOversizedChunkedBodyIsNotTaken) {

@@ -37,5 +37,7 @@ void launch();
 void full_custom_map();
 void relay();
 void bot_survey();
+void community_list();
+void storage_shares();
 
 }  // namespace vyx::bench

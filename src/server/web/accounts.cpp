@@ -28,6 +28,7 @@ std::string Accounts::create(const Request& request) {
     const std::optional<std::string> hash = hash_password(request["pass"]);
     if (!hash) return refusal;
     const auto created = database_.run_if_room(
+        request.client,
         "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING name",
         {name, *hash});
     if (!created) return refusal;
@@ -45,8 +46,9 @@ std::string Accounts::log_in(const Request& request) {
 std::string Accounts::save_profile(const Request& request) {
     if (!is_packed_profile(request["profile"]) || !parse_amount(request["date"])) return refusal;
     if (!proves(request, request["name"])) return refusal;
-    database_.run("UPDATE accounts SET profile = ?, minutes_played = ? WHERE name = ?",
-                  {request["profile"], request["date"], request["name"]});
+    database_.run_counted(request.client,
+                          "UPDATE accounts SET profile = ?, minutes_played = ? WHERE name = ?",
+                          {request["profile"], request["date"], request["name"]});
     return answer("Saved");
 }
 

@@ -96,7 +96,7 @@ std::string SharedMaps::upload(const Request& request) {
     const auto bytes =
         static_cast<std::int64_t>(request["desc"].size() + icon.size() + request["map"].size());
     const auto stored = database_.run_if_room(
-        R"(
+        request.client, R"(
         INSERT INTO maps (name, owner, description, icon, text, folded_name, bytes)
         SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7
         WHERE (SELECT count(*) < ?8 AND ifnull(sum(bytes), 0) + ?7 <= ?9 FROM maps WHERE owner = ?2 AND name != ?1)
@@ -113,10 +113,11 @@ std::string SharedMaps::vote(const Request& request) {
     const std::string_view up = request["vote"];
     if ((up != "0" && up != "1") || !accounts_.proves(request, request["username"])) return refusal;
 
-    const auto counted = database_.run_if_room(
-        "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? RETURNING "
-        "map",
-        {request["username"], up, checked_name(request["map"])});
+    const auto counted =
+        database_.run_if_room(request.client,
+                              "INSERT INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? "
+                              "ON CONFLICT (map, voter) DO UPDATE SET up = excluded.up RETURNING map",
+                              {request["username"], up, checked_name(request["map"])});
     return counted && !counted->empty() ? answer("Voted") : refusal;
 }
 
@@ -130,13 +131,20 @@ std::optional<std::string> SharedMaps::icon(std::string_view map_name) {
 }
 
 std::string SharedMaps::community_list() {
-    // Every map is listed once: the six best liked first, then the others from the newest on.
+    // Every map is listed once: the six best liked first, then the others from the newest on. Neither the
+    // votes nor the maps beyond those listed are read.
     const std::vector<Database::Row> rows = database_.run(R"(
-        WITH tally AS (SELECT map, sum(up) AS ups, sum(1 - up) AS downs FROM votes GROUP BY map),
-             best AS (SELECT map, ups - downs AS lead FROM tally WHERE ups > downs ORDER BY lead DESC, map LIMIT ?)
+        WITH best AS (
+            SELECT map, ups - downs AS lead FROM tallies WHERE ups > downs ORDER BY ups - downs DESC, map LIMIT ?1),
+        listed AS (
+            SELECT maps.rowid AS place, name, description, lead FROM best JOIN maps ON name = map
+            UNION ALL
+            SELECT * FROM (
+                SELECT rowid, name, description, NULL FROM maps WHERE name NOT IN (SELECT map FROM best)
+                ORDER BY rowid DESC LIMIT ?2))
         SELECT name, ifnull(ups, 0), ifnull(downs, 0), description, lead
-        FROM maps LEFT JOIN tally ON tally.map = name LEFT JOIN best ON best.map = name
-        ORDER BY lead DESC NULLS LAST, maps.rowid DESC LIMIT ?)",
+        FROM listed LEFT JOIN tallies ON map = name
+        ORDER BY lead DESC NULLS LAST, place DESC LIMIT ?2)",
                                                           {std::int64_t{maps_per_category}, max_listed_maps});
     const auto first_other =
         std::ranges::find_if(rows, [](const Database::Row& row) { return row[4].empty(); });
