@@ -131,7 +131,7 @@ std::string request_text(std::string_view method, std::string_view path, const w
                        body.size(), body);
 }
 
-Peer::Peer(int port) : socket(port) {
+Peer::Peer(int port, const char* from) : socket(port, from) {
     expect<wire::SocketAssigned>();
 }
 

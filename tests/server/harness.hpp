@@ -59,7 +59,8 @@ std::string request_text(std::string_view method, std::string_view path, const w
 /// One player's connection to a relay.
 class Peer {
 public:
-    explicit Peer(int port);
+    /// From another loopback address if `from` is given, as a player of another home.
+    explicit Peer(int port, const char* from = nullptr);
 
     /// Both return once the relay has dealt with the request, and tell whether it was granted.
     bool host(const std::string& session, const std::string& password = "0",

@@ -168,6 +168,38 @@ TEST_F(RelayedGame, ItsOwnHostTakesItsGameOverFromALinkThatHasFallenSilent) {
     }
 }
 
+/// Its joiners know all that a call says, but they call from homes of their own: whether the host's link has
+/// fallen silent or broken, a call from another address is refused, and the game waits for its host.
+TEST_F(RelayedGame, NoCallFromAnotherAddressTakesTheGame) {
+    const RegisterGame own{.session = "Al's game", .password = "secret", .name = "Host", .version = "0.74"};
+    const auto call_from = [&](const char* address) -> Peer& {
+        Peer& peer = callers.emplace_back(relay.port(), address);
+        peer.header = host.header;
+        peer.send(own);
+        return peer;
+    };
+    const auto refusal_from = [&](const char* address) {
+        Peer& peer = call_from(address);
+        peer.nothing_else_came();
+        return peer.refusal;
+    };
+    host.send(FreeSlotNotice{"Al's game"});
+    std::this_thread::sleep_for(takeover + 200ms);
+    EXPECT_EQ(refusal_from("127.0.0.2"), "That server name is already in use!");
+
+    host.socket.reset();
+    ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+    EXPECT_EQ(refusal_from("127.0.0.2"), "That server name is already in use!");
+    bo.send(DoorOpen{.door = 3, .slot = 2});
+    for (Peer* joiner : {&bo, &cy}) ASSERT_TRUE(joiner->nothing_else_came());
+
+    Peer& back = call_from("127.0.0.1");
+    EXPECT_EQ(back.expect<DoorOpen>().door, 3);
+    ASSERT_TRUE(back.nothing_else_came());
+    back.send(MapStart{2});
+    for (Peer* joiner : {&bo, &cy}) EXPECT_EQ(joiner->expect<MapStart>().map, 2);
+}
+
 TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {
     bo.send(PlayerLeave{2});
     bo.socket.close();

@@ -117,15 +117,19 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
                         .version = request.version,
                         .locked = locked},
             .password = request.password,
-            .host_name = request.name};
+            .host_name = request.name,
+            .host_client = host.client};
     seat_host(game, host);
 }
 
-/// Only the game's own host, by its name and password. Its old connection may still look alive here when
-/// only the host's side saw the link break, as after a router's restart: once that has been silent for a
-/// while, the new one takes over, and the old one is told, in case a second copy of the host's game is still
-/// behind it. Until then the host's game calls again.
+/// Only the game's own host, by its name and password, and from the address of its first call: every joiner
+/// knows the rest. Its old connection may still look alive here when only the host's side saw the link
+/// break, as after a router's restart: once that has been silent for a while, the new one takes over, and
+/// the old one is told, in case a second copy of the host's game is still behind it. Until then the host's
+/// game calls again.
 void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
+    // Another address learns nothing here, not even whether it guessed the password.
+    if (host.client != game.host_client) return refuse(host, "That server name is already in use!");
     const bool may_try =
         !game.host_said_goodbye && request.name == game.host_name && password_guesses_.admits(host.client);
     const bool password_right = request.password == game.password;

@@ -77,6 +77,7 @@ private:
         std::string password;
         Peer* present_host = nullptr;  ///< Null while its link is broken and it may still come back.
         std::string host_name;
+        std::string host_client;  ///< Whom its host's connection came from, as the limits count it.
         std::vector<Peer*> joiners;
         std::array<std::string, wire::slot_count> roster;  ///< The names in the host's last roster.
         Clock::time_point listed_until;
@@ -89,7 +90,7 @@ private:
     };
 
     void register_game(Peer& host, const wire::RegisterGame& request);
-    /// Lets the game's own host in again on a new connection, in place of any old one.
+    /// Lets the game's own host in again on a new connection from its address, in place of any old one.
     void take_back(Game& game, Peer& host, const wire::RegisterGame& request);
     void seat_host(Game& game, Peer& host);
     void join_game(Peer& joiner, const wire::JoinGame& request);
