@@ -252,4 +252,12 @@ std::string ServerProcess::everything_written() const {
     return all;
 }
 
+std::int64_t ServerProcess::resident_kib() const {
+    std::ifstream status(fmt::format("/proc/{}/status", pid_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(line.find_first_of("0123456789")));
+    }
+    throw std::runtime_error("the server's memory is not known");
+}
+
 }  // namespace vyx::server

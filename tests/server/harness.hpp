@@ -2,6 +2,7 @@
 
 // Real sockets and a real server process, on loopback and free ports.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -109,6 +110,8 @@ protected:
 
     /// The server's log and all its files, end to end.
     std::string everything_written() const;
+    /// The server's memory in use, in KiB.
+    std::int64_t resident_kib() const;
 
     std::filesystem::path folder;
     std::string output;

@@ -82,9 +82,8 @@ private:
         std::array<std::string, wire::slot_count> roster;  ///< The names in the host's last roster.
         Clock::time_point listed_until;
         bool host_said_goodbye = false;
-        Clock::time_point host_due;              ///< When an absent host has had its chance.
-        std::vector<wire::Bytes> held_for_host;  ///< What its joiners said while it was away.
-        std::size_t held_bytes = 0;
+        Clock::time_point host_due;  ///< When an absent host has had its chance.
+        wire::Bytes held_for_host;   ///< What its joiners said while it was away, framed.
 
         int slot_of(const Peer& joiner) const;
     };
@@ -101,6 +100,8 @@ private:
     void refuse(Peer& peer, std::string reason);
     void drop(Peer& peer);
     void remove(Peer& peer);
+    /// Whether one more game may wait for its host from this address, within the bounds on kept games.
+    bool may_keep_a_game_of(const std::string& client) const;
     void lose_host(Game& game);
     void end_game(Game& game);
 
