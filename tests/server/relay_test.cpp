@@ -385,6 +385,13 @@ TEST_F(GameList, AHostWhoseLinkBreaksComesBackToItsPlayersAndHearsWhatTheySaid) 
     EXPECT_EQ(back.expect<PlayerLeave>().slot, 3);
 }
 
+/// Under the address sanitizer, a process's memory is mostly the sanitizer's own.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool memory_is_measured = false;
+#else
+constexpr bool memory_is_measured = true;
+#endif
+
 /// With no account, one address hosts game after game, breaks each host's link and has a joiner fill what the
 /// game keeps for its host with the smallest packets that are passed on.
 TEST_F(GameList, GamesKeptForAbsentHostsCostBoundedMemory) {
@@ -412,7 +419,7 @@ TEST_F(GameList, GamesKeptForAbsentHostsCostBoundedMemory) {
     fmt::print("The relay grew by {} KiB for {} games, {} of them kept\n", grown, attacks, still_in);
 
     EXPECT_EQ(still_in, 4);
-    EXPECT_LT(grown, 3 * 1024);
+    if (memory_is_measured) EXPECT_LT(grown, 3 * 1024);
 }
 
 TEST_F(GameList, WithoutARelayThereIsNoServer) {
