@@ -518,6 +518,7 @@ TEST_P(OverTheInternet, AStrangerWhoKnowsAllThatAJoinerKnowsCannotTakeAStalledHo
             .session = game_name(), .password = "brains", .name = ann.name, .version = "0.74"});
         call.nothing_else_came();
         EXPECT_EQ(call.refusal, "That server name is already in use!") << "the call at " << second << " s";
+        if (second == stall.count() - 2) EXPECT_TRUE(game.bob.shows("Trying to reconnect"));
         const auto next = start + std::chrono::seconds(second + 1);
         wait_until(
             "the next second", [&] { return std::chrono::steady_clock::now() >= next; }, 2 * 30);
