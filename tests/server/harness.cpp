@@ -131,7 +131,7 @@ std::string request_text(std::string_view method, std::string_view path, const w
                        body.size(), body);
 }
 
-Peer::Peer(int port) : socket(port) {
+Peer::Peer(int port, const char* from) : socket(port, from) {
     expect<wire::SocketAssigned>();
 }
 
@@ -250,6 +250,14 @@ std::string ServerProcess::everything_written() const {
         if (entry.is_regular_file()) all += contents(entry);
     }
     return all;
+}
+
+std::int64_t ServerProcess::resident_kib() const {
+    std::ifstream status(fmt::format("/proc/{}/status", pid_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(line.find_first_of("0123456789")));
+    }
+    throw std::runtime_error("the server's memory is not known");
 }
 
 }  // namespace vyx::server

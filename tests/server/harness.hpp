@@ -2,6 +2,7 @@
 
 // Real sockets and a real server process, on loopback and free ports.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -59,7 +60,8 @@ std::string request_text(std::string_view method, std::string_view path, const w
 /// One player's connection to a relay.
 class Peer {
 public:
-    explicit Peer(int port);
+    /// From another loopback address if `from` is given, as a player of another home.
+    explicit Peer(int port, const char* from = nullptr);
 
     /// Both return once the relay has dealt with the request, and tell whether it was granted.
     bool host(const std::string& session, const std::string& password = "0",
@@ -108,6 +110,8 @@ protected:
 
     /// The server's log and all its files, end to end.
     std::string everything_written() const;
+    /// The server's memory in use, in KiB.
+    std::int64_t resident_kib() const;
 
     std::filesystem::path folder;
     std::string output;

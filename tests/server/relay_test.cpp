@@ -168,6 +168,38 @@ TEST_F(RelayedGame, ItsOwnHostTakesItsGameOverFromALinkThatHasFallenSilent) {
     }
 }
 
+/// Its joiners know all that a call says, but they call from homes of their own: whether the host's link has
+/// fallen silent or broken, a call from another address is refused, and the game waits for its host.
+TEST_F(RelayedGame, NoCallFromAnotherAddressTakesTheGame) {
+    const RegisterGame own{.session = "Al's game", .password = "secret", .name = "Host", .version = "0.74"};
+    const auto call_from = [&](const char* address) -> Peer& {
+        Peer& peer = callers.emplace_back(relay.port(), address);
+        peer.header = host.header;
+        peer.send(own);
+        return peer;
+    };
+    const auto refusal_from = [&](const char* address) {
+        Peer& peer = call_from(address);
+        peer.nothing_else_came();
+        return peer.refusal;
+    };
+    host.send(FreeSlotNotice{"Al's game"});
+    std::this_thread::sleep_for(takeover + 200ms);
+    EXPECT_EQ(refusal_from("127.0.0.2"), "That server name is already in use!");
+
+    host.socket.reset();
+    ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+    EXPECT_EQ(refusal_from("127.0.0.2"), "That server name is already in use!");
+    bo.send(DoorOpen{.door = 3, .slot = 2});
+    for (Peer* joiner : {&bo, &cy}) ASSERT_TRUE(joiner->nothing_else_came());
+
+    Peer& back = call_from("127.0.0.1");
+    EXPECT_EQ(back.expect<DoorOpen>().door, 3);
+    ASSERT_TRUE(back.nothing_else_came());
+    back.send(MapStart{2});
+    for (Peer* joiner : {&bo, &cy}) EXPECT_EQ(joiner->expect<MapStart>().map, 2);
+}
+
 TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {
     bo.send(PlayerLeave{2});
     bo.socket.close();
@@ -260,6 +292,40 @@ TEST(Relay, AJoinerWhoDoesNotReadIsCutOffAndTheHostPlaysOn) {
     }));
 }
 
+/// A game kept for a host whose link broke needs no connection. Beyond four such games of an address, or 128
+/// in all, a game whose host's link breaks ends at once, as when its host leaves.
+TEST(Relay, GamesKeptForAbsentHostsAreBoundedByAddressAndInAll) {
+    raise_open_file_limit();
+    const Relay relay({.port = 0});
+    std::deque<Peer> joiners;
+    /// Games end only once the others that they are counted with are kept, so once this many have ended,
+    /// every break has been dealt with.
+    const auto games_ended = [&](int first_home, int homes, int games_each, std::ptrdiff_t expected) {
+        std::deque<Peer> hosts;
+        const std::size_t first = joiners.size();
+        for (int home = first_home; home < first_home + homes; ++home) {
+            const std::string address = fmt::format("127.0.0.{}", home);
+            for (int game = 0; game < games_each; ++game) {
+                const std::string name = fmt::format("Game {} {}", home, game);
+                EXPECT_TRUE(hosts.emplace_back(relay.port(), address.c_str()).host(name));
+                EXPECT_TRUE(joiners.emplace_back(relay.port()).join(name, "Bo"));
+            }
+        }
+        for (Peer& host : hosts) host.socket.reset();
+        std::ptrdiff_t ended = 0;
+        eventually([&] {
+            ended = std::count_if(joiners.begin() + static_cast<std::ptrdiff_t>(first), joiners.end(),
+                                  [](Peer& joiner) { return joiner.socket.has_news(); });
+            return ended >= expected;
+        });
+        return ended;
+    };
+    EXPECT_EQ(games_ended(2, 1, 6, 2), 2);
+    EXPECT_EQ(games_ended(3, 32, 4, 4), 4);
+    const auto kept = std::ranges::count_if(joiners, [](Peer& joiner) { return !joiner.socket.has_news(); });
+    EXPECT_EQ(kept, 128);
+}
+
 class GameList : public ServerProcess {
 protected:
     void start_with_relay() { start({"--relay", "127.0.0.1", "--relay-port", "0"}); }
@@ -317,6 +383,43 @@ TEST_F(GameList, AHostWhoseLinkBreaksComesBackToItsPlayersAndHearsWhatTheySaid) 
     EXPECT_EQ(cy.expect<MapStart>().map, 2);
     cy.send(PlayerLeave{3});
     EXPECT_EQ(back.expect<PlayerLeave>().slot, 3);
+}
+
+/// Under the address sanitizer, a process's memory is mostly the sanitizer's own.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool memory_is_measured = false;
+#else
+constexpr bool memory_is_measured = true;
+#endif
+
+/// With no account, one address hosts game after game, breaks each host's link and has a joiner fill what the
+/// game keeps for its host with the smallest packets that are passed on.
+TEST_F(GameList, GamesKeptForAbsentHostsCostBoundedMemory) {
+    start_with_relay();
+    const std::int64_t before = resident_kib();
+    constexpr int attacks = 24;
+    std::deque<Peer> joiners;
+    for (int game = 0; game < attacks; ++game) {
+        const std::string name = fmt::format("Game {}", game);
+        advertise(name);
+        ASSERT_TRUE(joiners.emplace_back(relay_port).join(name, "Bo"));
+        joiners.back().header.session = "";
+    }
+    for (Peer& host : hosts) host.socket.reset();
+    ASSERT_TRUE(eventually([&] { return games() == "-1"; }));
+
+    wire::Bytes packets;
+    const wire::Bytes tiny = encode({}, MapStart{1});
+    ASSERT_EQ(tiny.size(), 9u);
+    while (packets.size() < 3 * 128 * 1024 / 2) append_framed(packets, tiny);
+    const std::string flood(packets.begin(), packets.end());
+    for (Peer& joiner : joiners) joiner.socket.write(flood);
+    const auto still_in = std::ranges::count_if(joiners, &Peer::nothing_else_came);
+    const std::int64_t grown = resident_kib() - before;
+    fmt::print("The relay grew by {} KiB for {} games, {} of them kept\n", grown, attacks, still_in);
+
+    EXPECT_EQ(still_in, 4);
+    if (memory_is_measured) EXPECT_LT(grown, 3 * 1024);
 }
 
 TEST_F(GameList, WithoutARelayThereIsNoServer) {
