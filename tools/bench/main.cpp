@@ -15,8 +15,10 @@ struct Benchmark {
 
 constexpr Benchmark benchmarks[] = {
     {"launch", launch},  // First: a child starts out with its parent's peak memory.
-    {"drawn", fight_drawn}, {"fight", fight_logic},      {"idle", idling},       {"scene", scene_scaling},
-    {"relay", relay},       {"editor", full_custom_map}, {"survey", bot_survey},
+    {"drawn", fight_drawn}, {"fight", fight_logic},
+    {"idle", idling},       {"scene", scene_scaling},
+    {"relay", relay},       {"editor", full_custom_map},
+    {"survey", bot_survey}, {"icons", costly_icons_served},
 };
 
 }  // namespace

@@ -86,8 +86,9 @@ SharedMaps::SharedMaps(Database& database, Accounts& accounts) : database_(datab
 std::string SharedMaps::upload(const Request& request) {
     const std::string_view name = checked_name(request["mapname"]);
     const std::string icon = decode_base64(request["img"]).value_or("");
-    if (name.empty() || !is_description(request["desc"]) || !is_icon(icon) || !is_map_text(request["map"]) ||
-        !accounts_.proves(request, request["username"])) {
+    // The icon is decoded only for an account's owner, whose password checks are counted and bounded.
+    if (name.empty() || !is_description(request["desc"]) || !is_map_text(request["map"]) ||
+        !accounts_.proves(request, request["username"]) || !is_icon(icon)) {
         return refusal;
     }
 
