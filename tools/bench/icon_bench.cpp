@@ -145,7 +145,7 @@ void time_browser(Service& service, const CostlyIcon& icon) {
     }
     const TempFolder folder;
     Driver driver;
-    driver.options = {.folder = folder.path(), .keep_transcript = false};
+    driver.options.folder = folder.path();  // With the transcript, to count what is shown.
     driver.options.net.service_url = fmt::format("http://127.0.0.1:{}", service.port());
     driver.finish_startup();
     driver.go_to(room_editor);
