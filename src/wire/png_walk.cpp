@@ -71,9 +71,10 @@ std::size_t image_bytes(std::string_view header, std::uint32_t max_side) {
     if (header.size() != 13) return 0;
     const std::size_t width = big_endian(header);
     const std::size_t height = big_endian(header.substr(4));
-    const int depth = static_cast<unsigned char>(header[8]);
-    const std::size_t bits = static_cast<std::size_t>(channels_of(header[9], depth) * depth);
-    const int interlace = header[12];
+    const auto field = [header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    const int depth = field(8);
+    const auto bits = static_cast<std::size_t>(channels_of(field(9), depth)) * depth;
+    const int interlace = field(12);
     if (width == 0 || height == 0 || std::max(width, height) > max_side || bits == 0 || interlace > 1)
         return 0;
 

@@ -1,5 +1,4 @@
 #include <atomic>
-#include <ctime>
 #include <thread>
 
 #include <asio/connect.hpp>
@@ -16,6 +15,7 @@
 #include "game/editor/editor_state.hpp"
 #include "playtest/driver.hpp"
 #include "server/database.hpp"
+#include "server/web/shared_maps.hpp"
 #include "server/web/web_service.hpp"
 #include "support/costly_png.hpp"
 #include "support/temp_folder.hpp"
@@ -25,10 +25,8 @@ namespace vyx::bench {
 namespace {
 
 using namespace std::chrono_literals;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 const std::string password = "Sesame42";
-constexpr std::size_t icon_bytes = 256 * 1024;
 constexpr int maps_of_one_account = 50;
 
 /// A costly icon of each kind that the service used to take or decode.
@@ -38,19 +36,8 @@ struct CostlyIcon {
 };
 
 std::vector<CostlyIcon> costly_icons() {
-    return {{"compressed texts", costly_png::with_compressed_text(icon_bytes)},
+    return {{"compressed texts", costly_png::with_compressed_text(server::SharedMaps::max_icon_bytes)},
             {"250 MiB of zeros after the rows", costly_png::with_data_past_image(std::size_t{250} << 20)}};
-}
-
-double processor_seconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
-/// The processor time of every thread but this one, which is to say the server's.
-double server_seconds() {
-    return processor_seconds(CLOCK_PROCESS_CPUTIME_ID) - processor_seconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 /// Sends the request and reads the reply to its end.
@@ -101,10 +88,10 @@ private:
 
 void time_one_request(Service& service, const CostlyIcon& icon, std::string_view user, int address) {
     const std::string request = upload(user, "Costly", icon.bytes, fmt::format("198.51.100.{}", address));
-    const double before = server_seconds();
+    const double before = other_threads_seconds();
     const std::string reply = exchange(service.port(), request);
     report(fmt::format("Server processor: {}, {}", icon.what, user.empty() ? "no user" : user),
-           fmt::format("{:.0f} ms ({})", (server_seconds() - before) * 1000,
+           fmt::format("{:.0f} ms ({})", (other_threads_seconds() - before) * 1000,
                        reply.ends_with("Uploaded|") ? "taken" : "refused"),
            "a few ms");
 }
@@ -114,6 +101,7 @@ void time_one_request(Service& service, const CostlyIcon& icon, std::string_view
 void time_news_under_attack(Service& service, const CostlyIcon& icon, int attackers, std::string_view from) {
     std::atomic<bool> over = false;
     std::vector<std::jthread> crowd;
+    crowd.reserve(attackers);
     for (int attacker = 0; attacker < attackers; ++attacker) {
         crowd.emplace_back([&, attacker] {
             const std::string request = upload(fmt::format("nobody{}", attacker), "Costly", icon.bytes, from);

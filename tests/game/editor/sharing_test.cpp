@@ -4,6 +4,7 @@
 #include "game/editor/file_page.hpp"
 #include "game/online/web_service.hpp"
 #include "server/database.hpp"
+#include "server/web/shared_maps.hpp"
 #include "server/web/web_service.hpp"
 #include "support/costly_png.hpp"
 #include "wire/png_walk.hpp"
@@ -161,7 +162,7 @@ TEST_F(Sharing, PreviewsAreDecodedOneAFrameAndThoseDearToDecodeAreShownAsNone) {
         {"Den.png", png_of_size(202, 151)},
         {"Cave.png", png_of_size(202, 151)},
         {"Pit.png", png_of_size(202, 151)},
-        {"Texts.png", costly_png::with_compressed_text(256 * 1024)},
+        {"Texts.png", costly_png::with_compressed_text(server::SharedMaps::max_icon_bytes)},
         {"Zeros.png", costly_png::with_data_past_image(std::size_t{250} << 20)},
         {"Many.png", costly_png::with_texts(wire::max_png_ancillary_chunks + 1)},
     };
