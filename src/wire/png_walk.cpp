@@ -34,7 +34,7 @@ std::optional<Chunk> next_chunk(std::string_view& bytes) {
     return chunk;
 }
 
-/// Samples a pixel, by colour type, at a bit depth that the type allows; 0 for any other pair.
+/// How many samples make a pixel of the colour type, at a depth that the type allows; 0 for any other pair.
 int channels_of(int colour_type, int depth) {
     const bool sixteen_or_eight = depth == 8 || depth == 16;
     const bool up_to_eight = depth == 1 || depth == 2 || depth == 4 || depth == 8;
