@@ -10,6 +10,8 @@
 #include "server/secrets.hpp"
 #include "server/throttle.hpp"
 #include "server/web/shared_maps.hpp"
+#include "support/costly_png.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx::server {
 namespace {
@@ -325,6 +327,11 @@ TEST_F(WebService, AnIconMustBeOneWholePicture) {
         {icon + "<html><script>alert(1)</script></html>", false},
         {icon + icon, false},
         {icon.substr(0, 33) + std::string(1000, 'x'), false},
+        // Dear to decode.
+        {costly_png::with_compressed_text(SharedMaps::max_icon_bytes), false},
+        {costly_png::with_data_past_image(std::size_t{250} << 20), false},
+        {costly_png::with_texts(wire::max_png_ancillary_chunks + 1), false},
+        {costly_png::with_texts(wire::max_png_ancillary_chunks), true},
     };
     for (int number = 0; const auto& [bytes, taken] : icons) {
         const std::string name = fmt::format("Icon {}", ++number);
@@ -333,6 +340,21 @@ TEST_F(WebService, AnIconMustBeOneWholePicture) {
         EXPECT_EQ(served.status, taken ? 200 : 404) << name;
         if (taken) EXPECT_TRUE(served.body == bytes) << name;
     }
+}
+
+TEST_F(WebService, AnUploadProvesItsAccountBeforeItsIconIsLookedAt) {
+    sign_up("Al");
+    const std::string from = "192.0.2.7";
+    const std::string costly = base64(costly_png::with_data_past_image(std::size_t{250} << 20));
+    EXPECT_EQ(share({.user = "", .icon = costly, .from = from}), "-1");
+    // Each is a failed guess, counted as such before the icon is decoded.
+    for (int guess = 0; guess < Throttle::free_guesses; ++guess)
+        ASSERT_EQ(share({.user = "Nobody", .icon = costly, .from = from}), "-1") << guess;
+    EXPECT_EQ(request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
+                      fmt::format("X-Forwarded-For: {}\r\n", from))
+                  .body,
+              "-1");
+    EXPECT_EQ(log_in("Al"), "NO_PROFILE|");
 }
 
 TEST_F(WebService, OneAccountStoresNoMoreThanItsShare) {

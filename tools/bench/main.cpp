@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -24,13 +25,24 @@ constexpr Benchmark benchmarks[] = {
     {"survey", bot_survey},
     {"community", community_list},
     {"storage", storage_shares},
+    {"icons", costly_icons_served},
 };
+
+double processor_seconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
 void report(std::string_view measure, std::string_view result, std::string_view target) {
     fmt::print("| {:<62} | {:<34} | {:<26} |\n", measure, result, target);
     std::fflush(stdout);
+}
+
+double other_threads_seconds() {
+    return processor_seconds(CLOCK_PROCESS_CPUTIME_ID) - processor_seconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double Timings::mean() const {

@@ -29,7 +29,8 @@ protected:
         LoadedSprite picture;
         bool fetched = false;  ///< The picture has been asked for since the entry came into view.
         RequestId request = RequestId::none;
-        std::string png;  ///< The picture as the web service sent it.
+        std::string arrived;  ///< The picture as the web service sent it, until its turn to be decoded.
+        std::string png;      ///< The same, once it has been decoded.
     };
 
     /// An entry's place in the view.
@@ -74,6 +75,7 @@ private:
     void read_buttons();
     void read_grid();
     void lay_out();
+    void decode_next_picture();
     void load();
     void finish_loading();
 

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/editor/custom_maps.hpp"
 #include "wire/names.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx {
 namespace {
@@ -11,7 +12,6 @@ constexpr std::string_view list_file = "level_data.dat";
 constexpr std::string_view list_section = "levels";
 
 constexpr std::size_t max_picture_bytes = 4 << 20;
-constexpr int max_picture_side = 1024;
 
 std::string list_key(std::size_t number) {
     return fmt::format("level{}", number);
@@ -52,8 +52,9 @@ std::optional<MapFile> read_map(std::string_view path) {
     return text ? std::optional(parse_map(*text)) : std::nullopt;
 }
 
-std::optional<Image> decode_map_picture(std::string_view bytes) {
-    return bytes.size() <= max_picture_bytes ? decode_png(bytes, max_picture_side) : std::nullopt;
+std::optional<Image> decode_map_picture(std::string_view bytes, std::uint32_t max_side) {
+    if (bytes.size() > max_picture_bytes || !wire::is_cheap_png(bytes, max_side)) return std::nullopt;
+    return decode_png(bytes, static_cast<int>(max_side));
 }
 
 std::optional<Image> read_map_picture(std::string_view name, std::string_view ending) {

@@ -44,8 +44,12 @@ void delete_map(std::string_view name);
 /// Nothing when the file is missing, unreadable or too large.
 std::optional<MapFile> read_map(std::string_view path);
 
-// Nothing for what is no PNG, or far too large a one for a preview or an icon.
-std::optional<Image> decode_map_picture(std::string_view bytes);
+/// The most that a map's preview or icon may measure on a side.
+inline constexpr std::uint32_t max_picture_side = 1024;
+
+// Nothing for what is no PNG, one that would be dear to decode, or far too large a one for a preview or an
+// icon.
+std::optional<Image> decode_map_picture(std::string_view bytes, std::uint32_t max_side = max_picture_side);
 std::optional<Image> read_map_picture(std::string_view name, std::string_view ending);
 
 }  // namespace vyx

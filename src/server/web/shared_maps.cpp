@@ -9,12 +9,12 @@
 #include "server/secrets.hpp"
 #include "server/web/png_check.hpp"
 #include "wire/names.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx::server {
 namespace {
 
 constexpr std::size_t max_description_bytes = 400;  // 100 characters of any kind.
-constexpr std::uint32_t max_icon_side = 512;
 constexpr std::size_t maps_per_category = 6;
 constexpr std::int64_t max_listed_maps = 90;  // Sixteen categories at most: the browser has 100 previews.
 
@@ -38,7 +38,7 @@ bool is_map_text(std::string_view text) {
 
 /// It is served to every map browser as a picture, so it must be nothing else.
 bool is_icon(std::string_view bytes) {
-    return bytes.size() <= SharedMaps::max_icon_bytes && is_one_png(bytes, max_icon_side);
+    return bytes.size() <= SharedMaps::max_icon_bytes && is_one_png(bytes, wire::max_icon_side);
 }
 
 /// What tells maps apart where they are saved: case-insensitive file systems take "Dark Mall" and
@@ -86,8 +86,9 @@ SharedMaps::SharedMaps(Database& database, Accounts& accounts) : database_(datab
 std::string SharedMaps::upload(const Request& request) {
     const std::string_view name = checked_name(request["mapname"]);
     const std::string icon = decode_base64(request["img"]).value_or("");
-    if (name.empty() || !is_description(request["desc"]) || !is_icon(icon) || !is_map_text(request["map"]) ||
-        !accounts_.proves(request, request["username"])) {
+    // The icon is decoded only for an account's owner, whose password checks are counted and bounded.
+    if (name.empty() || !is_description(request["desc"]) || !is_map_text(request["map"]) ||
+        !accounts_.proves(request, request["username"]) || !is_icon(icon)) {
         return refusal;
     }
 

@@ -4,7 +4,10 @@
 #include "game/editor/file_page.hpp"
 #include "game/online/web_service.hpp"
 #include "server/database.hpp"
+#include "server/web/shared_maps.hpp"
 #include "server/web/web_service.hpp"
+#include "support/costly_png.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx {
 namespace {
@@ -149,6 +152,30 @@ TEST_F(Sharing, UnderTheWorkshopToolTheFilePageShowsTheServicesPictures) {
     EXPECT_EQ(drawn(spr_no_image_level).size(), 1U);
     click("GROUND");
     EXPECT_FALSE(exists<obj_editor_load>());
+}
+
+TEST_F(Sharing, PreviewsAreDecodedOneAFrameAndThoseDearToDecodeAreShownAsNone) {
+    service.bodies = {
+        {"act=main",
+         "[etusivu]<br>kategoria1=New_maps<br>[New_maps]<br>nimi1=Den<br>nimi2=Cave<br>nimi3=Pit<br>"
+         "nimi4=Texts<br>nimi5=Zeros<br>nimi6=Many<br>"},
+        {"Den.png", png_of_size(202, 151)},
+        {"Cave.png", png_of_size(202, 151)},
+        {"Pit.png", png_of_size(202, 151)},
+        {"Texts.png", costly_png::with_compressed_text(server::SharedMaps::max_icon_bytes)},
+        {"Zeros.png", costly_png::with_data_past_image(std::size_t{250} << 20)},
+        {"Many.png", costly_png::with_texts(wire::max_png_ancillary_chunks + 1)},
+    };
+    open_community();
+    wait_for("Many");
+    std::vector<std::size_t> without_picture{drawn(spr_no_image_level).size()};
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        without_picture.push_back(drawn(spr_no_image_level).size());
+    }
+    EXPECT_EQ(without_picture.back(), 3U);
+    for (std::size_t frame = 1; frame < without_picture.size(); ++frame)
+        EXPECT_LE(without_picture[frame - 1], without_picture[frame] + 1) << "frame " << frame;
 }
 
 TEST_F(Sharing, TheCommunityBrowserCanLoadAMapIntoTheEditor) {
