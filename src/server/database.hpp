@@ -47,9 +47,10 @@ public:
 
     /// Runs a statement that stores something new for the client, unless the database already holds
     /// `capacity` bytes or the client's network has added its day's share: then it changes nothing and
-    /// returns nothing. What it adds counts against the share.
+    /// returns nothing. What it adds counts against the share, and so do `promised` bytes more if it returns
+    /// a row: room that what it stored may later take without asking.
     std::optional<std::vector<Row>> run_if_room(const std::string& client, Sql sql,
-                                                Parameters parameters = {});
+                                                Parameters parameters = {}, std::int64_t promised = 0);
 
     /// Runs a statement that replaces something of the client's, whatever is stored. What it adds counts
     /// against the client's share all the same.
