@@ -36,6 +36,9 @@ public:
     using Row = std::vector<std::string>;
 
     static constexpr std::int64_t unlimited = std::numeric_limits<std::int64_t>::max();
+    /// Room for some ten thousand shared maps of the usual size, and as many accounts, on any machine that
+    /// hosts a server at all.
+    static constexpr std::int64_t default_capacity = 4096 * DailyShares::mebibyte;
 
     /// Creates the folder and the tables if they are missing, and brings an older database's tables up to
     /// date. Past `capacity` bytes, the database takes nothing new; nor from a network that has added its
