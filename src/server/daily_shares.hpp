@@ -22,8 +22,9 @@ public:
         std::int64_t wider;
     };
     static constexpr std::int64_t mebibyte = 1024 * 1024;
-    /// Two accounts' maps a day, so that the default storage outlasts a hundred networks for a day.
-    static constexpr Limits default_limits{.network = 32 * mebibyte, .wider = 64 * mebibyte};
+    /// An address's day holds all of one account's maps; a wider network's is small enough that the default
+    /// storage outlasts a month of one and a day of a hundred, even spread over all of their addresses.
+    static constexpr Limits default_limits{.network = 24 * mebibyte, .wider = 32 * mebibyte};
 
     explicit DailyShares(Limits limits = default_limits) : limits_(limits) {}
 

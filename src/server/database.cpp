@@ -150,10 +150,13 @@ std::vector<Database::Row> Database::run(Sql sql, Parameters parameters) {
 }
 
 std::optional<std::vector<Database::Row>> Database::run_if_room(const std::string& client, Sql sql,
-                                                                Parameters parameters) {
+                                                                Parameters parameters,
+                                                                std::int64_t promised) {
     const std::scoped_lock lock(mutex_);
     if (bytes_in_use_locked() >= capacity_ || !shares_.have_room(client)) return std::nullopt;
-    return run_counted_locked(client, sql, parameters);
+    std::vector<Row> rows = run_counted_locked(client, sql, parameters);
+    if (!rows.empty()) shares_.count(client, promised);
+    return rows;
 }
 
 std::vector<Database::Row> Database::run_counted(const std::string& client, Sql sql, Parameters parameters) {

@@ -36,6 +36,9 @@ public:
     using Row = std::vector<std::string>;
 
     static constexpr std::int64_t unlimited = std::numeric_limits<std::int64_t>::max();
+    /// Room for some ten thousand shared maps of the usual size, and as many accounts, on any machine that
+    /// hosts a server at all.
+    static constexpr std::int64_t default_capacity = 4096 * DailyShares::mebibyte;
 
     /// Creates the folder and the tables if they are missing, and brings an older database's tables up to
     /// date. Past `capacity` bytes, the database takes nothing new; nor from a network that has added its
@@ -47,9 +50,10 @@ public:
 
     /// Runs a statement that stores something new for the client, unless the database already holds
     /// `capacity` bytes or the client's network has added its day's share: then it changes nothing and
-    /// returns nothing. What it adds counts against the share.
+    /// returns nothing. What it adds counts against the share, and so do `promised` bytes more if it returns
+    /// a row: room that what it stored may later take without asking.
     std::optional<std::vector<Row>> run_if_room(const std::string& client, Sql sql,
-                                                Parameters parameters = {});
+                                                Parameters parameters = {}, std::int64_t promised = 0);
 
     /// Runs a statement that replaces something of the client's, whatever is stored. What it adds counts
     /// against the client's share all the same.

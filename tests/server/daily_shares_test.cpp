@@ -1,8 +1,10 @@
 #include "server/daily_shares.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "server/database.hpp"
+#include "server/web/accounts.hpp"
 #include "support/temp_folder.hpp"
 
 namespace vyx::server {
@@ -92,6 +94,45 @@ TEST(DailyShares, TheDatabaseCountsWhatEachStatementAdds) {
     EXPECT_GE(in_use() - before, 2 * share);
     EXPECT_LT(in_use() - before, 2 * share + 2 * static_cast<std::int64_t>(map.size()));
     EXPECT_TRUE(share_a_map("198.51.100.1", maps));
+}
+
+TEST(DailyShares, ANetworksNewAccountsBringNoMoreProfilesThanItsShareHolds) {
+    // Profile uploads are never refused, so each account must have its profile's room counted up front.
+    constexpr std::int64_t share = 64 * 1024;
+    const TempFolder folder;
+    Database database(folder.path(), Database::unlimited, {.network = share, .wider = 2 * share});
+    Accounts accounts(database);
+    const auto in_use = [&] {
+        return std::stoll(database
+                              .value("SELECT page_count * page_size FROM pragma_page_count(), "
+                                     "pragma_page_size()")
+                              .value());
+    };
+    const std::string largest_profile(Accounts::max_profile_bytes, '7');
+    const auto profile_room = static_cast<std::int64_t>(Accounts::max_profile_bytes);
+
+    // A crowd of one /24, each account from an address of its own: first the accounts, while they are small,
+    // then their profiles.
+    const auto client = [](int account) { return fmt::format("198.51.100.{}", account); };
+    const auto name = [](int account) { return fmt::format("Crowd{}", account); };
+    const std::int64_t before = in_use();
+    int registered = 0;
+    while (registered < 16 &&
+           accounts.create({.fields = {{"name", name(registered + 1)}, {"pass", "Sesame42"}},
+                            .client = client(registered + 1)}) == answer("Registered")) {
+        ++registered;
+    }
+    for (int account = 1; account <= registered; ++account) {
+        const wire::Form saved{
+            {"name", name(account)}, {"date", "7"}, {"profile", largest_profile}, {"pass", "Sesame42"}};
+        EXPECT_EQ(accounts.save_profile({.fields = saved, .client = client(account)}), answer("Saved"));
+    }
+    EXPECT_GE(registered, 2);
+    EXPECT_LT(in_use() - before, 2 * share + 2 * profile_room) << registered << " accounts";
+
+    // Another network still registers.
+    EXPECT_EQ(accounts.create({.fields = {{"name", "Zed"}, {"pass", "Sesame42"}}, .client = "203.0.113.9"}),
+              answer("Registered"));
 }
 
 }  // namespace

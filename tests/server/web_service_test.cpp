@@ -470,6 +470,8 @@ TEST_F(WebService, ANetworkFillsNoMoreThanItsDailyShare) {
     const std::int64_t wider_share = DailyShares::default_limits.wider;
     EXPECT_GE(in_use() - before, wider_share);
     EXPECT_LT(in_use() - before, wider_share + 2 * SharedMaps::max_map_bytes);
+    // A hundred such crowds leave room in a server of the default storage.
+    EXPECT_LT(100 * (in_use() - before), Database::default_capacity);
 
     // The crowd's network takes nothing new, legacy profile ids included, but its players' profiles still
     // change.

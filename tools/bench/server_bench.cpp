@@ -27,7 +27,7 @@ void fill(server::Database& database) {
 }
 
 constexpr double mebibyte = 1024.0 * 1024.0;
-constexpr double default_storage_mib = 4096;
+constexpr double default_storage_mib = static_cast<double>(server::Database::default_capacity) / mebibyte;
 
 }  // namespace
 
@@ -56,9 +56,9 @@ void storage_shares() {
         mib_stored_by([](std::int64_t n) { return fmt::format("198.51.100.{}", n % 250 + 1); });
     report("Storage a network adds in a day: an address, its /24 (MiB)",
            fmt::format("{:.1f}, {:.1f}", network, wider), "");
-    report("Days the default storage lasts: one network, one /24, a hundred",
+    report("Days the default storage lasts: one network, one /24, a hundred /24",
            fmt::format("{:.0f}, {:.0f}, {:.2f}", default_storage_mib / network, default_storage_mib / wider,
-                       default_storage_mib / (100 * network)),
+                       default_storage_mib / (100 * wider)),
            "over 30, over 30, over 1");
 }
 

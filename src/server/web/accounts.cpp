@@ -12,8 +12,8 @@ bool is_password(std::string_view text) {
 }
 
 bool is_packed_profile(std::string_view text) {
-    constexpr std::size_t longest_packed_profile = 16384;
-    return is_word(text, wire::shortest_packed_profile, longest_packed_profile, wire::packed_profile_marks);
+    return is_word(text, wire::shortest_packed_profile, Accounts::max_profile_bytes,
+                   wire::packed_profile_marks);
 }
 
 }  // namespace
@@ -27,10 +27,11 @@ std::string Accounts::create(const Request& request) {
 
     const std::optional<std::string> hash = hash_password(request["pass"]);
     if (!hash) return refusal;
+    // Its profile uploads are never refused, so the room that its profile may take is counted now.
     const auto created = database_.run_if_room(
         request.client,
         "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING name",
-        {name, *hash});
+        {name, *hash}, static_cast<std::int64_t>(max_profile_bytes));
     if (!created) return refusal;
     return answer(created->empty() ? "name_taken" : "Registered");
 }

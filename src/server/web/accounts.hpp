@@ -9,6 +9,9 @@ namespace vyx::server {
 /// Cloud accounts: a name, a password, and the profile last uploaded.
 class Accounts {
 public:
+    /// The most that an account's profile takes.
+    static constexpr std::size_t max_profile_bytes = 16384;
+
     explicit Accounts(Database& database) : database_(database) {}
 
     std::string create(const Request& request);
