@@ -398,34 +398,44 @@ constexpr bool memory_is_measured = false;
 constexpr bool memory_is_measured = true;
 #endif
 
-/// With no account, one address hosts game after game, breaks each host's link and has a joiner fill what the
-/// game keeps for its host with the smallest packets that are passed on.
+/// With no account, 32 addresses of one network host game after game, break each host's link and have a
+/// joiner fill what each game keeps for its host with the smallest packets that are passed on: the relay's
+/// whole room for kept games, and a game beyond it for each address.
 TEST_F(GameList, GamesKeptForAbsentHostsCostBoundedMemory) {
+    raise_open_file_limit();
     start_with_relay();
-    const std::int64_t before = resident_kib();
-    constexpr int attacks = 24;
+    constexpr int homes = 32;
+    constexpr int games_each = 5;
     std::deque<Peer> joiners;
-    for (int game = 0; game < attacks; ++game) {
-        const std::string name = fmt::format("Game {}", game);
-        advertise(name);
-        ASSERT_TRUE(joiners.emplace_back(relay_port).join(name, "Bo"));
-        joiners.back().header.session = "";
+    for (int home = 2; home < 2 + homes; ++home) {
+        const std::string address = fmt::format("127.0.0.{}", home);
+        for (int game = 0; game < games_each; ++game) {
+            const std::string name = fmt::format("Game {} {}", home, game);
+            Peer& host = hosts.emplace_back(relay_port, address.c_str());
+            ASSERT_TRUE(host.host(name));
+            ASSERT_TRUE(joiners.emplace_back(relay_port).join(name, "Bo"));
+            joiners.back().header.session = "";
+        }
     }
     for (Peer& host : hosts) host.socket.reset();
-    ASSERT_TRUE(eventually([&] { return games() == "-1"; }));
+    const auto still_in = [&] { return std::ranges::count_if(joiners, &Peer::nothing_else_came); };
+    ASSERT_TRUE(eventually([&] { return still_in() == 128; }));
+    const std::int64_t before = resident_kib();
 
     wire::Bytes packets;
     const wire::Bytes tiny = encode({}, MapStart{1});
     ASSERT_EQ(tiny.size(), 9u);
     while (packets.size() < 3 * 128 * 1024 / 2) append_framed(packets, tiny);
     const std::string flood(packets.begin(), packets.end());
-    for (Peer& joiner : joiners) joiner.socket.write(flood);
-    const auto still_in = std::ranges::count_if(joiners, &Peer::nothing_else_came);
+    for (Peer& joiner : joiners) {
+        if (!joiner.socket.has_news()) joiner.socket.write(flood);
+    }
+    EXPECT_EQ(still_in(), 128);
     const std::int64_t grown = resident_kib() - before;
-    fmt::print("The relay grew by {} KiB for {} games, {} of them kept\n", grown, attacks, still_in);
-
-    EXPECT_EQ(still_in, 4);
-    if (memory_is_measured) EXPECT_LT(grown, 3 * 1024);
+    fmt::print("The relay grew by {} KiB for 128 kept games\n", grown);
+    // What the games keep, 16 MiB with the framing, and little more: not a block a packet, nor a buffer that
+    // grew past its bound.
+    if (memory_is_measured) EXPECT_LT(grown, 20 * 1024);
 }
 
 TEST_F(GameList, WithoutARelayThereIsNoServer) {
