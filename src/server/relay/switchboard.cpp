@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "server/daily_shares.hpp"
 #include "wire/names.hpp"
 #include "wire/stream.hpp"
 
@@ -19,6 +20,8 @@ constexpr int max_socket_id = 32767;
 constexpr std::size_t max_held_bytes = 128 * 1024;
 /// A game kept for its absent host needs no connection, so these alone bound what such games hold, and the
 /// names that they keep from others. A router's restart breaks the links of every host behind it at once.
+/// The room in all is shared out between wider networks, so that a crowd of one does not end every other
+/// host's game.
 constexpr std::size_t max_kept_games = 128;
 constexpr std::size_t max_kept_games_per_client = 4;
 
@@ -89,7 +92,7 @@ void Switchboard::broken(Link& link) {
     Peer& peer = found->second;
     // A game that cannot be kept ends as one whose host closed.
     if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye &&
-        may_keep_a_game_of(peer.client))
+        make_room_to_keep_a_game_of(peer.client))
         lose_host(*std::exchange(peer.game, nullptr));
     remove(peer);
 }
@@ -136,7 +139,8 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
                         .locked = locked},
             .password = request.password,
             .host_name = request.name,
-            .host_client = host.client};
+            .host_client = host.client,
+            .host_network = wider_network(host.client)};
     seat_host(game, host);
 }
 
@@ -247,15 +251,33 @@ void Switchboard::remove(Peer& peer) {
     peers_.erase(link);
 }
 
-bool Switchboard::may_keep_a_game_of(const std::string& client) const {
+bool Switchboard::make_room_to_keep_a_game_of(const std::string& client) {
     std::size_t kept = 0;
     std::size_t kept_for_client = 0;
+    std::unordered_map<std::string_view, std::size_t> kept_by_network;
     for (const auto& [key, game] : games_) {
         if (game.present_host) continue;
         ++kept;
         if (game.host_client == client) ++kept_for_client;
+        ++kept_by_network[game.host_network];
     }
-    return kept < max_kept_games && kept_for_client < max_kept_games_per_client;
+    if (kept_for_client >= max_kept_games_per_client) return false;
+    if (kept < max_kept_games) return true;
+
+    Game* longest_kept = nullptr;
+    std::size_t most = 0;
+    for (auto& [key, game] : games_) {
+        if (game.present_host) continue;
+        const std::size_t count = kept_by_network[game.host_network];
+        if (!longest_kept || count > most || (count == most && game.host_due < longest_kept->host_due)) {
+            longest_kept = &game;
+            most = count;
+        }
+    }
+    const std::string network = wider_network(client);
+    if (most <= kept_by_network[network] + 1) return false;
+    end_game(*longest_kept);
+    return true;
 }
 
 void Switchboard::lose_host(Game& game) {

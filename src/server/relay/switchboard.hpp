@@ -77,7 +77,8 @@ private:
         std::string password;
         Peer* present_host = nullptr;  ///< Null while its link is broken and it may still come back.
         std::string host_name;
-        std::string host_client;  ///< Whom its host's connection came from, as the limits count it.
+        std::string host_client;   ///< Whom its host's connection came from, as the limits count it.
+        std::string host_network;  ///< The wider network around `host_client`.
         std::vector<Peer*> joiners;
         std::array<std::string, wire::slot_count> roster;  ///< The names in the host's last roster.
         Clock::time_point listed_until;
@@ -100,8 +101,10 @@ private:
     void refuse(Peer& peer, std::string reason);
     void drop(Peer& peer);
     void remove(Peer& peer);
-    /// Whether one more game may wait for its host from this address, within the bounds on kept games.
-    bool may_keep_a_game_of(const std::string& client) const;
+    /// Whether one more game may wait for its host from this address, within the bounds on kept games. When
+    /// all the room is taken, the wider network that keeps the most gives up its longest kept game, if that
+    /// leaves it no fewer than this one's.
+    bool make_room_to_keep_a_game_of(const std::string& client);
     void lose_host(Game& game);
     void end_game(Game& game);
 
