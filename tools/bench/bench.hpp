@@ -37,5 +37,6 @@ void launch();
 void full_custom_map();
 void relay();
 void bot_survey();
+void crowded_logins();
 
 }  // namespace vyx::bench

@@ -16,7 +16,7 @@ struct Benchmark {
 constexpr Benchmark benchmarks[] = {
     {"launch", launch},  // First: a child starts out with its parent's peak memory.
     {"drawn", fight_drawn}, {"fight", fight_logic},      {"idle", idling},       {"scene", scene_scaling},
-    {"relay", relay},       {"editor", full_custom_map}, {"survey", bot_survey},
+    {"relay", relay},       {"editor", full_custom_map}, {"survey", bot_survey}, {"logins", crowded_logins},
 };
 
 }  // namespace
