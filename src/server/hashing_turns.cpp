@@ -27,6 +27,11 @@ HashingTurns::Turn HashingTurns::take(const std::string& client) {
     return waiter.outcome == Outcome::granted ? Turn(*this) : Turn();
 }
 
+int HashingTurns::waiting() {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<int>(waiting_.size());
+}
+
 HashingTurns::Standing HashingTurns::standing_of(const Waiter& waiter, Clock::time_point now) {
     const auto ahead = std::ranges::count_if(waiting_, [&](const Waiter* other) {
         return other->network == waiter.network && other->arrival < waiter.arrival;

@@ -46,6 +46,8 @@ public:
 
     /// Waits for a turn for the client, from `client_key`.
     Turn take(const std::string& client);
+    /// How many wait now.
+    int waiting();
 
 private:
     enum class Outcome { waiting, granted, turned_away };
