@@ -72,7 +72,7 @@ std::string network_key(std::string_view client) {
         inet_ntop(AF_INET6, &bytes, written, sizeof written);
         return fmt::format("{}/56", written);
     }
-    const std::string text(client);
+    std::string text(client);
     in_addr bytes{};
     if (inet_pton(AF_INET, text.c_str(), &bytes) != 1) return text;
     bytes.s_addr &= htonl(0xffffff00U);

@@ -189,10 +189,10 @@ TEST_F(Crowding, ARightPasswordTurnedAwayIsNoFailedGuess) {
     const auto busy_login = [&](std::size_t index, const std::string& pass) {
         return login(pass, neighbours[index], fmt::format("Busy{}", index));
     };
-    std::vector<Sockets> bursts;
+    std::vector<Sockets> bursts(neighbours.size());
     for (std::size_t index = 0; index < neighbours.size(); ++index) {
-        const std::string request = busy_login(index, password);
-        bursts.push_back(send_at_once(port, Throttle::free_guesses, [&](int) { return request; }));
+        bursts[index] =
+            send_at_once(port, Throttle::free_guesses, [&](int) { return busy_login(index, password); });
     }
     for (const Sockets& burst : bursts) bodies(burst);
     for (std::size_t index = 0; index < neighbours.size(); ++index) {

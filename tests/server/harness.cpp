@@ -159,7 +159,8 @@ void Crowd::send_every(int first) {
         try {
             http_exchange(port_, request_(index));
         } catch (const std::runtime_error&) {
-            // A refused or silent connection is a crowd's lot.
+            // The server takes no more connections, or answers none: it is crowded out already.
+            return;
         }
     }
 }
