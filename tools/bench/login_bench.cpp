@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -58,15 +59,23 @@ void run(const Attack& attack) {
         std::this_thread::sleep_for(1s);
         int got_in = 0;
         Timings timings;
+        const auto first_try = std::chrono::steady_clock::now();
+        std::optional<std::chrono::steady_clock::duration> first_in;
         for (int attempt = 0; attempt < player_logins; ++attempt) {
-            timings.time(
-                [&] { got_in += server::http_exchange(port, player).body == "NO_PROFILE|" ? 1 : 0; });
+            timings.time([&] {
+                if (server::http_exchange(port, player).body != "NO_PROFILE|") return;
+                ++got_in;
+                if (!first_in) first_in = std::chrono::steady_clock::now() - first_try;
+            });
             std::this_thread::sleep_for(500ms);
         }
+        const std::string first = first_in ? fmt::format("the first {:.1f} s after the first try",
+                                                         std::chrono::duration<double>(*first_in).count())
+                                           : std::string("none");
         report(fmt::format("Player's logins, {}{}", attack.crowd,
                            attack.player_proved_before ? ", proved before" : ""),
-               fmt::format("{} of {} in, {:.0f} ms median, {:.0f} ms slowest", got_in, player_logins,
-                           timings.percentile(50), timings.percentile(100)),
+               fmt::format("{} of {} in, {}; {:.0f} ms median, {:.0f} ms slowest", got_in, player_logins,
+                           first, timings.percentile(50), timings.percentile(100)),
                "all in, each within seconds");
     }
     std::filesystem::remove_all(folder);
