@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "server/database.hpp"
 #include "server/harness.hpp"
 #include "server/throttle.hpp"
 #include "server/web/doorway.hpp"
@@ -29,10 +30,12 @@ std::string registration(const std::string& name, const std::string& address) {
                         from(address));
 }
 
-std::string login(const std::string& pass, const std::string& address) {
-    return request_text("GET", "cloud.php", {{"act", "login"}, {"pass", pass}, {"name", "Al"}}, "",
+std::string login(const std::string& pass, const std::string& address, const std::string& name = "Al") {
+    return request_text("GET", "cloud.php", {{"act", "login"}, {"pass", pass}, {"name", name}}, "",
                         from(address));
 }
+
+const std::string logged_in = "NO_PROFILE|";
 
 const std::string news_request = request_text("GET", "vyx_news.html", {});
 
@@ -75,6 +78,16 @@ protected:
             .body;
     }
 
+    /// Accounts named PREFIX0, PREFIX1 and so on, each with Al's password, made without a hash each.
+    void make_accounts(const std::string& prefix, int count) {
+        Database(folder / "data")
+            .run(
+                "WITH RECURSIVE numbers(number) AS (SELECT 0 UNION ALL SELECT number + 1 FROM numbers "
+                "WHERE number + 1 < ?) INSERT INTO accounts (name, password_hash) SELECT ? || number, "
+                "password_hash FROM numbers, accounts WHERE name = 'Al'",
+                {std::int64_t{count}, prefix});
+    }
+
     /// How long a request for the news takes to be answered.
     std::int64_t news_time_ms() {
         const auto asked = std::chrono::steady_clock::now();
@@ -113,6 +126,80 @@ TEST_F(Crowding, AStormOfPasswordHashesLeavesTheOthersServed) {
         EXPECT_LE(granted, attack.most_granted) << attack.attack;
     }
     EXPECT_EQ(http_exchange(port, login(password, "192.0.2.99")).body, "NO_PROFILE|");
+}
+
+TEST_F(Crowding, ARealPlayerGetsInThroughACrowdOnTheHashes) {
+    constexpr int crowd_size = 200;
+    constexpr int logins_per_second = 110;
+    constexpr int tries = 3;
+    struct Case {
+        const char* crowd;
+        std::function<std::string(int)> address;
+        bool player_proved_before;
+    };
+    const std::vector<Case> cases{
+        // One network's requests wait behind its own, and the player's network has had no turn.
+        {"addresses of one /24", [](int member) { return fmt::format("203.0.113.{}", member); }, false},
+        {"/64 networks of one /56", [](int member) { return fmt::format("2001:db8:7:{:x}::1", member); },
+         false},
+        // Too many networks to be served before the player; but his password, proved before, costs no hash.
+        {"addresses of as many networks",
+         [](int member) { return fmt::format("10.{}.{}.1", member / 100, member % 100); }, true},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& crowd = cases[index];
+        const std::string player = fmt::format("Player{}", index);
+        const std::string prefix = fmt::format("C{}n", index);
+        make_accounts(player, 1);
+        make_accounts(prefix, crowd_size);
+        const std::string player_address = fmt::format("192.0.2.{}", 100 + index);
+        const std::string player_login = login(password, player_address, player + "0");
+        if (crowd.player_proved_before) ASSERT_EQ(http_exchange(port, player_login).body, logged_in);
+
+        // Each logs in to an account of its own with the right password.
+        const Crowd attack(port, logins_per_second, 4s, [&](int request) {
+            const int member = request % crowd_size;
+            return login(password, crowd.address(member), prefix + std::to_string(member));
+        });
+        std::this_thread::sleep_for(1s);
+        int got_in = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            got_in += http_exchange(port, player_login).body == logged_in ? 1 : 0;
+            std::this_thread::sleep_for(500ms);
+        }
+        EXPECT_EQ(got_in, tries) << crowd.crowd;
+    }
+}
+
+TEST_F(Crowding, ARightPasswordTurnedAwayIsNoFailedGuess) {
+    // A spent allowance of password checks.
+    const std::string thrifty = "192.0.2.50";
+    for (int check = 0; check < 20; ++check)
+        ASSERT_EQ(http_exchange(port, login(password, thrifty)).body, logged_in);
+    for (int check = 0; check < Throttle::free_guesses; ++check)
+        ASSERT_EQ(http_exchange(port, login(password, thrifty)).body, "-1");
+    // Time enough for one more check.
+    std::this_thread::sleep_for(3500ms);
+    EXPECT_EQ(http_exchange(port, login(password, thrifty)).body, logged_in);
+
+    // A busy server: two networks, each with as many logins under way at once as may be, to accounts whose
+    // passwords have not been proved yet. Those turned away must leave room for nine guesses after them.
+    const std::vector<std::string> neighbours{"198.51.100.7", "203.0.113.7"};
+    make_accounts("Busy", 2);
+    const auto busy_login = [&](std::size_t index, const std::string& pass) {
+        return login(pass, neighbours[index], fmt::format("Busy{}", index));
+    };
+    std::vector<Sockets> bursts(neighbours.size());
+    for (std::size_t index = 0; index < neighbours.size(); ++index) {
+        bursts[index] =
+            send_at_once(port, Throttle::free_guesses, [&](int) { return busy_login(index, password); });
+    }
+    for (const Sockets& burst : bursts) bodies(burst);
+    for (std::size_t index = 0; index < neighbours.size(); ++index) {
+        for (int guess = 1; guess < Throttle::free_guesses; ++guess)
+            ASSERT_EQ(http_exchange(port, busy_login(index, "wrong")).body, "-1");
+        EXPECT_EQ(http_exchange(port, busy_login(index, password)).body, logged_in) << neighbours[index];
+    }
 }
 
 TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {

@@ -131,6 +131,40 @@ std::string request_text(std::string_view method, std::string_view path, const w
                        body.size(), body);
 }
 
+/// Enough that the crowd keeps its pace while the server keeps each request waiting a while.
+constexpr int crowd_senders = 64;
+
+Crowd::Crowd(int port, int per_second, std::chrono::milliseconds lasting,
+             std::function<std::string(int)> request)
+    : port_(port),
+      start_(std::chrono::steady_clock::now()),
+      per_second_(per_second),
+      total_(static_cast<int>(per_second * lasting.count() / 1000)),
+      request_(std::move(request)) {
+    for (int sender = 0; sender < crowd_senders; ++sender)
+        senders_.emplace_back([this, sender] { send_every(sender); });
+}
+
+Crowd::~Crowd() {
+    leaving_ = true;
+}
+
+/// Sends the requests `first`, `first + crowd_senders` and so on, each when it is due, skipping those that
+/// came due while an answer was awaited.
+void Crowd::send_every(int first) {
+    for (int index = first; index < total_ && !leaving_; index += crowd_senders) {
+        const auto due = start_ + std::chrono::microseconds(std::int64_t{index} * 1'000'000 / per_second_);
+        if (due < std::chrono::steady_clock::now() - 100ms) continue;
+        std::this_thread::sleep_until(due);
+        try {
+            http_exchange(port_, request_(index));
+        } catch (const std::runtime_error&) {
+            // The server takes no more connections, or answers none: it is crowded out already.
+            return;
+        }
+    }
+}
+
 Peer::Peer(int port, const char* from) : socket(port, from) {
     expect<wire::SocketAssigned>();
 }

@@ -2,11 +2,14 @@
 
 // Real sockets and a real server process, on loopback and free ports.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -56,6 +59,29 @@ Response http_exchange(int port, std::string_view request);
 /// An HTTP request. `path` is under VYX_ingame/, unless it starts with a slash.
 std::string request_text(std::string_view method, std::string_view path, const wire::Form& query,
                          std::string_view body = "", std::string_view headers = "");
+
+/// Requests sent at a steady rate, each on a connection of its own, from threads of its own, until it goes or
+/// its time is up. The answers are read and dropped.
+class Crowd {
+public:
+    /// `request(n)` is the text of the n-th request.
+    Crowd(int port, int per_second, std::chrono::milliseconds lasting,
+          std::function<std::string(int)> request);
+    ~Crowd();
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+private:
+    void send_every(int first);
+
+    const int port_;
+    const std::chrono::steady_clock::time_point start_;
+    const int per_second_;
+    const int total_;
+    const std::function<std::string(int)> request_;
+    std::atomic<bool> leaving_{false};
+    std::vector<std::jthread> senders_;
+};
 
 /// One player's connection to a relay.
 class Peer {

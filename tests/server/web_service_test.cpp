@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <regex>
 
@@ -178,6 +179,63 @@ TEST_F(WebService, GuessingLocksOutTheGuesserOnly) {
               "NO_PROFILE|");
 }
 
+TEST_F(WebService, ARememberedPasswordLetsInItselfAlone) {
+    sign_up("Al");
+    sign_up("Bo", "Other123");
+    ASSERT_EQ(log_in("Al"), "NO_PROFILE|");
+
+    // Near misses are hashed and counted as guesses, so that the right one then comes too late.
+    const std::vector<std::string> near_misses{"Sesame4",  "Sesame421", "sesame42", "SESAME42",  "Sesame43",
+                                               "Sesame24", "esame42",   "Sesam42",  "Sesame42a", "42Sesame"};
+    for (const std::string& guess : near_misses) {
+        const std::string from_guesser = "X-Forwarded-For: 192.0.2.30\r\n";
+        EXPECT_EQ(
+            request("GET", "cloud.php", {{"act", "login"}, {"pass", guess}, {"name", "Al"}}, "", from_guesser)
+                .body,
+            "-1")
+            << guess;
+    }
+    EXPECT_EQ(request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
+                      "X-Forwarded-For: 192.0.2.30\r\n")
+                  .body,
+              "-1");
+    EXPECT_EQ(log_in("Bo", password), "-1");
+
+    // A new password, as the operator might set while the old one is remembered.
+    database().run(
+        "UPDATE accounts SET password_hash = (SELECT password_hash FROM accounts WHERE name = 'Bo') "
+        "WHERE name = 'Al'");
+    EXPECT_EQ(log_in("Al"), "-1");
+    EXPECT_EQ(log_in("Al", "Other123"), "NO_PROFILE|");
+}
+
+TEST(RememberedProofs, HoldOnlyForTheSameAccountAndPasswordForAWhile) {
+    using namespace std::chrono_literals;
+    RememberedProofs proofs;
+    const RememberedProofs::Clock::time_point start{};
+    proofs.remember("hash", "Al", "Sesame42", start);
+    EXPECT_TRUE(proofs.hold("hash", "Al", "Sesame42", start + RememberedProofs::longest_kept - 1s));
+    for (const auto& [hash, name, pass] :
+         std::vector<std::array<const char*, 3>>{{"hash", "Al", "Sesame4"},
+                                                 {"hash", "Al", "Sesame420"},
+                                                 {"hash", "Bo", "Sesame42"},
+                                                 {"other", "Al", "Sesame42"},
+                                                 {"hash", "AlS", "esame42"},
+                                                 {"hashAl", "", "Sesame42"}}) {
+        EXPECT_FALSE(proofs.hold(hash, name, pass, start)) << hash << " " << name << " " << pass;
+    }
+    EXPECT_FALSE(RememberedProofs().hold("hash", "Al", "Sesame42", start)) << "another start, another key";
+    EXPECT_FALSE(proofs.hold("hash", "Al", "Sesame42", start + RememberedProofs::longest_kept));
+
+    // The oldest is forgotten first.
+    for (int account = 0; account <= RememberedProofs::most_kept; ++account)
+        proofs.remember("hash", fmt::format("P{}", account), "Sesame42", start + 1ms * account);
+    const auto later = start + 1min;
+    EXPECT_FALSE(proofs.hold("hash", "P0", "Sesame42", later));
+    EXPECT_TRUE(proofs.hold("hash", "P1", "Sesame42", later));
+    EXPECT_TRUE(proofs.hold("hash", fmt::format("P{}", RememberedProofs::most_kept), "Sesame42", later));
+}
+
 TEST(Throttle, CountsEachTryAndForgivesOneAtATime) {
     Throttle throttle;
     const Clock::time_point start = Clock::now();
@@ -201,6 +259,15 @@ TEST(Throttle, AnIpv6ClientIsItsNetwork) {
         {"unknown", "unknown"},
     };
     for (const auto& [address, key] : keys) EXPECT_EQ(client_key(address), key) << address;
+
+    const std::vector<std::pair<std::string, std::string>> networks{
+        {"192.0.2.7", "192.0.2.0/24"},
+        {"2001:db8:1:2::/64", "2001:db8:1::/56"},
+        {"2001:db8:1:2ff::/64", "2001:db8:1:200::/56"},
+        {"unknown", "unknown"},
+        {"nonsense/64", "nonsense/64"},
+    };
+    for (const auto& [client, network] : networks) EXPECT_EQ(network_key(client), network) << client;
 }
 
 TEST_F(WebService, HighscoresHoldEachNamesBestAndShowTen) {

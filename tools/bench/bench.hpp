@@ -43,5 +43,6 @@ void bot_survey();
 void community_list();
 void storage_shares();
 void costly_icons_served();
+void crowded_logins();
 
 }  // namespace vyx::bench

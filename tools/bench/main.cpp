@@ -26,6 +26,7 @@ constexpr Benchmark benchmarks[] = {
     {"community", community_list},
     {"storage", storage_shares},
     {"icons", costly_icons_served},
+    {"logins", crowded_logins},
 };
 
 double processor_seconds(clockid_t clock) {

@@ -25,7 +25,7 @@ std::string Accounts::create(const Request& request) {
         return answer("name_taken");
     if (!registrations_.admits(request.client) || !hashes_.admits(request.client)) return refusal;
 
-    const std::optional<std::string> hash = hash_password(request["pass"]);
+    const std::optional<std::string> hash = hash_password(request["pass"], request.client);
     if (!hash) return refusal;
     // Its profile uploads are never refused, so the room that its profile may take is counted now.
     const auto created = database_.run_if_room(
@@ -63,11 +63,24 @@ bool Accounts::proves(const Request& request, std::string_view name) {
     if (!is_player_name(name) || !is_password(request["pass"])) return false;
     // Counted as a failure until it proves otherwise, so that guesses sent at once are counted too.
     if (!failed_logins_.admits(request.client)) return false;
+    const Proof proof = check(request, name);
+    // One that was never checked, for a busy server or a spent allowance, was no guess.
+    if (proof != Proof::wrong) failed_logins_.forgive(request.client);
+    return proof == Proof::right;
+}
 
+Accounts::Proof Accounts::check(const Request& request, std::string_view name) {
     const std::optional<std::string> hash = password_hash(name);
-    if (!hash || !hashes_.admits(request.client) || !password_matches(*hash, request["pass"])) return false;
-    failed_logins_.forgive(request.client);
-    return true;
+    if (!hash) return Proof::wrong;
+    if (!hashes_.admits(request.client)) return Proof::unchecked;
+    const std::string_view password = request["pass"];
+    if (proofs_.hold(*hash, name, password)) return Proof::right;
+
+    const std::optional<bool> matches = password_matches(*hash, password, request.client);
+    if (!matches) return Proof::unchecked;
+    if (!*matches) return Proof::wrong;
+    proofs_.remember(*hash, name, password);
+    return Proof::right;
 }
 
 std::optional<std::string> Accounts::password_hash(std::string_view name) {
