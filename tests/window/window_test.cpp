@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +23,8 @@
 #include "game/rounds/spawning.hpp"
 #include "platform/system/folders.hpp"
 #include "support/game_test.hpp"
+#include "support/ports.hpp"
+#include "window/dead_service.hpp"
 #include "window/idle_window_manager.hpp"
 
 namespace vyx {
@@ -37,6 +40,8 @@ constexpr double work_limit = 90;
 /// However slowly the game is given its time, a test ends by itself, with a reason, before ctest stops it.
 constexpr auto test_limit = 18min;
 constexpr Vec2 surface_size{surface_width, surface_height};
+/// Where `vyx-server` serves, and so the game looks for its web service, unless told otherwise.
+constexpr std::uint16_t usual_service_port = 8516;
 
 /// A shell command, which is ended with this object at the latest.
 class Process {
@@ -154,12 +159,13 @@ protected:
         std::filesystem::create_directories(home / "saves");
     }
 
+    /// The game is told of a web service of its own, which is down, as the twin has none.
     std::string game_command(const std::string& environment,
                              const std::filesystem::path& program = game_program()) const {
         return fmt::format(
             "cd '{0}/saves' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' "
-            "XDG_CONFIG_HOME='{0}' LP_NUM_THREADS=2 {1} '{2}' 2>'{0}/log'",
-            home.path().string(), environment, program.string());
+            "XDG_CONFIG_HOME='{0}' VYX_SERVICE_URL='{1}' LP_NUM_THREADS=2 {2} '{3}' 2>'{0}/log'",
+            home.path().string(), service->url(), environment, program.string());
     }
     static std::filesystem::path game_program() { return assets_folder().parent_path() / "vyx-revenax"; }
     std::string log() const { return read_file(home / "log").value_or(""); }
@@ -295,6 +301,7 @@ protected:
     }
 
     const Clock::time_point deadline = Clock::now() + test_limit;
+    const std::unique_ptr<DeadService> service = DeadService::open(free_port());
     TempFolder home;
     std::optional<Process> x_server;
     std::string display;
@@ -424,6 +431,23 @@ TEST_F(Window, FullScreenIsLeftAndTakenAgainInTheOptions) {
     click("BACK");
     twin.step(60);
     wait_to_show("START");
+}
+
+// A web service on the usual port, as `./play` runs one beside the game, is left alone when the game is told
+// of another.
+TEST_F(Window, AsksTheWebServiceThatItIsToldOfAndNoOther) {
+    const auto usual = DeadService::open(usual_service_port);
+    if (!usual) {
+        std::cout << "Port " << usual_service_port
+                  << " is taken, so this test cannot see whether the game leaves a service there alone.\n";
+    }
+    open_screen(surface_size);
+    launch();
+    wait_to_show("START");
+    const auto asked = [&] { return service->connections() + (usual ? usual->connections() : 0); };
+    wait_until("the game asking a web service", [&] { return asked() > 0; });
+    EXPECT_GT(service->connections(), 0);
+    if (usual) EXPECT_EQ(usual->connections(), 0);
 }
 
 TEST_F(Window, WithNoDisplayOrNoAssetsItSaysSoAndFails) {
