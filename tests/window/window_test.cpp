@@ -389,6 +389,12 @@ TEST_P(WindowOnADesktop, ShowsTheWholePictureAndAnswersWhereItIsDrawn) {
     twin.store("settings", "sound", GetParam().full_screen ? 1 : 0);
     std::filesystem::copy(twin.folder.path(), home / "saves", std::filesystem::copy_options::recursive);
     launch();
+    const Box screen_area{0, 0, GetParam().screen.x, GetParam().screen.y};
+    const Box made = window_area();
+    EXPECT_TRUE(made.left >= 0 && made.top >= 0 && made.right <= screen_area.right &&
+                made.bottom <= screen_area.bottom)
+        << "The window that the game made is " << describe(made) << ", on a screen of "
+        << describe(screen_area);
     twin.step(60);
     for (const Vec2 size : GetParam().window_sizes) {
         resize_window(size);
@@ -399,7 +405,6 @@ TEST_P(WindowOnADesktop, ShowsTheWholePictureAndAnswersWhereItIsDrawn) {
     wait_to_show("CARNAGE");
     // With no window manager to do it, the game itself has made its window cover the screen. Under one, it
     // leaves its window where it is put.
-    const Box screen_area{0, 0, GetParam().screen.x, GetParam().screen.y};
     if (GetParam().full_screen)
         EXPECT_EQ(describe(window_area()), describe(window_manager ? Box{320, 180, 1600, 900} : screen_area));
 }
@@ -411,27 +416,46 @@ INSTANTIATE_TEST_SUITE_P(
         Desktop{"FullScreenThatTheWindowManagerIgnores", {1920, 1080}, true, WindowManager::idle, {}},
         Desktop{"FullScreenAfterTheWindowManagerHasGone", {1920, 1080}, true, WindowManager::gone, {}},
         Desktop{"FullScreenOnAnOddScreen", {1000, 900}, true, WindowManager::none, {}},
+        Desktop{"WindowedOnAScreenSmallerThanTheWindow", {1000, 900}, false, WindowManager::none, {}},
         Desktop{
             "Windowed", {1920, 1080}, false, WindowManager::none, {{1000, 900}, {1280, 720}, {1700, 600}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Window, FullScreenIsLeftAndTakenAgainInTheOptions) {
-    const Box screen_area{0, 0, 1920, 1080};
-    open_screen({screen_area.right, screen_area.bottom});
+/// A screen, and the window that leaving full screen gives on it.
+struct Screen {
+    const char* name;
+    Vec2 size;
+    Box window;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+class FullScreenInTheOptions : public Window, public testing::WithParamInterface<Screen> {};
+
+TEST_P(FullScreenInTheOptions, IsLeftForAWindowOnTheScreenAndTakenAgain) {
+    const Box screen_area{0, 0, GetParam().size.x, GetParam().size.y};
+    open_screen(GetParam().size);
     launch();
     click("OPTIONS");
     click("FULL SCREEN");
     wait_until("a window", [&] { return window_area() != screen_area; });
-    EXPECT_EQ(describe(window_area()), describe({320, 180, 1600, 900}));  // Where it was before full screen.
+    EXPECT_EQ(describe(window_area()), describe(GetParam().window));
     point_at(area_of("FULL SCREEN").centre());  // The window has gone from under the pointer.
     twin.step(30);
-    wait_to_show("FULL SCREEN", " in a window");
+    for (const char* label : {"GENERAL", "AUDIO", "FULL SCREEN"}) wait_to_show(label, " in a window");
     click("FULL SCREEN");
     wait_until("full screen again", [&] { return window_area() == screen_area; });
     click("BACK");
     twin.step(60);
     wait_to_show("START");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, FullScreenInTheOptions,
+    testing::Values(Screen{"WhereTheWindowWasBefore", {1920, 1080}, {320, 180, 1600, 900}},
+                    // The window of 1280 by 720 that the game asks for, made smaller with its shape kept.
+                    Screen{"OnAScreenSmallerThanTheWindow", {1000, 900}, {0, 168, 1000, 731}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A web service on the usual port, as `./play` runs one beside the game, is left alone when the game is told
 // of another.
