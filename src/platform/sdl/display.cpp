@@ -19,24 +19,28 @@ constexpr int gl_es_minor_version = 0;
 
 /// The part of a screen that windows may cover.
 SDL_Rect usable_bounds(int display) {
+    const int index = std::max(display, 0);
     SDL_Rect bounds{};
-    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
+    if (SDL_GetDisplayUsableBounds(index, &bounds) != 0) SDL_GetDisplayBounds(index, &bounds);
     return bounds;
-}
-
-bool lies_within(const SDL_Rect& place, const SDL_Rect& screen) {
-    return place.x >= screen.x && place.y >= screen.y && place.x + place.w <= screen.x + screen.w &&
-           place.y + place.h <= screen.y + screen.h;
 }
 
 /// Where a window of this size goes on a screen: in the middle, as large as it is, or as large as fits with
 /// its shape kept.
 SDL_Rect place_on(const SDL_Rect& screen, int width, int height) {
+    if (SDL_RectEmpty(&screen)) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
     const double scale = std::min({1.0, 1.0 * screen.w / width, 1.0 * screen.h / height});
     const int fitted_width = static_cast<int>(std::lround(width * scale));
     const int fitted_height = static_cast<int>(std::lround(height * scale));
     return {screen.x + (screen.w - fitted_width) / 2, screen.y + (screen.h - fitted_height) / 2, fitted_width,
             fitted_height};
+}
+
+/// A window's place as it is if it lies within the screen, or else as a new window of its size would have it.
+SDL_Rect kept_within(const SDL_Rect& place, const SDL_Rect& screen) {
+    const bool within = place.x >= screen.x && place.y >= screen.y &&
+                        place.x + place.w <= screen.x + screen.w && place.y + place.h <= screen.y + screen.h;
+    return within || SDL_RectEmpty(&screen) ? place : place_on(screen, place.w, place.h);
 }
 
 }  // namespace
@@ -136,10 +140,7 @@ void Display::apply(const WindowSettings& wanted) {
             windowed_place_ = unmanaged;
             move_x11_window(window, screen);
         } else if (unmanaged && windowed_place_) {
-            const SDL_Rect before = *std::exchange(windowed_place_, {});
-            const SDL_Rect usable = usable_bounds(display);
-            move_x11_window(window,
-                            lies_within(before, usable) ? before : place_on(usable, before.w, before.h));
+            move_x11_window(window, kept_within(*std::exchange(windowed_place_, {}), usable_bounds(display)));
         }
     }
     if (wanted.width != was.width || wanted.height != was.height) {
