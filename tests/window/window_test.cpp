@@ -239,6 +239,15 @@ protected:
             .resized(surface_width, surface_height);
     }
 
+    /// A web service on a port that nothing else uses, for the game to ask.
+    static std::unique_ptr<DeadService> own_service() {
+        constexpr int tries = 10;  // A port found free may be taken by another program before it is bound.
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            if (auto service = DeadService::open(free_port())) return service;
+        }
+        throw std::runtime_error("no port for a web service of the test's own");
+    }
+
     /// Where a failed test keeps a picture.
     static std::filesystem::path kept_picture(std::string_view what) {
         const std::filesystem::path folder = std::filesystem::current_path() / "window-failures";
@@ -362,7 +371,7 @@ protected:
     }
 
     const Clock::time_point deadline = Clock::now() + test_limit;
-    const std::unique_ptr<DeadService> service = DeadService::open(free_port());
+    const std::unique_ptr<DeadService> service = own_service();
     TempFolder home;
     std::optional<Process> x_server;
     std::string display;
