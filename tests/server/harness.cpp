@@ -27,10 +27,14 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+int exit_code_of(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 int exit_code(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exit_code_of(status);
 }
 
 /// The port at the end of the log line that starts so, or 0.
@@ -220,6 +224,17 @@ void ServerProcess::start(std::vector<std::string> options) {
 int ServerProcess::stop(int signal) {
     kill(pid_, signal);
     return exit_code(std::exchange(pid_, 0));
+}
+
+void ServerProcess::send(int signal) {
+    kill(pid_, signal);
+}
+
+std::optional<int> ServerProcess::ended() {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+    pid_ = 0;
+    return exit_code_of(status);
 }
 
 int ServerProcess::run(std::vector<std::string> arguments) {
