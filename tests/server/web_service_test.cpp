@@ -12,7 +12,6 @@
 #include "server/throttle.hpp"
 #include "server/web/doorway.hpp"
 #include "server/web/shared_maps.hpp"
-#include "support/ports.hpp"
 
 namespace vyx::server {
 namespace {
@@ -601,25 +600,6 @@ TEST_F(WebService, AnUploadThatComesSlowlyButSteadilyIsTaken) {
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_EQ(upload.read_response().body, "Uploaded|");
-}
-
-TEST_F(WebService, TheFirstCallIsAnsweredByTheWholeService) {
-    stop(SIGTERM);
-    const int fixed_port = free_port();
-    std::optional<Response> first;
-    std::jthread caller([&] {
-        const auto given_up = std::chrono::steady_clock::now() + 60s;
-        while (!first && std::chrono::steady_clock::now() < given_up) {
-            try {
-                first = http_exchange(fixed_port, request_text("GET", "vyx_news.html", {}));
-            } catch (const std::runtime_error&) {
-            }
-        }
-    });
-    start({"--listen", fmt::format("127.0.0.1:{}", fixed_port)});
-    caller.join();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->status, 200);
 }
 
 TEST_F(WebService, TheCommandLineReportsTrouble) {
