@@ -1,6 +1,7 @@
 #include "server/harness.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -46,6 +47,12 @@ int announced_port(const std::string& log, std::string_view line_start) {
 std::string body_of(const Response& response) {
     EXPECT_EQ(response.status, 200);
     return response.body;
+}
+
+/// The one built beside the tests, unless VYX_SERVER_PROGRAM names another build of it.
+std::string server_program() {
+    const char* other = std::getenv("VYX_SERVER_PROGRAM");  // NOLINT(concurrency-mt-unsafe): nothing sets it
+    return other ? other : VYX_SERVER_PROGRAM;
 }
 
 }  // namespace
@@ -191,7 +198,7 @@ ServerProcess::~ServerProcess() {
 }
 
 pid_t ServerProcess::spawn(std::vector<std::string> arguments, const std::filesystem::path& log) {
-    arguments.insert(arguments.begin(), {VYX_SERVER_PROGRAM, "--data", folder / "data"});
+    arguments.insert(arguments.begin(), {server_program(), "--data", folder / "data"});
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
