@@ -94,11 +94,10 @@ public:
 
 private:
     void read(Shares& shares);
-    void on_read(Shares& shares, asio::error_code error, std::size_t size);
+    void on_readable(Shares& shares, asio::error_code error);
     void leave(Shares& shares);
 
     asio::steady_timer timer_;
-    std::array<char, read_size> received_{};
     bool whole_ = false;
 };
 
@@ -207,16 +206,19 @@ void Caller::come_in(Shares& shares) {
 }
 
 void Caller::read(Shares& shares) {
-    socket.async_read_some(asio::buffer(received_),
-                           [self = shared_from_this(), &shares](asio::error_code error, std::size_t size) {
-                               self->on_read(shares, error, size);
-                           });
+    socket.async_wait(tcp::socket::wait_read, [self = shared_from_this(), &shares](asio::error_code error) {
+        self->on_readable(shares, error);
+    });
 }
 
-void Caller::on_read(Shares& shares, asio::error_code error, std::size_t size) {
+void Caller::on_readable(Shares& shares, asio::error_code error) {
+    // On this thread's stack: an idle connection keeps no buffer.
+    std::array<char, read_size> received;
+    const std::size_t size = error ? 0 : socket.read_some(asio::buffer(received), error);
+    if (error == asio::error::would_block) return read(shares);
     if (error) return leave(shares);
     const std::size_t old_size = head.size();
-    head.append(received_.data(), size);
+    head.append(received.data(), size);
     const std::optional<std::size_t> whole = head_size(head, old_size);
     if (whole.value_or(head.size()) > Doorway::longest_head) return leave(shares);
     if (!whole) return read(shares);
@@ -395,6 +397,7 @@ private:
         const tcp::endpoint remote = socket.remote_endpoint(error);
         if (error) return;
         socket.set_option(tcp::no_delay(true), error);
+        socket.non_blocking(true, error);
         const auto caller = std::make_shared<Caller>(std::move(socket), address_text(remote.address()));
         if (shares_.open(*caller)) caller->come_in(shares_);
     }
