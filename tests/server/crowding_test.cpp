@@ -39,6 +39,27 @@ const std::string logged_in = "NO_PROFILE|";
 
 const std::string news_request = request_text("GET", "vyx_news.html", {});
 
+/// A map upload whose head comes whole and whose body never ends. The server says when a worker has it.
+std::string endless_upload(const std::string& address) {
+    return fmt::format(
+        "POST /VYX_ingame/map.php?act=upload HTTP/1.1\r\n{}"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3000000\r\n"
+        "Expect: 100-continue\r\n\r\n",
+        from(address));
+}
+
+/// A request for the news whose head is the given size, in headers that the parser takes.
+std::string news_request_of(std::size_t size) {
+    constexpr std::size_t line = 1000;
+    std::string head = "GET /VYX_ingame/vyx_news.html HTTP/1.1\r\n";
+    const auto pad = [&](std::size_t bytes) {
+        head += fmt::format("X-Pad: {}\r\n", std::string(bytes - 9, 'a'));
+    };
+    while (size - head.size() >= 2 * line) pad(line);
+    pad(size - head.size() - 2);
+    return head + "\r\n";
+}
+
 /// For a connection that never sends a byte.
 std::string nothing(int /*index*/) {
     return "";
@@ -246,6 +267,60 @@ TEST_F(Crowding, IdleAndSlowConnectionsHoldNoWorker) {
     }
     EXPECT_EQ(count_closed(slow), std::ssize(slow));
     EXPECT_EQ(count_closed(idle), std::ssize(idle));
+}
+
+TEST_F(Crowding, AHeadIsAtMost16KiB) {
+    const struct {
+        std::size_t size;
+        int status;
+    } heads[]{{Doorway::longest_head, 200}, {Doorway::longest_head + 1, 0}, {20'480, 0}};
+    for (const auto& [size, status] : heads)
+        EXPECT_EQ(http_exchange(port, news_request_of(size)).status, status) << size;
+}
+
+TEST_F(Crowding, SlowBodiesHoldTheWorkersOnlyForAWhile) {
+    struct Case {
+        const char* attack;
+        std::vector<const char*> sources;
+        int uploads_each;
+        std::size_t piece;  ///< What each upload sends every tenth of a second.
+    };
+    const std::vector<const char*> four_addresses{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    // Each attack takes every worker, a share from each address or all of them through the proxy.
+    const std::vector<Case> cases{
+        {"bodies that trickle from four addresses", four_addresses, Doorway::workers_per_client, 1},
+        {"bodies that trickle through the proxy", {"127.0.0.1"}, Doorway::workers, 1},
+        {"bodies that keep up the least rate", four_addresses, Doorway::workers_per_client,
+         Doorway::least_rate / 8},
+    };
+    for (const Case& attack : cases) {
+        Sockets uploads;
+        for (const char* source : attack.sources) {
+            const auto upload = [](int index) { return endless_upload(fmt::format("198.51.100.{}", index)); };
+            std::ranges::move(send_at_once(port, attack.uploads_each, upload, source),
+                              std::back_inserter(uploads));
+        }
+        ASSERT_TRUE(eventually([&] { return std::ranges::all_of(uploads, &Socket::has_news); }))
+            << attack.attack;
+        const auto held = std::chrono::steady_clock::now();
+
+        // From another address, and through the proxy.
+        Sockets news = send_at_once(
+            port, 1, [](int) { return news_request; }, "127.0.0.6");
+        news.push_back(std::make_unique<Socket>(port));
+        news.back()->write(request_text("GET", "vyx_news.html", {}, "", from("192.0.2.66")));
+        const std::string piece(attack.piece, 'a');
+        const auto given_up = held + Doorway::serving_deadline + std::chrono::milliseconds(a_moment_ms);
+        while (!std::ranges::all_of(news, &Socket::has_news) && std::chrono::steady_clock::now() < given_up) {
+            for (const auto& upload : uploads) upload->write(piece);
+            std::this_thread::sleep_for(100ms);
+        }
+        for (const auto& socket : news) ASSERT_TRUE(socket->has_news()) << attack.attack;
+        for (const std::string& body : bodies(news))
+            EXPECT_THAT(body, testing::EndsWith("|")) << attack.attack;
+        EXPECT_TRUE(eventually([&] { return count_closed(uploads) == std::ssize(uploads); }))
+            << attack.attack;
+    }
 }
 
 TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {

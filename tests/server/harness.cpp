@@ -1,6 +1,7 @@
 #include "server/harness.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -27,10 +28,14 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+int exit_code_of(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 int exit_code(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exit_code_of(status);
 }
 
 /// The port at the end of the log line that starts so, or 0.
@@ -42,6 +47,12 @@ int announced_port(const std::string& log, std::string_view line_start) {
 std::string body_of(const Response& response) {
     EXPECT_EQ(response.status, 200);
     return response.body;
+}
+
+/// The one built beside the tests, unless VYX_SERVER_PROGRAM names another build of it.
+std::string server_program() {
+    const char* other = std::getenv("VYX_SERVER_PROGRAM");  // NOLINT(concurrency-mt-unsafe): nothing sets it
+    return other ? other : VYX_SERVER_PROGRAM;
 }
 
 }  // namespace
@@ -221,7 +232,7 @@ ServerProcess::~ServerProcess() {
 }
 
 pid_t ServerProcess::spawn(std::vector<std::string> arguments, const std::filesystem::path& log) {
-    arguments.insert(arguments.begin(), {VYX_SERVER_PROGRAM, "--data", folder / "data"});
+    arguments.insert(arguments.begin(), {server_program(), "--data", folder / "data"});
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -254,6 +265,17 @@ void ServerProcess::start(std::vector<std::string> options) {
 int ServerProcess::stop(int signal) {
     kill(pid_, signal);
     return exit_code(std::exchange(pid_, 0));
+}
+
+void ServerProcess::send(int signal) {
+    kill(pid_, signal);
+}
+
+std::optional<int> ServerProcess::ended() {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+    pid_ = 0;
+    return exit_code_of(status);
 }
 
 int ServerProcess::run(std::vector<std::string> arguments) {

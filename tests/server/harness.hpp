@@ -124,6 +124,10 @@ protected:
     void start(std::vector<std::string> options = {});
     /// Returns the exit code, or -1 when the signal ended it.
     int stop(int signal);
+    /// Sends the signal and returns at once.
+    void send(int signal);
+    /// The exit code once the server has ended, as `stop` gives it; nothing while it runs. Never waits.
+    std::optional<int> ended();
     /// Runs the program to its end and returns the exit code. What it printed is in `output`.
     int run(std::vector<std::string> arguments);
 

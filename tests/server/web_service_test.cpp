@@ -1,6 +1,8 @@
 #include <array>
 #include <csignal>
+#include <functional>
 #include <regex>
+#include <thread>
 
 #include <fmt/format.h>
 #include <png.h>
@@ -10,6 +12,7 @@
 #include "server/harness.hpp"
 #include "server/secrets.hpp"
 #include "server/throttle.hpp"
+#include "server/web/doorway.hpp"
 #include "server/web/shared_maps.hpp"
 #include "support/costly_png.hpp"
 #include "wire/png_walk.hpp"
@@ -17,6 +20,7 @@
 namespace vyx::server {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -750,6 +754,75 @@ TEST_F(WebService, WhatWasConfirmedSurvivesAKillAndABackup) {
     stop(SIGKILL);
     start({"--data", folder / "copy"});
     expect_everything();
+}
+
+bool refuses_calls(int port) {
+    try {
+        const Socket call(port);
+        return false;
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+}
+
+TEST_F(WebService, AStopFinishesWhatIsUnderWayForAMomentThenEnds) {
+    // Each holds a worker: a body that comes on for ever, fast enough to keep it, and a registration whose
+    // body comes during the stop.
+    const auto under_way = [&](const std::string& head) {
+        auto socket = std::make_unique<Socket>(port);
+        socket->write(head);
+        EXPECT_THAT(socket->read(), StartsWith("HTTP/1.1 100 Continue"));
+        return socket;
+    };
+    const auto head = [](std::string_view path, std::size_t length) {
+        return fmt::format(
+            "POST /VYX_ingame/{} HTTP/1.1\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n"
+            "Expect: 100-continue\r\n\r\n",
+            path, length);
+    };
+    const std::string form = wire::encode_form({{"name", "Al"}, {"pass", password}});
+    const auto dribbler = under_way(head("map.php?act=upload", 3'000'000));
+    const auto registration = under_way(head("cloud.php?act=register", form.size()));
+    const std::string piece(Doorway::least_rate / 4, 'a');
+
+    send(SIGTERM);
+    const auto given_up = std::chrono::steady_clock::now() + Doorway::closing_grace + 2s;
+    const auto dribbling_until = [&](const std::function<bool()>& condition) {
+        for (; !condition(); std::this_thread::sleep_for(100ms)) {
+            if (std::chrono::steady_clock::now() > given_up) return false;
+            dribbler->write(piece);
+        }
+        return true;
+    };
+    EXPECT_TRUE(dribbling_until([&] { return refuses_calls(port); }));
+    registration->write(form);
+    EXPECT_EQ(registration->read_response().body, "Registered|");
+    std::optional<int> code;
+    EXPECT_TRUE(dribbling_until([&] { return (code = ended()).has_value(); }));
+    ASSERT_EQ(code, 0);
+
+    start();
+    EXPECT_EQ(log_in("Al"), "NO_PROFILE|");
+}
+
+TEST_F(WebService, AnUploadThatComesSlowlyButSteadilyIsTaken) {
+    sign_up("Al");
+    const std::string body = wire::encode_form({{"img", one_pixel_png},
+                                                {"map", map_text + std::string(5 * Doorway::least_rate, 'a')},
+                                                {"pass", password}});
+    Socket upload(port);
+    upload.write(
+        fmt::format("POST /VYX_ingame/map.php?act=upload&username=Al&mapname=Slow&desc=SGk= HTTP/1.1\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                    body.size()));
+    // Half again as fast as the least rate, for longer than a worker waits for a client that sends nothing.
+    const std::size_t piece = Doorway::least_rate * 3 / 20;
+    for (std::size_t sent = 0; sent < body.size(); sent += piece) {
+        upload.write(std::string_view(body).substr(sent, piece));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(upload.read_response().body, "Uploaded|");
 }
 
 TEST_F(WebService, TheCommandLineReportsTrouble) {
