@@ -328,6 +328,7 @@ TEST_F(WebService, AnIconMustBeOneWholePicture) {
         {costly_png::with_compressed_text(SharedMaps::max_icon_bytes), false},
         {costly_png::with_data_past_image(std::size_t{250} << 20), false},
         {costly_png::with_texts(wire::max_png_ancillary_chunks + 1), false},
+        {costly_png::with_one_byte_blocks(), false},
         {costly_png::with_texts(wire::max_png_ancillary_chunks), true},
     };
     for (int number = 0; const auto& [bytes, taken] : icons) {
