@@ -348,11 +348,19 @@ TEST_F(WebService, AnUploadProvesItsAccountBeforeItsIconIsLookedAt) {
     // Each is a failed guess, counted as such before the icon is decoded.
     for (int guess = 0; guess < Throttle::free_guesses; ++guess)
         ASSERT_EQ(share({.user = "Nobody", .icon = costly, .from = from}), "-1") << guess;
-    EXPECT_EQ(request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
-                      fmt::format("X-Forwarded-For: {}\r\n", from))
-                  .body,
-              "-1");
+    const auto log_in_from = [&](std::string_view address) {
+        return request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
+                       fmt::format("X-Forwarded-For: {}\r\n", address))
+            .body;
+    };
+    EXPECT_EQ(log_in_from(from), "-1");
     EXPECT_EQ(log_in("Al"), "NO_PROFILE|");
+
+    // The owner's right password is no failed guess, whatever the icon.
+    const std::string owner = "192.0.2.8";
+    for (int upload = 0; upload <= Throttle::free_guesses; ++upload)
+        ASSERT_EQ(share({.icon = costly, .from = owner}), "-1") << upload;
+    EXPECT_EQ(log_in_from(owner), "NO_PROFILE|");
 }
 
 TEST_F(WebService, OneAccountStoresNoMoreThanItsShare) {
