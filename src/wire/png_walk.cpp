@@ -116,8 +116,9 @@ public:
     Inflater& operator=(const Inflater&) = delete;
 
     /// Feeds it more of the stream, and tells how much that gave; nothing once it has given more than
-    /// `limit` in all. What follows the end of the stream, or a fault in it, is not read.
-    std::optional<std::size_t> feed(std::string_view input, std::size_t limit) {
+    /// `limit` in all, or has begun a block past those left. What follows the end of the stream, or a fault
+    /// in it, is not read.
+    std::optional<std::size_t> feed(std::string_view input, std::size_t limit, std::size_t& blocks_left) {
         stream_.next_in = reinterpret_cast<const Bytef*>(input.data());
         stream_.avail_in = static_cast<uInt>(input.size());
         const std::size_t before = given_;
@@ -126,14 +127,22 @@ public:
             const std::size_t room = std::min(scratch_.size(), limit - given_ + 1);
             stream_.next_out = scratch_.data();
             stream_.avail_out = static_cast<uInt>(room);
-            done_ = inflate(&stream_, Z_NO_FLUSH) != Z_OK;
+            // It stops at each block's end, so that blocks of a byte or none are counted too. A block that
+            // the bits already read hold whole takes no input, which inflate tells as no progress.
+            const int result = inflate(&stream_, Z_BLOCK);
             given_ += room - stream_.avail_out;
+            const bool between_blocks = (stream_.data_type & block_boundary) != 0;
+            done_ = result != Z_OK && !(result == Z_BUF_ERROR && between_blocks);
+            if (!done_ && between_blocks && blocks_left-- == 0) return std::nullopt;
         }
         if (given_ > limit) return std::nullopt;
         return given_ - before;
     }
 
 private:
+    /// Set in `data_type` where inflating stopped between blocks, or after the stream's header.
+    static constexpr int block_boundary = 128;
+
     z_stream stream_{};
     bool done_ = false;  ///< The stream has ended, or cannot go on.
     std::size_t given_ = 0;
@@ -152,7 +161,7 @@ public:
             image_bytes_ = chunk.type == "IHDR" ? image_bytes(chunk.data, max_side_) : 0;
             return image_bytes_ > 0;
         }
-        if (chunk.type == "IDAT") return count(image_.feed(chunk.data, image_bytes_));
+        if (chunk.type == "IDAT") return count(image_.feed(chunk.data, image_bytes_, blocks_left_));
         if ((chunk.type[0] & 0x20) != 0) return take_ancillary(chunk);  // A lower-case first letter.
         return chunk.type != "IHDR";
     }
@@ -163,7 +172,7 @@ private:
     bool take_ancillary(const Chunk& chunk) {
         if (++ancillary_ > max_png_ancillary_chunks) return false;
         Inflater metadata;
-        const auto inflated = metadata.feed(compressed_part(chunk), metadata_left_);
+        const auto inflated = metadata.feed(compressed_part(chunk), metadata_left_, blocks_left_);
         if (inflated) metadata_left_ -= *inflated;
         return count(inflated);
     }
@@ -178,6 +187,7 @@ private:
     Inflater image_;
     std::size_t ancillary_ = 0;
     std::size_t metadata_left_ = max_png_metadata_bytes;
+    std::size_t blocks_left_ = max_png_deflate_blocks;
 };
 
 }  // namespace

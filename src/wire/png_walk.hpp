@@ -9,6 +9,8 @@ namespace vyx::wire {
 /// What a decoder may be made to do for one PNG.
 inline constexpr std::size_t max_png_chunks = 4096;
 inline constexpr std::size_t max_png_ancillary_chunks = 64;
+/// Deflate blocks in all its compressed streams together: each costs a decoder new tables, whatever it holds.
+inline constexpr std::size_t max_png_deflate_blocks = 4096;
 /// What compressed text and colour profiles may inflate to, all of them together.
 inline constexpr std::size_t max_png_metadata_bytes = 256 * 1024;
 
@@ -20,9 +22,9 @@ struct PngWalk {
 };
 
 /// Walks a PNG's chunks and inflates what a decoder would, to tell whether decoding it is cheap: no side
-/// above `max_side`, no more chunks than the bounds above, image data that inflates to no more than its rows
-/// need and little compressed metadata. It stops at the first bound passed, so the walk itself is as cheap.
-/// That the pixels and checksums are sound is the decoder's to find out.
+/// above `max_side`, no more chunks or deflate blocks than the bounds above, image data that inflates to no
+/// more than its rows need and little compressed metadata. It stops at the first bound passed, so the walk
+/// itself is as cheap. That the pixels and checksums are sound is the decoder's to find out.
 PngWalk walk_png(std::string_view bytes, std::uint32_t max_side);
 
 inline bool is_cheap_png(std::string_view bytes, std::uint32_t max_side) {

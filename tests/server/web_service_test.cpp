@@ -402,6 +402,7 @@ TEST_F(WebService, AnIconMustBeOneWholePicture) {
         {costly_png::with_compressed_text(SharedMaps::max_icon_bytes), false},
         {costly_png::with_data_past_image(std::size_t{250} << 20), false},
         {costly_png::with_texts(wire::max_png_ancillary_chunks + 1), false},
+        {costly_png::with_one_byte_blocks(), false},
         {costly_png::with_texts(wire::max_png_ancillary_chunks), true},
     };
     for (int number = 0; const auto& [bytes, taken] : icons) {
@@ -421,11 +422,19 @@ TEST_F(WebService, AnUploadProvesItsAccountBeforeItsIconIsLookedAt) {
     // Each is a failed guess, counted as such before the icon is decoded.
     for (int guess = 0; guess < Throttle::free_guesses; ++guess)
         ASSERT_EQ(share({.user = "Nobody", .icon = costly, .from = from}), "-1") << guess;
-    EXPECT_EQ(request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
-                      fmt::format("X-Forwarded-For: {}\r\n", from))
-                  .body,
-              "-1");
+    const auto log_in_from = [&](std::string_view address) {
+        return request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
+                       fmt::format("X-Forwarded-For: {}\r\n", address))
+            .body;
+    };
+    EXPECT_EQ(log_in_from(from), "-1");
     EXPECT_EQ(log_in("Al"), "NO_PROFILE|");
+
+    // The owner's right password is no failed guess, whatever the icon.
+    const std::string owner = "192.0.2.8";
+    for (int upload = 0; upload <= Throttle::free_guesses; ++upload)
+        ASSERT_EQ(share({.icon = costly, .from = owner}), "-1") << upload;
+    EXPECT_EQ(log_in_from(owner), "NO_PROFILE|");
 }
 
 TEST_F(WebService, OneAccountStoresNoMoreThanItsShare) {

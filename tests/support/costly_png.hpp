@@ -2,6 +2,7 @@
 
 // Pictures that are small to send and dear to decode, as an attacker would share them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -89,6 +90,58 @@ inline std::string with_compressed_text(std::size_t size) {
 /// Image data that goes on past the last row with `zeros` bytes, in the same stream.
 inline std::string with_data_past_image(std::size_t zeros) {
     return signature_and_header() + chunk("IDAT", deflated(rows(), zeros)) + end();
+}
+
+/// A zlib stream of `count` zeros, each in a block of its own with its own code tables: as dear to inflate as
+/// a stream of its size can be.
+inline std::string one_byte_blocks(std::size_t count) {
+    std::string out = "\x78\x01";
+    unsigned pending = 0;
+    int pending_bits = 0;
+    const auto put = [&](unsigned value, int bits) {  // Low bit first; a code of one bit reads the same.
+        for (int bit = 0; bit < bits; ++bit) {
+            pending |= (value >> bit & 1) << pending_bits;
+            if (++pending_bits == 8) {
+                out += static_cast<char>(pending);
+                pending = 0;
+                pending_bits = 0;
+            }
+        }
+    };
+    // The code lengths' own code: the lengths 1 and 18 (a run of zeros), one bit each.
+    constexpr std::array<int, 18> length_order{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1};
+    for (std::size_t block = 0; block < count; ++block) {
+        put(block + 1 == count ? 1 : 0, 1);
+        put(2, 2);  // Its own tables follow: 257 literals and lengths, one distance, and as many code lengths
+        put(0, 5);  // as reach length 1's.
+        put(0, 5);
+        put(static_cast<unsigned>(length_order.size() - 4), 4);
+        for (const int length : length_order) put(length == 1 || length == 18 ? 1 : 0, 3);
+        // The literal 0 takes one bit, 1 to 255 none in two runs, the block's end one, and the distance one.
+        put(0, 1);
+        put(1, 1);
+        put(138 - 11, 7);
+        put(1, 1);
+        put(117 - 11, 7);
+        put(0, 1);
+        put(0, 1);
+        // A zero, and the block's end.
+        put(0, 1);
+        put(1, 1);
+    }
+    if (pending_bits > 0) out += static_cast<char>(pending);
+    const std::string zeros(count, '\0');
+    return out + big_endian(static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0),
+                                                               reinterpret_cast<const Bytef*>(zeros.data()),
+                                                               static_cast<uInt>(count))));
+}
+
+/// A grey picture of zeros whose data is one block a byte, nearly as many as fit in an icon.
+inline std::string with_one_byte_blocks() {
+    constexpr std::uint32_t side = 140;  // Its rows hold 19,740 bytes, which take some 222 KiB so.
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", big_endian(side) + big_endian(side) + std::string{8, 0, 0, 0, 0}) +
+           chunk("IDAT", one_byte_blocks(std::size_t{side} * (side + 1))) + end();
 }
 
 /// A picture with `count` small text chunks before its data.

@@ -33,8 +33,8 @@ std::string with_empty_data(std::size_t count) {
     return bytes + chunk("IDAT", deflated(rows())) + end();
 }
 
-/// As libpng writes it, interlaced.
-std::string interlaced(int width, int height, int colour_type, int depth) {
+/// As libpng writes it, interlaced, and flushing its stream after every `flush_rows` rows if that is not 0.
+std::string interlaced(int width, int height, int colour_type, int depth, int flush_rows = 0) {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -49,7 +49,7 @@ std::string interlaced(int width, int height, int colour_type, int depth) {
                 static_cast<std::string*>(png_get_io_ptr(writer))
                     ->append(reinterpret_cast<char*>(data), size);
             },
-            nullptr);
+            [](png_structp /*writer*/) {});
         png_set_IHDR(png, info, width, height, depth, colour_type, PNG_INTERLACE_ADAM7,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         if (colour_type == PNG_COLOR_TYPE_PALETTE) {
@@ -57,6 +57,7 @@ std::string interlaced(int width, int height, int colour_type, int depth) {
             png_set_PLTE(png, info, colours, 2);
         }
         png_write_info(png, info);
+        if (flush_rows > 0) png_set_flush(png, flush_rows);
         for (int pass = png_set_interlace_handling(png); pass > 0; --pass) {
             for (int y = 0; y < height; ++y) png_write_row(png, row.data());
         }
@@ -86,6 +87,8 @@ TEST(PngWalk, SoundPicturesOfEveryShapeAreCheap) {
         EXPECT_TRUE(is_cheap_png(interlaced(width, height, colour_type, depth), max_side))
             << width << "x" << height << " of type " << colour_type << " at " << depth << " bits";
     }
+    // As a writer that streams its rows does: two deflate blocks a row.
+    EXPECT_TRUE(is_cheap_png(interlaced(512, 512, PNG_COLOR_TYPE_RGB_ALPHA, 8, 1), max_side));
 }
 
 TEST(PngWalk, DearPicturesAreGivenUpWithinABoundOfWork) {
@@ -105,6 +108,7 @@ TEST(PngWalk, DearPicturesAreGivenUpWithinABoundOfWork) {
         {"too large a colour profile", picture_with(text_chunk("iCCP", std::string("sRGB\0\0", 6), 300'000))},
         {"too many ancillary chunks", with_texts(max_png_ancillary_chunks + 1)},
         {"too many chunks", with_empty_data(max_png_chunks - 2)},
+        {"a deflate block a byte", with_one_byte_blocks()},
         {"too wide", signature_and_header().replace(16, 4, big_endian(max_side + 1)) + end()},
         {"cut short", plain().substr(0, plain().size() - 12)},
         {"no signature", plain().substr(1)},

@@ -37,7 +37,8 @@ struct CostlyIcon {
 
 std::vector<CostlyIcon> costly_icons() {
     return {{"compressed texts", costly_png::with_compressed_text(server::SharedMaps::max_icon_bytes)},
-            {"250 MiB of zeros after the rows", costly_png::with_data_past_image(std::size_t{250} << 20)}};
+            {"250 MiB of zeros after the rows", costly_png::with_data_past_image(std::size_t{250} << 20)},
+            {"a deflate block a byte", costly_png::with_one_byte_blocks()}};
 }
 
 /// Sends the request and reads the reply to its end.

@@ -157,14 +157,14 @@ TEST_F(Sharing, UnderTheWorkshopToolTheFilePageShowsTheServicesPictures) {
 TEST_F(Sharing, PreviewsAreDecodedOneAFrameAndThoseDearToDecodeAreShownAsNone) {
     service.bodies = {
         {"act=main",
-         "[etusivu]<br>kategoria1=New_maps<br>[New_maps]<br>nimi1=Den<br>nimi2=Cave<br>nimi3=Pit<br>"
+         "[etusivu]<br>kategoria1=New_maps<br>[New_maps]<br>nimi1=Den<br>nimi2=Cave<br>nimi3=Blocks<br>"
          "nimi4=Texts<br>nimi5=Zeros<br>nimi6=Many<br>"},
         {"Den.png", png_of_size(202, 151)},
         {"Cave.png", png_of_size(202, 151)},
-        {"Pit.png", png_of_size(202, 151)},
         {"Texts.png", costly_png::with_compressed_text(server::SharedMaps::max_icon_bytes)},
         {"Zeros.png", costly_png::with_data_past_image(std::size_t{250} << 20)},
         {"Many.png", costly_png::with_texts(wire::max_png_ancillary_chunks + 1)},
+        {"Blocks.png", costly_png::with_one_byte_blocks()},
     };
     open_community();
     wait_for("Many");
@@ -173,7 +173,7 @@ TEST_F(Sharing, PreviewsAreDecodedOneAFrameAndThoseDearToDecodeAreShownAsNone) {
         step();
         without_picture.push_back(drawn(spr_no_image_level).size());
     }
-    EXPECT_EQ(without_picture.back(), 3U);
+    EXPECT_EQ(without_picture.back(), 4U);
     for (std::size_t frame = 1; frame < without_picture.size(); ++frame)
         EXPECT_LE(without_picture[frame - 1], without_picture[frame] + 1) << "frame " << frame;
 }
