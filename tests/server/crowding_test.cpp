@@ -223,6 +223,18 @@ TEST_F(Crowding, ARightPasswordTurnedAwayIsNoFailedGuess) {
     }
 }
 
+TEST_F(Crowding, ARegistrationTurnedAwayUnhashedIsNoneOfTheFive) {
+    // A player who has spent his password checks and keeps trying to register.
+    const std::string eager = "192.0.2.60";
+    for (int check = 0; check < 20; ++check)
+        ASSERT_EQ(http_exchange(port, login(password, eager)).body, logged_in);
+    for (int attempt = 0; attempt < 5; ++attempt)
+        ASSERT_EQ(http_exchange(port, registration(fmt::format("Eager{}", attempt), eager)).body, "-1");
+    // Time enough for one more check.
+    std::this_thread::sleep_for(3500ms);
+    EXPECT_EQ(http_exchange(port, registration("Eager", eager)).body, "Registered|");
+}
+
 TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {
     // A right password takes back its own count, and only that.
     for (int again = 0; again < Throttle::free_guesses + 5; ++again)

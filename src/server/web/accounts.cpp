@@ -23,10 +23,14 @@ std::string Accounts::create(const Request& request) {
     if (!is_player_name(name) || !is_password(request["pass"])) return refusal;
     if (name == wire::guest_name || name == wire::free_slot_name || password_hash(name))
         return answer("name_taken");
-    if (!registrations_.admits(request.client) || !hashes_.admits(request.client)) return refusal;
-
-    const std::optional<std::string> hash = hash_password(request["pass"], request.client);
-    if (!hash) return refusal;
+    if (!registrations_.admits(request.client)) return refusal;
+    const std::optional<std::string> hash =
+        hashes_.admits(request.client) ? hash_password(request["pass"], request.client) : std::nullopt;
+    if (!hash) {
+        // Turned away unhashed, for a spent allowance or a busy server: nothing was registered.
+        registrations_.forgive(request.client);
+        return refusal;
+    }
     // Its profile uploads are never refused, so the room that its profile may take is counted now.
     const auto created = database_.run_if_room(
         request.client,
