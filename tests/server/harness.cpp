@@ -123,6 +123,10 @@ void Socket::close() {
     if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
 }
 
+void Socket::finish_sending() {
+    shutdown(descriptor_, SHUT_WR);
+}
+
 void Socket::reset() {
     const linger abort{.l_onoff = 1, .l_linger = 0};
     setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);

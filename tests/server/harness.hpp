@@ -46,6 +46,8 @@ public:
     /// Whether something has come, or the other side has closed, without waiting.
     bool has_news();
     void close();
+    /// Sends nothing more, and still reads.
+    void finish_sending();
     /// Aborts the connection, as a router that restarts does.
     void reset();
 

@@ -738,6 +738,28 @@ TEST_F(WebService, StrayRequestsAreTurnedAway) {
               get("vyx_news.html"));
 }
 
+TEST_F(WebService, ClientsOfEveryKindAreAnswered) {
+    const std::string news = get("vyx_news.html");
+    const std::string asked = request_text("GET", "vyx_news.html", {});
+    const struct {
+        const char* client;
+        std::string request;
+        bool finishes_sending;
+    } clients[]{
+        {"an HTTP/1.0 one", "GET /VYX_ingame/vyx_news.html HTTP/1.0\r\n\r\n", false},
+        {"one that asks twice at once", asked + asked, false},
+        {"one that says it has sent all", asked, true},
+    };
+    for (const auto& client : clients) {
+        Socket socket(port);
+        socket.write(client.request);
+        if (client.finishes_sending) socket.finish_sending();
+        const Response response = socket.read_response();
+        EXPECT_EQ(response.status, 200) << client.client;
+        EXPECT_THAT(response.body, StartsWith(news)) << client.client;
+    }
+}
+
 TEST_F(WebService, WhatWasConfirmedSurvivesAKillAndABackup) {
     ASSERT_EQ(run({"code", "5", "ONCE"}), 0);
     sign_up("Al");
