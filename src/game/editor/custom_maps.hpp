@@ -24,11 +24,13 @@ class obj_select_map_settings final : public Entity {
     void turn_over() { turn_to(pages.chosen == Page::original ? Page::custom : Page::original); }
     void fade();
     void fill_carousel();
+    void read_next_icon();
     void read_pad();
     void draw_tab(Page tab, std::string_view caption) const;
 
     std::vector<std::string> level_list;
     std::vector<LoadedSprite> icons;  ///< By map; empty where it has none that can be read.
+    std::size_t icons_read = 0;       ///< Those before it have been.
     PageTurn<Page> pages{.chosen = Page::original, .shown = Page::original, .alpha = 1};
     bool has_focus = false;        ///< The pad's focus is here, not on the carousel.
     CentreLatch tatti_can{false};  ///< For the stick's pushes, both ways.

@@ -3,6 +3,7 @@
 #include "game/editor/custom_maps.hpp"
 #include "game/editor/workshop_item.hpp"
 #include "wire/names.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx {
 namespace {
@@ -14,9 +15,11 @@ enum class Outcome {
     added,
 };
 
+/// Not decoded here, where many items would hold up the frame: whether it is shown is judged where it is, in
+/// its turn. What does not even begin as a PNG does not replace the map's picture.
 bool import_picture(WorkshopItem item, const std::string& name, std::string_view ending) {
     const auto png = steam().read_item_file(item, name + std::string(ending));
-    return !png || !decode_map_picture(*png) || files().save(map_path(name, ending), *png);
+    return !png || !wire::begins_as_png(*png) || files().save(map_path(name, ending), *png);
 }
 
 Outcome import_item(WorkshopItem item) {
