@@ -201,7 +201,7 @@ void time_screens_of_workshop_maps(std::uint32_t side) {
         report(fmt::format("{} over {} maps with pictures of {}x{}", screen, maps_of_one_account, side, side),
                fmt::format("longest frame {:.0f} ms", longest), "under 33 ms");
     };
-    row("Workshop import", longest_frame(driver, 60, [&] { driver.go_to(room_main_menu); }));
+    row("Workshop import", longest_frame(driver, 90, [&] { driver.go_to(room_main_menu); }));
     row("Custom maps tab", longest_frame(driver, 120, [&] { driver.go_to(room_select_map); }));
     driver.go_to(room_editor);
     driver.step();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/gfx/sprites.hpp"
 #include "engine/scene/entity.hpp"
+#include "engine/system/steam.hpp"
 #include "game/core/centre_latch.hpp"
 #include "game/menus/page_turn.hpp"
 
@@ -55,8 +57,19 @@ public:
     void import_in(double frames) { importing.set(frames); }
 
 private:
+    /// Through the items subscribed when it began, one a frame: each waits for the disk to take its files.
+    struct Run {
+        std::vector<WorkshopItem> items;
+        std::size_t done = 0;
+        int updated_maps = 0;
+        int new_maps = 0;
+    };
+
     void on_create() override;
+    void on_step() override;
     void import_items();
+
+    std::optional<Run> run;
 
     Alarm importing{this, &obj_steam_workshop::import_items};
 };

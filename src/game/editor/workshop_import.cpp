@@ -54,19 +54,24 @@ void obj_steam_workshop::on_create() {
 }
 
 void obj_steam_workshop::import_items() {
-    if (!global().steam_api) return;
-    int updated_maps = 0;
-    int new_maps = 0;
-    for (int index = 0; const WorkshopItem item : steam().subscribed_items()) {
-        ini("workshop.txt")
-            .set("subs", std::to_string(index++), std::to_string(static_cast<std::uint64_t>(item)));
-        const Outcome outcome = import_item(item);
-        if (outcome != Outcome::try_again) steam().unsubscribe(item);
-        new_maps += outcome == Outcome::added;
-        updated_maps += outcome == Outcome::added || outcome == Outcome::refreshed;
+    if (global().steam_api && !run) run = Run{.items = steam().subscribed_items()};
+}
+
+void obj_steam_workshop::on_step() {
+    if (!run) return;
+    if (run->done == run->items.size()) {
+        if (run->new_maps > 0 && !global().ask_question)
+            scr_show_message(fmt::format("Steam updated {} levels for you!", run->updated_maps));
+        run.reset();
+        return;
     }
-    if (new_maps > 0 && !global().ask_question)
-        scr_show_message(fmt::format("Steam updated {} levels for you!", updated_maps));
+    const std::size_t index = run->done++;
+    const WorkshopItem item = run->items[index];
+    ini("workshop.txt").set("subs", std::to_string(index), std::to_string(static_cast<std::uint64_t>(item)));
+    const Outcome outcome = import_item(item);
+    if (outcome != Outcome::try_again) steam().unsubscribe(item);
+    run->new_maps += outcome == Outcome::added;
+    run->updated_maps += outcome == Outcome::added || outcome == Outcome::refreshed;
 }
 
 void start_workshop_import() {
