@@ -10,7 +10,6 @@
 namespace vyx::wire {
 namespace {
 
-constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
 constexpr std::size_t chunk_frame_bytes = 12;  ///< Length, type and checksum.
 
 std::uint32_t big_endian(std::string_view bytes) {
@@ -193,8 +192,8 @@ private:
 }  // namespace
 
 PngWalk walk_png(std::string_view bytes, std::uint32_t max_side) {
-    if (!bytes.starts_with(signature)) return {};
-    bytes.remove_prefix(signature.size());
+    if (!begins_as_png(bytes)) return {};
+    bytes.remove_prefix(png_signature.size());
     Walker walker(max_side);
     while (const auto chunk = next_chunk(bytes)) {
         if (!walker.take(*chunk)) break;

@@ -14,6 +14,13 @@ inline constexpr std::size_t max_png_deflate_blocks = 4096;
 /// What compressed text and colour profiles may inflate to, all of them together.
 inline constexpr std::size_t max_png_metadata_bytes = 256 * 1024;
 
+inline constexpr std::string_view png_signature{"\x89PNG\r\n\x1a\n", 8};
+
+/// Whether the bytes begin as a PNG does. That tells nothing of what decoding them costs.
+inline bool begins_as_png(std::string_view bytes) {
+    return bytes.starts_with(png_signature);
+}
+
 /// How far a walk through a PNG went, and what it took.
 struct PngWalk {
     bool cheap = false;        ///< It reached the end, and every bound held.

@@ -88,7 +88,7 @@ void read_picture(std::string_view input) {
     require(walk.chunks <= wire::max_png_chunks + 1);
     require(walk.inflated <= side * (1 + side * 8) + wire::max_png_metadata_bytes + 1);
     const bool taken = server::is_one_png(input, side);
-    require(decode_map_picture(input, side).has_value() || !taken);
+    require(decode_map_picture(input).has_value() || !taken);
 }
 
 const Target picture_target{

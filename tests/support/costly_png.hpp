@@ -2,6 +2,7 @@
 
 // Pictures that are small to send and dear to decode, as an attacker would share them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -142,6 +143,49 @@ inline std::string with_one_byte_blocks() {
     return std::string("\x89PNG\r\n\x1a\n", 8) +
            chunk("IHDR", big_endian(side) + big_endian(side) + std::string{8, 0, 0, 0, 0}) +
            chunk("IDAT", one_byte_blocks(std::size_t{side} * (side + 1))) + end();
+}
+
+/// A colour picture with alpha, 16 bits a sample and `side` pixels a side, that keeps within every bound of
+/// the walk at that side and is yet as dear to decode as they let it be: compressed texts that inflate to
+/// nearly all that they may, and rows of zeros, each undone by the dearest filter, in as many deflate blocks
+/// and chunks as fit.
+inline std::string dearest_within_bounds(std::uint32_t side) {
+    constexpr int texts = 60;
+    constexpr std::size_t text_size = 4300;  // 60 of them inflate to just under 256 KiB.
+    constexpr int flushes = 1500;            // Each ends a block and adds an empty one.
+    constexpr int data_chunks = 2000;
+
+    const std::size_t row_bytes = 1 + std::size_t{side} * 8;
+    std::string image_rows;
+    for (std::uint32_t y = 0; y < side; ++y) image_rows.append(1, '\4').append(row_bytes - 1, '\0');
+
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    std::string data;
+    std::string buffer(64 * 1024, '\0');
+    const std::size_t piece = image_rows.size() / flushes + 1;
+    for (std::size_t at = 0; at < image_rows.size(); at += piece) {
+        const std::size_t size = std::min(piece, image_rows.size() - at);
+        stream.next_in = reinterpret_cast<Bytef*>(image_rows.data() + at);
+        stream.avail_in = static_cast<uInt>(size);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&stream, at + size < image_rows.size() ? Z_FULL_FLUSH : Z_FINISH);
+            data.append(buffer.data(), buffer.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+
+    std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) +
+                        chunk("IHDR", big_endian(side) + big_endian(side) + std::string{16, 6, 0, 0, 0});
+    const std::string text =
+        chunk("zTXt", std::string("Comment\0\0", 9) + deflated(std::string(text_size, 'a')));
+    for (int count = 0; count < texts; ++count) bytes += text;
+    const std::size_t chunk_size = data.size() / data_chunks + 1;
+    for (std::size_t at = 0; at < data.size(); at += chunk_size)
+        bytes += chunk("IDAT", data.substr(at, chunk_size));
+    return bytes + end();
 }
 
 /// A picture with `count` small text chunks before its data.

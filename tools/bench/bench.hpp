@@ -43,6 +43,7 @@ void bot_survey();
 void community_list();
 void storage_shares();
 void costly_icons_served();
+void map_pictures_shown();
 void crowded_logins();
 
 }  // namespace vyx::bench

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <asio/connect.hpp>
@@ -13,6 +14,7 @@
 #include "engine/engine.hpp"
 #include "game/editor/community_page.hpp"
 #include "game/editor/editor_state.hpp"
+#include "platform/system/local_steam.hpp"
 #include "playtest/driver.hpp"
 #include "server/database.hpp"
 #include "server/web/shared_maps.hpp"
@@ -158,7 +160,60 @@ void time_browser(Service& service, const CostlyIcon& icon) {
     service.database().run("DELETE FROM maps");
 }
 
+/// Publishes a map with that preview and icon in the Workshop, and subscribes to it.
+void subscribe_to_map(LocalSteam& workshop, std::string_view name, const std::string& picture) {
+    workshop.create_item();
+    std::vector<SteamEvent> answers;
+    while (answers.empty()) answers = workshop.poll();
+    const WorkshopItem item = answers.back().item;
+    const std::string folder = fmt::format("item{}/", static_cast<int>(item));
+    const bool saved = files().save(folder + "filename.txt", fmt::format("[filename]\nname={}\n", name)) &&
+                       files().save(fmt::format("{}{}.txt", folder, name), "[END]") &&
+                       files().save(fmt::format("{}{}.png", folder, name), picture) &&
+                       files().save(fmt::format("{}{}(rtp).png", folder, name), picture);
+    if (!saved) throw std::runtime_error("could not write a Workshop item");
+    workshop.submit_update(item, {.content_folder = folder}, "");
+    while (workshop.poll().empty()) continue;
+    workshop.subscribe(item);
+}
+
+/// The longest of the frames that the work takes, each run on its own.
+double longest_frame(
+    Driver& driver, int frames, const std::function<void()>& first = [] {}) {
+    Timings timings;
+    timings.time(first);
+    for (int frame = 0; frame < frames; ++frame) timings.time([&] { driver.step(); });
+    return timings.percentile(100);
+}
+
+/// One account's worth of Workshop maps, each with a preview and an icon as dear as every bound lets them be
+/// at that side: the longest frame while they are imported, and then on the screens that show them.
+void time_screens_of_workshop_maps(std::uint32_t side) {
+    const std::string picture = costly_png::dearest_within_bounds(side);
+    const TempFolder folder;
+    Driver driver;
+    driver.options.folder = folder.path();
+    driver.finish_startup();
+    for (int map = 1; map <= maps_of_one_account; ++map)
+        subscribe_to_map(driver.game().steam, fmt::format("Map {}", map), picture);
+
+    const auto row = [side](std::string_view screen, double longest) {
+        report(fmt::format("{} over {} maps with pictures of {}x{}", screen, maps_of_one_account, side, side),
+               fmt::format("longest frame {:.0f} ms", longest), "under 33 ms");
+    };
+    row("Workshop import", longest_frame(driver, 90, [&] { driver.go_to(room_main_menu); }));
+    row("Custom maps tab", longest_frame(driver, 120, [&] { driver.go_to(room_select_map); }));
+    driver.go_to(room_editor);
+    driver.step();
+    editor().activated_tool = Tool::file;
+    row("File page", longest_frame(driver, 60));
+}
+
 }  // namespace
+
+void map_pictures_shown() {
+    for (const std::uint32_t side : {512U, 1024U}) time_screens_of_workshop_maps(side);
+}
 
 void costly_icons_served() {
     for (const CostlyIcon& icon : costly_icons()) {

@@ -26,6 +26,7 @@ constexpr Benchmark benchmarks[] = {
     {"community", community_list},
     {"storage", storage_shares},
     {"icons", costly_icons_served},
+    {"pictures", map_pictures_shown},
     {"logins", crowded_logins},
 };
 

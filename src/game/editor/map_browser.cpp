@@ -7,7 +7,6 @@
 #include "game/editor/edited_map.hpp"
 #include "game/editor/map_library.hpp"
 #include "game/editor/map_service.hpp"
-#include "wire/web_replies.hpp"
 
 namespace vyx {
 namespace {
@@ -129,14 +128,13 @@ void MapBrowser::on_http(const HttpReply& reply) {
     if (entry != entries.end() && reply.ok) entry->arrived = reply.body;
 }
 
-/// One a frame, and only one that is cheap to decode, so that no picture holds up the game. Those that are
-/// not are shown as none.
+/// In the frame's turn, so that no picture holds up the game. Those dear to decode are shown as none.
 void MapBrowser::decode_next_picture() {
     const auto waiting =
         std::ranges::find_if(entries, [](const Entry& entry) { return !entry.arrived.empty(); });
-    if (waiting == entries.end()) return;
+    if (waiting == entries.end() || !picture_turn_free()) return;
     std::string png = std::exchange(waiting->arrived, {});
-    if (auto image = decode_map_picture(png, wire::max_icon_side)) {
+    if (auto image = decode_in_picture_turn(png)) {
         waiting->picture = LoadedSprite(std::move(*image));
         waiting->png = std::move(png);
     }

@@ -29,7 +29,7 @@ protected:
         LoadedSprite picture;
         bool fetched = false;  ///< The picture has been asked for since the entry came into view.
         RequestId request = RequestId::none;
-        std::string arrived;  ///< The picture as the web service sent it, until its turn to be decoded.
+        std::string arrived;  ///< The picture as it was read or sent, until its turn to be decoded.
         std::string png;      ///< The same, once it has been decoded.
     };
 
@@ -51,7 +51,8 @@ protected:
     virtual int button_count() const = 0;
     /// For a release of either button on an entry.
     virtual void click(const Slot& slot);
-    /// Asks the web service for it.
+    /// Asks the web service for it. Whatever comes, or what an override puts in `arrived`, is decoded in its
+    /// turn.
     virtual void fetch_picture(Entry& entry);
     virtual void draw_slot(const Slot& slot) const = 0;
     virtual void draw_buttons() const = 0;

@@ -52,13 +52,37 @@ std::optional<MapFile> read_map(std::string_view path) {
     return text ? std::optional(parse_map(*text)) : std::nullopt;
 }
 
-std::optional<Image> decode_map_picture(std::string_view bytes, std::uint32_t max_side) {
-    if (bytes.size() > max_picture_bytes || !wire::is_cheap_png(bytes, max_side)) return std::nullopt;
-    return decode_png(bytes, static_cast<int>(max_side));
+std::optional<Image> decode_map_picture(std::string_view bytes) {
+    if (bytes.size() > max_picture_bytes || !wire::is_cheap_png(bytes, max_picture_side)) return std::nullopt;
+    return decode_png(bytes, static_cast<int>(max_picture_side));
 }
 
-std::optional<Image> read_map_picture(std::string_view name, std::string_view ending) {
-    return decode_map_picture(files().read(map_path(name, ending), max_picture_bytes).value_or(""));
+std::string read_map_picture(std::string_view name, std::string_view ending) {
+    return files().read(map_path(name, ending), max_picture_bytes).value_or("");
+}
+
+namespace {
+
+struct PictureTurns {
+    std::optional<std::uint64_t> last_frame;  ///< In which the last turn was taken.
+    std::uint64_t decoded = 0;
+};
+
+}  // namespace
+
+bool picture_turn_free() {
+    return shared<PictureTurns>().last_frame != frame_number();
+}
+
+std::optional<Image> decode_in_picture_turn(std::string_view bytes) {
+    PictureTurns& turns = shared<PictureTurns>();
+    turns.last_frame = frame_number();
+    ++turns.decoded;
+    return decode_map_picture(bytes);
+}
+
+std::uint64_t pictures_decoded() {
+    return shared<PictureTurns>().decoded;
 }
 
 bool stage_custom_map(std::string_view name) {
