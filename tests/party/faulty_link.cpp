@@ -94,6 +94,15 @@ void FaultyLink::reset(Duration refuse_for, Ends ends) {
     done_.wait(lock, [&] { return resets_done_ >= asked; });
 }
 
+void FaultyLink::admit() {
+    {
+        const std::scoped_lock lock(mutex_);
+        refused_until_ = Clock::now();
+        if (listener_ < 0) open_listener();
+    }
+    wake();
+}
+
 int FaultyLink::connections() const {
     const std::scoped_lock lock(mutex_);
     return taken_;

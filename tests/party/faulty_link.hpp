@@ -47,6 +47,8 @@ public:
     /// Aborts every connection, as a router that restarts does, and refuses new ones for this long. Returns
     /// once they are aborted.
     void reset(Duration refuse_for = {}, Ends ends = Ends::both);
+    /// Ends the refusal that a reset began: connections are taken again from now on.
+    void admit();
 
     /// Connections taken so far, the aborted ones included.
     int connections() const;

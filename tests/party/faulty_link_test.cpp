@@ -153,6 +153,16 @@ TEST_F(LinkTest, AResetAbortsBothEndsAndRefusesForAWhile) {
     EXPECT_EQ(link.connections(), 2);
 }
 
+TEST_F(LinkTest, ARefusalEndsWhenTheLinkIsToldToAdmit) {
+    ASSERT_TRUE(dial());
+    link.reset(1h);
+    EXPECT_FALSE(dial());
+    link.admit();
+    ASSERT_TRUE(dial());
+    send_all(game, "back");
+    EXPECT_EQ(receive(host, 4), "back");
+}
+
 TEST_F(LinkTest, AResetOfTheGamesEndLeavesTheFarEndOpenAndSilent) {
     ASSERT_TRUE(dial());
     link.reset(0ms, FaultyLink::Ends::game_only);

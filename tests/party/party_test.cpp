@@ -431,6 +431,10 @@ TEST_P(Party, FourPlayersMeetFightAndPart) {
     leave_as_host();
 }
 
+/// About 120 ms there and back, give or take a quarter.
+constexpr auto slow_way = 60ms;
+constexpr auto slow_jitter = 15ms;
+
 /// One player's link to the relay breaks in play.
 class OverTheInternet : public Party {
 protected:
@@ -567,6 +571,113 @@ TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisRet
     wait_for_agreement();
 }
 
+/// How the host came to drop Bob.
+enum class Drop {
+    link_down,  ///< His link stayed down past his game's ladder: "(Error: CA0)".
+    stalled,    ///< His link stalled past the host's patience, and his game was told: "(Error: CN138)".
+};
+
+/// Ann has dropped Bob, and his game has told him so. He reads the message, goes back to the game list
+/// through the menus, and picks the game again after `wait`: a fresh join under a dropped name is a join,
+/// at the first try.
+class Rejoins : public OverTheInternet {
+protected:
+    void rejoin_after(Drop drop, std::chrono::seconds wait) {
+        const InRoundTwo game = gather_into_round_two();
+        PlayerProcess& ann = game.ann;
+        PlayerProcess& bob = game.bob;
+        FaultyLink& link = link_of(bob);
+        // His game hears the relay let it in a few frames after it has dialled.
+        for (auto& [name, each] : links) each.delay(slow_way, slow_jitter);
+
+        if (drop == Drop::link_down) {
+            link.reset(1h);  // However slowly the frames run.
+            wait_for_text(bob, "(Error: CA0)");
+            EXPECT_TRUE(ann.shows("Bob disconnected!"));
+            link.admit();
+        } else {
+            link.stall(1min);
+            wait_for_text(ann, "Bob disconnected!");
+            link.stall(0s);
+            const ClockPace pace(*this);
+            wait_for_text(bob, "(Error: CN138)");
+        }
+        bob.run("key tap Backspace\nstep 2");
+        wait_until("Bob is in the main menu", [&] { return bob.room == "room_main_menu"; });
+
+        {
+            const ClockPace pace(*this);
+            pick_the_game_again(bob, drop, wait);
+        }
+        if (HasFatalFailure()) return;
+
+        // He stays, past the host's patience with a joiner who is heard no more.
+        pass(25 * 30);
+        chat(bob, "back again");
+        wait_until_all_see_each_other();
+        wait_for_agreement();
+        EXPECT_EQ(ann.count("obj_ghost_player"), 2);
+    }
+
+    /// From the main menu, as a player does, and by the clock.
+    void pick_the_game_again(PlayerProcess& bob, Drop drop, std::chrono::seconds wait) {
+        // The test's players are let online without registering their devices.
+        wait_for_text(bob, "haven't registered this device");
+        bob.run("step 10\nmouse 760 450\nstep 1\nbutton tap left\nstep 3");  // No.
+        for (const std::string_view button : {"START", "MULTIPLAYER"}) {
+            wait_for_text(bob, button);
+            bob.run("step 20");  // The buttons slide in.
+            click(bob, button);
+        }
+        wait_for_text(bob, game_name());
+        const auto until_picked = std::chrono::steady_clock::now() + wait;
+        wait_until(
+            "the wait", [&] { return std::chrono::steady_clock::now() >= until_picked; },
+            2 * static_cast<int>(wait.count()) * 30 + 30);
+
+        const auto clicked = std::chrono::steady_clock::now();
+        click(bob, game_name());
+        type(bob, "brains");
+        bool refused = false;
+        const Recovery in = time_until(
+            "Bob plays with everyone",
+            [&] {
+                refused = refused || bob.shows("Server was full") || !bob.alive();
+                return refused || (bob.room == "map_test" && !bob.shows("Trying to reconnect") &&
+                                   std::ranges::all_of(present(), [](PlayerProcess& player) {
+                                       return player.count("obj_ghost_player") == 2;
+                                   }));
+            },
+            15 * 30);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - clicked;
+        ASSERT_FALSE(refused) << survey();
+        pass(6);  // His map fades in.
+        take_pictures("rejoined");
+        report(fmt::format("in again {} s after {}", wait.count(), drop == Drop::link_down ? "CA0" : "CN138"),
+               {.game_seconds = in.game_seconds + 8 / 30.0, .wall_seconds = wall.count()});
+        EXPECT_FALSE(bob.shows("Lost connection"));
+    }
+};
+
+TEST_P(Rejoins, AJoinerWhoseLinkStayedDownIsInAgainAtOnce) {
+    rejoin_after(Drop::link_down, 0s);
+}
+
+TEST_P(Rejoins, AJoinerWhoseLinkStayedDownIsInAgainAfterAWhile) {
+    rejoin_after(Drop::link_down, 25s);
+}
+
+TEST_P(Rejoins, AJoinerWhoseLinkStalledIsInAgainAtOnce) {
+    rejoin_after(Drop::stalled, 0s);
+}
+
+TEST_P(Rejoins, AJoinerWhoseLinkStalledIsInAgainAfterAWhile) {
+    rejoin_after(Drop::stalled, 25s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Rejoins, testing::Values(Path::relay),
+                         [](const auto& /*run*/) { return "Relay"; });
+
 INSTANTIATE_TEST_SUITE_P(, OverTheInternet, testing::Values(Path::relay),
                          [](const auto& /*run*/) { return "Relay"; });
 
@@ -586,10 +697,6 @@ TEST_P(Party, AStrangerIsTurnedAwayAndFindsTheListAgain) {
 // --- Faulty links ---
 // Four friends play through links that fail as home connections do. The game is set up with the players
 // taking turns, then played by the clock, so that a fault lasts as long for the game as for the link.
-
-/// About 120 ms there and back, give or take a quarter.
-constexpr auto slow_way = 60ms;
-constexpr auto slow_jitter = 15ms;
 
 class Links : public Party {
 protected:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <ratio>
+
 namespace vyx {
 
 // Everything is tuned for 30 frames a second. An amount per frame is multiplied by the frame-time factor, and
@@ -14,6 +17,15 @@ double scr_delta_ext(double amount);
 /// How many frames last as long as `frames` do at 30 a second.
 inline double scaled_frames(double frames) {
     return frames / scr_delta_time();
+}
+
+/// A span counted in the frames for which everything is tuned.
+using TunedFrames = std::chrono::duration<double, std::ratio<1, 30>>;
+
+/// How many frames last as long as the span does: the way from the clock's seconds to frames.
+template <class Rep, class Period>
+double frames_lasting(std::chrono::duration<Rep, Period> span) {
+    return scaled_frames(std::chrono::duration_cast<TunedFrames>(span).count());
 }
 
 }  // namespace vyx

@@ -13,13 +13,14 @@
 #include "game/world/door.hpp"
 #include "game/world/fridge.hpp"
 #include "game/world/pickups.hpp"
+#include "wire/link_timing.hpp"
 #include "wire/names.hpp"
 
 namespace vyx {
 namespace {
 
-/// For how many thirtieths of a second a leaver's slot is still held.
-constexpr double leaving_time = 20;
+/// For how long a leaver's slot is still held.
+constexpr TunedFrames leaving_time{20};
 
 wire::WorldAnswer describe_world(int asker) {
     wire::WorldAnswer answer{.slot = asker, .key_exists = exists<obj_key>()};
@@ -96,7 +97,7 @@ void obj_mp_server::take(const wire::Heartbeat& beat) {
 }
 
 void obj_mp_server::take(const wire::PlayerLeave& leave) {
-    roster()[leave.slot].counter = scaled_frames(longest_silence - leaving_time);
+    roster()[leave.slot].counter = frames_lasting(wire::timing::host_patience - leaving_time);
 }
 
 /// The round goes first, since the zombies' looks depend on it.

@@ -11,21 +11,13 @@
 #include "game/multiplayer/lobby.hpp"
 #include "game/multiplayer/roster_records.hpp"
 #include "game/player/player.hpp"
+#include "wire/link_timing.hpp"
 #include "wire/names.hpp"
 
 namespace vyx {
 namespace {
 
 constexpr double first_broadcast = 10;
-constexpr double relay_patience = 90;
-constexpr double most_relay_retries = 5;
-constexpr double redial_rest = 5;
-/// For a link that broke in play: a little less than the relay keeps the game for us.
-constexpr double relay_return_patience = 540;
-constexpr double return_redial_rest = 30;
-/// Of what is said while the relay is away. Well below what the relay lets wait for a joiner.
-constexpr std::size_t most_unsent_bytes = 128 * 1024;
-constexpr double first_ping = 5;
 constexpr double roster_period = 10;
 constexpr double advertising_period = 120;
 constexpr double advertising_rest = 250;  ///< After a game.
@@ -34,12 +26,6 @@ constexpr double first_snapshot = 15;
 constexpr double snapshot_period = 30;
 constexpr double round_news_delay = 5;  ///< After a zombie's death.
 constexpr double gear_period = 75;
-
-/// The game's name without the characters that would break a line or a quote in the public list.
-std::string listed_name_of(std::string name) {
-    std::erase_if(name, [](char c) { return c == '#' || c == '\'' || c == '"'; });
-    return name;
-}
 
 wire::PlayerGun gun_record(const obj_ghost_player& ghost) {
     return {.slot = ghost.my_id,
@@ -86,35 +72,18 @@ void obj_mp_server::host_on_lan(const SessionTarget& game, Socket listening) {
     target = game;
     target.name = "(LAN) " + game.name;
     listener = std::move(listening);
-    check_connection = false;
     broadcasting.set(first_broadcast);
 }
 
 void obj_mp_server::host_through_relay(const SessionTarget& game) {
     target = game;
-    dialling.set(1);
-}
-
-void obj_mp_server::send(wire::MessageRef message) {
-    if (!online()) return guests.send_to_all(packet_of(message));
-    if (!check_connection) {
-        network().send(link.id(), packet_of(message));
-    } else if (returning_to_relay()) {
-        keep_for_relay(packet_of(message));
-    }
+    next_call.set(1);
 }
 
 void obj_mp_server::on_network(const NetEvent& event) {
     if (!exists<obj_mp_lobby>()) return;
     if (link && event.socket == link.id()) hear_relay_link(event);
     if (listener && event.listener == listener.id()) hear_lan_guest(event);
-}
-
-void obj_mp_server::hear_relay_link(const NetEvent& event) {
-    if (event.kind == NetEvent::Kind::connect_failed) return miss_relay();
-    if (event.kind == NetEvent::Kind::disconnected) return lose_relay();
-    if (event.kind != NetEvent::Kind::data) return;
-    if (const auto packet = read(event)) dispatch(*packet);
 }
 
 void obj_mp_server::hear_lan_guest(const NetEvent& event) {
@@ -148,90 +117,6 @@ void obj_mp_server::see_guest_off(SocketId socket) {
 void obj_mp_server::tell_map_to(const std::string& name) {
     const auto slot = joiner_slot_of(name);
     if (slot && in_rooms(Rooms::game)) take(wire::WorldRequest{*slot});
-}
-
-void obj_mp_server::connect_to_relay() {
-    open_link();
-    relay_wait.set(scaled_frames(relay_patience));
-}
-
-void obj_mp_server::give_relay_another_try() {
-    link.close();
-    if (returning_to_relay()) return dialling.set(redial_rest);
-    connection_errors += scr_delta_time();
-    if (at_most(connection_errors, most_relay_retries)) return dialling.set(redial_rest);
-    check_connection = false;
-    end_with("Connection error occured.#Please, try again.");
-}
-
-/// The game plays on, and the relay keeps it and its joiners for us while we call again under its name.
-void obj_mp_server::lose_relay() {
-    if (std::exchange(calling_back, false)) return miss_relay();
-    if (ending() || check_connection) return;
-    link.close();
-    check_connection = true;
-    relay_return.set(scaled_frames(relay_return_patience));
-    connect_to_relay();
-}
-
-/// A link that broke in play is not worth a dialog: the next call may well go through.
-void obj_mp_server::miss_relay() {
-    if (!returning_to_relay()) {
-        scr_show_message("Error - can not connect to server!! ");
-        return;
-    }
-    relay_wait.cancel();
-    link.close();
-    dialling.set(scaled_frames(return_redial_rest));
-}
-
-/// Calling back, the game's old connection may still stand at the relay, which then keeps the game for it a
-/// few seconds more: another call may go through.
-void obj_mp_server::on_refused(const std::string& reason) {
-    if (std::exchange(calling_back, false)) return miss_relay();
-    end_with(reason);
-}
-
-void obj_mp_server::keep_for_relay(wire::Bytes packet) {
-    if (unsent_bytes + packet.size() > most_unsent_bytes) return;
-    unsent_bytes += packet.size();
-    unsent.push_back(std::move(packet));
-}
-
-void obj_mp_server::give_up_relay() {
-    relay_wait.cancel();
-    dialling.cancel();
-    end_with("Error! Lost connection to server");
-}
-
-void obj_mp_server::on_socket_assigned() {
-    if (!check_connection) return;
-    relay_wait.cancel();
-    const std::string listed_name = listed_name_of(target.name);
-    network().send(link.id(), packet_of(wire::RegisterGame{.socket_id = mp_socket,
-                                                           .session = listed_name,
-                                                           .password = relay_password(),
-                                                           .name = global().rank_name,
-                                                           .version = std::string(mp_version)}));
-    target.name = listed_name;
-    if (!returning_to_relay()) return take_seat_again();
-    // The relay answers in turn: a refusal of the call comes before the answer to this ping, and closes.
-    calling_back = true;
-    network().send(link.id(), packet_of(relay_ping()));
-}
-
-void obj_mp_server::on_ping_answer() {
-    if (std::exchange(calling_back, false)) take_seat_again();
-}
-
-/// What was said while the link was down goes out first.
-void obj_mp_server::take_seat_again() {
-    check_connection = false;
-    relay_return.cancel();
-    for (const wire::Bytes& packet : std::exchange(unsent, {})) network().send(link.id(), packet);
-    unsent_bytes = 0;
-    ping_relay_in(scaled_frames(first_ping));
-    advertising.set(1);
 }
 
 // --- Finding and keeping players ---
@@ -268,7 +153,7 @@ void obj_mp_server::scr_update_player_list() {
 void obj_mp_server::drop_silent_joiners() {
     for (const int slot : joiner_slots) {
         RosterEntry& joiner = roster()[slot];
-        if (!joiner.taken() || ++joiner.counter <= scaled_frames(longest_silence)) continue;
+        if (!joiner.taken() || ++joiner.counter <= frames_lasting(wire::timing::host_patience)) continue;
         send(wire::ServerFull{wire::reduced(joiner.name)});
         scr_add_chat_message(joiner.name + " disconnected!", ChatColour::red, ChatReach::everyone);
         guests.remove_player(joiner.name);

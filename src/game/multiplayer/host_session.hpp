@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "game/multiplayer/lan_guests.hpp"
 #include "game/multiplayer/linked_session.hpp"
@@ -18,6 +19,7 @@ public:
     void host_through_relay(const SessionTarget& game);
 
     void send(wire::MessageRef message) override;
+    bool connecting() const override;
     void reset_after_game() override;
 
     /// Sends every player's gun or status, whichever is next, in that many frames.
@@ -27,6 +29,26 @@ public:
     void share_round_soon();
 
 private:
+    /// Where the link to the relay stands. A LAN host has none.
+    enum class RelayLink {
+        dialling,      ///< Calling the relay to open the game, or resting between calls.
+        seated,        ///< The relay carries the game.
+        away,          ///< The link broke in play: calling back under the game's name, or resting.
+        calling_back,  ///< Registered again: waiting for the answer to a ping, which follows any refusal.
+        unreached,     ///< The relay never let the game in, and the game ends.
+    };
+    /// What befalls the link to the relay.
+    enum class RelayEvent {
+        call_due,         ///< Time to call the relay.
+        call_failed,      ///< The call never connected.
+        call_unanswered,  ///< The relay has not given the call a socket in time.
+        socket_assigned,  ///< The relay has taken the call.
+        refused,          ///< The relay has turned the game's registration away, and closes the link.
+        ping_answered,    ///< By the relay.
+        broken,           ///< The link has closed or broken.
+        out_of_time,      ///< The host has called back for as long as the relay keeps the game.
+    };
+
     enum class Snapshot { positions, round };
     enum class Gear { gun, status };
 
@@ -36,28 +58,16 @@ private:
         double last_sent_image_speed = 0;
     };
 
-    // host_session.cpp: the links, the lobby's timers and the reports.
+    // host_session.cpp: the LAN's guests, the lobby's timers and the reports.
     void on_create() override;
     void on_room_start() override;
     void on_network(const NetEvent& event) override;
     void run() override;
     void say_goodbye() override;
-    void on_socket_assigned() override;
-    void on_refused(const std::string& reason) override;
-    void on_ping_answer() override;
-    void take_seat_again();
 
-    void hear_relay_link(const NetEvent& event);
     void hear_lan_guest(const NetEvent& event);
     void see_guest_off(SocketId socket);
     void tell_map_to(const std::string& name);
-    void connect_to_relay();
-    void give_relay_another_try();
-    void lose_relay();
-    void miss_relay();
-    bool returning_to_relay() const { return relay_return.running(); }
-    void keep_for_relay(wire::Bytes packet);
-    void give_up_relay();
     void broadcast_on_lan();
     void advertise_free_slot();
     void keep_pushing_roster();
@@ -73,6 +83,32 @@ private:
     void send_gear();
     void invite_into_game();
 
+    // host_relay_link.cpp: the link to the relay.
+    void on_socket_assigned() override;
+    void on_refused(const std::string& reason) override;
+    void on_ping_answer() override;
+    void hear_relay_link(const NetEvent& event);
+    /// What each event does to the link in each of its states.
+    void decide(RelayEvent event, std::string_view reason = {});
+    void while_dialling(RelayEvent event, std::string_view reason);
+    void while_seated(RelayEvent event, std::string_view reason);
+    void while_away(RelayEvent event, std::string_view reason);
+    void while_calling_back(RelayEvent event, std::string_view reason);
+    void while_unreached(RelayEvent event);
+    template <RelayEvent event>
+    void on_alarm() {
+        decide(event);
+    }
+    void call_relay();
+    void call_again_or_give_up();
+    void register_game();
+    void register_again();
+    void take_seat();
+    void call_back();
+    void call_back_later();
+    void give_up_relay();
+    void keep_for_relay(wire::Bytes packet);
+
     // host_dispatch.cpp: what the joiners' messages do to the session.
     void receive(const wire::Message& message) override;
     void take(const wire::JoinRequest& request);
@@ -86,14 +122,10 @@ private:
     void take(const wire::WorldRequest& request);
     void take(const auto& /*other*/) {}
 
-    /// A joiner is dropped after this many thirtieths of a second without a word.
-    static constexpr double longest_silence = 600;
-
     Socket listener;
     LanGuests guests;
-    double connection_errors = 0;  ///< Tries at reaching the relay.
-    /// Has called the relay back under the game's name, and has not yet heard that it took the call.
-    bool calling_back = false;
+    RelayLink relay_link = RelayLink::dialling;
+    int failed_calls = 0;  ///< While dialling.
     /// What the game said while its link to the relay was broken, for the joiners once it is back.
     std::vector<wire::Bytes> unsent;
     std::size_t unsent_bytes = 0;
@@ -106,9 +138,9 @@ private:
     ChangeWatch own_changes;
 
     Alarm broadcasting{this, &obj_mp_server::broadcast_on_lan};
-    Alarm dialling{this, &obj_mp_server::connect_to_relay};
-    Alarm relay_wait{this, &obj_mp_server::give_relay_another_try};
-    Alarm relay_return{this, &obj_mp_server::give_up_relay};
+    Alarm next_call{this, &obj_mp_server::on_alarm<RelayEvent::call_due>};
+    Alarm call_patience{this, &obj_mp_server::on_alarm<RelayEvent::call_unanswered>};
+    Alarm calling_back_for{this, &obj_mp_server::on_alarm<RelayEvent::out_of_time>};
     Alarm gear_report{this, &obj_mp_server::send_gear};
     Alarm snapshot{this, &obj_mp_server::send_snapshot};
     Alarm inviting{this, &obj_mp_server::invite_into_game};

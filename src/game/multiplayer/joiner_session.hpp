@@ -17,6 +17,7 @@ public:
     void join(const SessionTarget& game);
 
     void send(wire::MessageRef message) override;
+    bool connecting() const override { return host_link != HostLink::seated; }
     bool reconnecting() const override;
     void reset_after_game() override;
 
@@ -24,6 +25,28 @@ public:
     void share_gear_in(double frames) { gear_report.set(frames); }
 
 private:
+    /// Where the link to the host, through the relay or on a LAN, stands.
+    enum class HostLink {
+        dialling,  ///< A first call, or one that the silence ladder makes. The host's silence is not counted.
+        knocking,  ///< Through the relay: the link is up, and the relay has not let it in yet.
+        seated,    ///< Let in: heartbeats, join requests and pings go.
+        unheard,   ///< The host has been silent so long that heartbeats stop; each time-out calls anew.
+        away,      ///< The relay's link broke: calling back, for as long as the silence ladder waits.
+    };
+    /// What befalls the link.
+    enum class LinkEvent {
+        connected,
+        connect_failed,
+        broken,           ///< The link has closed or broken.
+        let_in,           ///< The relay has given the link a socket.
+        redial_due,       ///< Time to call again.
+        host_heard,       ///< A sign of the host's life.
+        host_advertises,  ///< Its notice of a free slot, which tells a LAN joiner that the host is there.
+        timeout,          ///< A time-out of the host's silence, ...
+        long_timeout,     ///< ...one at which heartbeats stop, ...
+        last_timeout,     ///< ...and the one that ends the silence ladder.
+    };
+
     /// What the host was last told of player 1 in this game.
     struct Reported {
         SentPosition position;
@@ -36,20 +59,33 @@ private:
         int status_age = 0;              ///< The same since the last status, which alone carries the money.
     };
 
-    // joiner_session.cpp: the link and the reports.
+    // joiner_session.cpp: what the host says, and the reports.
     void on_room_start() override;
-    void on_network(const NetEvent& event) override;
     void run() override;
     void say_goodbye() override;
-    void on_socket_assigned() override;
-
-    void dial();
-    void on_connected();
-    void on_connect_failed();
-    void on_link_broken();
     void hear_host(const NetEvent& event);
     bool too_early(const wire::Packet& packet) const;
     void hear_what_was_held();
+
+    // joiner_link.cpp: the link to the host.
+    void on_network(const NetEvent& event) override;
+    void on_socket_assigned() override;
+    /// What each event does to the link in each of its states.
+    void decide(LinkEvent event);
+    void while_dialling(LinkEvent event);
+    void while_knocking(LinkEvent event);
+    void while_seated(LinkEvent event);
+    void while_unheard(LinkEvent event);
+    void while_away(LinkEvent event);
+    void dial();
+    void dial_again() { decide(LinkEvent::redial_due); }
+    void see_link_up();
+    void take_seat();
+    void enter_through_relay();
+    void dial_later();
+    void relink_later();
+    void lose_link();
+    void give_up_dialling();
     void note_sign_of_life();
     void watch_silence();
     void ask_to_join();
@@ -79,17 +115,15 @@ private:
     void start_map(wire::MapNumber map);
     void insist_on_joining();
 
-    bool dialling = false;  ///< The link is neither up nor refused yet.
+    HostLink host_link = HostLink::dialling;
     bool was_connected = false;
-    bool relinking = false;        ///< The link broke, and is being dialled again.
-    bool behind_the_game = false;  ///< The link was dropped, and the host's news since then lost.
-    int server_timeout = 0;        ///< Steps since the host was heard, or since the last time-out.
-    double connection_errors = 0;  ///< Time-outs in a row, each counting more at a higher frame rate.
-    int disconnect_errors = 0;     ///< Heartbeats in a row that could not be sent.
-    bool info_sent = false;        ///< The join request is out.
-    int info_sent_counter = 0;     ///< Rosters since then that have not listed us.
-    int total_zombies = 0;         ///< As the host last counted them.
-    bool entering_map = false;     ///< The fade into the map has begun.
+    int server_timeout = 0;     ///< Steps since the host was heard, or since the last time-out.
+    int timeouts = 0;           ///< Time-outs in a row.
+    int disconnect_errors = 0;  ///< Heartbeats in a row that could not be sent.
+    bool info_sent = false;     ///< The join request is out.
+    int info_sent_counter = 0;  ///< Rosters since then that have not listed us.
+    int total_zombies = 0;      ///< As the host last counted them.
+    bool entering_map = false;  ///< The fade into the map has begun.
     /// What the host said of the game while this machine was on its way into the map.
     std::vector<NetEvent> held;
     Reported reported;
@@ -98,7 +132,7 @@ private:
     Alarm gear_report{this, &obj_mp_client::report_gear};
     Alarm position_report{this, &obj_mp_client::report_position};
     Alarm asking{this, &obj_mp_client::ask_to_join};
-    Alarm redialling{this, &obj_mp_client::dial};
+    Alarm redialling{this, &obj_mp_client::dial_again};
 };
 
 }  // namespace vyx

@@ -5,12 +5,12 @@
 #include "game/core/frame_time.hpp"
 #include "game/multiplayer/chat.hpp"
 #include "game/multiplayer/lobby.hpp"
+#include "wire/link_timing.hpp"
 #include "wire/names.hpp"
 
 namespace vyx {
 namespace {
 
-constexpr double ping_period = 150;
 constexpr int most_lost_pings = 4;
 constexpr double laggy_ping = 10;
 constexpr double lag_warning_period = 1800;
@@ -100,8 +100,8 @@ wire::RelayPing LinkedSession::relay_ping() const {
 
 void LinkedSession::ping_relay() {
     if (!online()) return;
-    pinging.set(scaled_frames(ping_period));
-    if (ending() || check_connection) return;
+    pinging.set(frames_lasting(wire::timing::ping_period));
+    if (ending() || connecting()) return;
     send(relay_ping());
     count_ping = true;
     ping = 0;

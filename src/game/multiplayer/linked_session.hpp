@@ -16,8 +16,8 @@ public:
     /// It has to say goodbye before the lobby notices the main menu.
     static constexpr bool steps_early = true;
 
-    /// Whether it waits for the relay or the host to let it in.
-    bool connecting() const { return check_connection; }
+    /// Whether it waits for the relay or the host to let it in, or in again.
+    virtual bool connecting() const = 0;
 
     virtual void reset_after_game() = 0;
 
@@ -76,7 +76,6 @@ protected:
     SessionTarget target;
     Socket link;  ///< To the relay, or from a joiner to a LAN host.
     int mp_socket = 0;
-    bool check_connection = true;  ///< Not let in yet, or no longer.
 
 private:
     void hear_relay(const wire::Message& message);

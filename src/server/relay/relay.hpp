@@ -14,7 +14,7 @@ struct RelayOptions {
     int port = wire::game_port;  ///< 0 takes a free one.
     std::size_t max_connections = 2048;
     std::size_t max_per_address = 32;  ///< Not applied to this machine's own.
-    std::size_t max_queued_bytes = 256 * 1024;
+    std::size_t max_queued_bytes = wire::timing::relay_queue_bytes;
     /// A peer that sends faster is read no faster. A busy host sends about a hundredth of this.
     std::size_t max_bytes_per_second = 320 * 1024;
     Patience patience;

@@ -17,7 +17,7 @@ constexpr std::size_t max_joiners = wire::slot_count;
 constexpr std::size_t max_game_name_bytes = 4 * wire::longest_game_name;
 constexpr int max_socket_id = 32767;
 /// What an absent host's joiners may say before it is back. Well below what may wait for a peer.
-constexpr std::size_t max_held_bytes = 128 * 1024;
+constexpr std::size_t max_held_bytes = wire::timing::relay_holds_bytes;
 /// A game kept for its absent host needs no connection, so these alone bound what such games hold, and the
 /// names that they keep from others. A router's restart breaks the links of every host behind it at once.
 /// The room in all is shared out between wider networks, so that a crowd of one does not end every other

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/throttle.hpp"
+#include "wire/link_timing.hpp"
 #include "wire/packet.hpp"
 
 namespace vyx::server {
@@ -24,10 +25,10 @@ struct Patience {
     std::chrono::milliseconds silence{30'000};      ///< Peers ping every 5 seconds.
     std::chrono::milliseconds listing{10'000};      ///< A host with a free slot says so every 4 seconds.
     /// A host whose link breaks may come back for this long. Its joiners wait 28 seconds for a silent host.
-    std::chrono::milliseconds host_return{20'000};
+    std::chrono::milliseconds host_return{wire::timing::relay_keeps_game};
     /// A host's call takes its game over from its old connection only once that has been silent this long:
     /// a live host pings every 5 seconds, and its game's joiners know all that the call proves.
-    std::chrono::milliseconds host_takeover{8'000};
+    std::chrono::milliseconds host_takeover{wire::timing::relay_takeover};
 };
 
 /// One peer's connection, as the switchboard sees it. Neither call may call back into the switchboard.

@@ -208,6 +208,16 @@ TEST_F(Sessions, AHostThatStaysSilentIsGivenUp) {
     expect_ends_with(*ann, "(Error: CS41)", room_main_menu, 90);
 }
 
+/// The waits are counted in seconds, however fast the frames run.
+TEST_F(Sessions, AHostThatStaysSilentIsGivenUpAsLateAtSixtyFramesASecond) {
+    arena.frames_per_second = 60;
+    play();
+    host->frozen = true;
+    step(27 * 60);
+    EXPECT_FALSE(ann->sees(dialog_open));
+    expect_ends_with(*ann, "(Error: CS41)", room_main_menu, 2 * 90);
+}
+
 // Its game closes the link as it ends: there is nothing to wait for on either side.
 TEST_F(Sessions, ALanHostThatIsGoneIsMissedAtOnce) {
     play();
