@@ -43,8 +43,6 @@ constexpr double alike = 8;
 /// However slowly the game is given its time, a test ends by itself, with a reason, before ctest stops it.
 constexpr auto test_limit = 18min;
 constexpr Vec2 surface_size{surface_width, surface_height};
-/// Where `vyx-server` serves, and so the game looks for its web service, unless told otherwise.
-constexpr std::uint16_t usual_service_port = 8516;
 
 /// A shell command, which is ended with this object at the latest.
 class Process {
@@ -180,8 +178,8 @@ protected:
 
     /// Starts the game in `home/saves`, and gives its window the keyboard: with no window manager, that is up
     /// to us. The twin is taken through the start-up too.
-    void launch() {
-        game.emplace(game_command("DISPLAY=" + display));
+    void launch(const std::string& environment = "") {
+        game.emplace(game_command(fmt::format("DISPLAY={} {}", display, environment)));
         wait_until("the game's window", [&] { return !xdotool("search --name '^VYX-Revenax$'").empty(); });
         xdotool("search --name '^VYX-Revenax$' windowfocus");
         twin.step(100);
@@ -527,21 +525,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Screen{"OnAScreenSmallerThanTheWindow", {1000, 900}, {0, 168, 1000, 731}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A web service on the usual port, as `./play` runs one beside the game, is left alone when the game is told
-// of another.
+// Told of a web service, the game dials that one and no other address: not the build's, where `./play` runs
+// a server beside the game, whether one is there or not.
 TEST_F(Window, AsksTheWebServiceThatItIsToldOfAndNoOther) {
-    const auto usual = DeadService::open(usual_service_port);
-    if (!usual) {
-        std::cout << "Port " << usual_service_port
-                  << " is taken, so this test cannot see whether the game leaves a service there alone.\n";
-    }
+    const std::filesystem::path dialled = home / "dialled";
+    const auto addresses = [&] {
+        std::vector<std::string> lines;
+        std::istringstream text(read_file(dialled).value_or(""));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    };
+    const std::string ours = fmt::format("127.0.0.1:{}", service->port());
     open_screen(surface_size);
-    launch();
+    launch(fmt::format("LD_PRELOAD='{}' DIAL_LOG='{}'",
+                       (game_program().parent_path() / "window-dial-log.so").string(), dialled.string()));
+    wait_until("the game dialling a web service", [&] { return !addresses().empty(); });
     wait_to_show("START");
-    const auto asked = [&] { return service->connections() + (usual ? usual->connections() : 0); };
-    wait_until("the game asking a web service", [&] { return asked() > 0; });
     EXPECT_GT(service->connections(), 0);
-    if (usual) EXPECT_EQ(usual->connections(), 0);
+    for (const std::string& address : addresses()) EXPECT_EQ(address, ours);
 }
 
 TEST_F(Window, WithNoDisplayOrNoAssetsItSaysSoAndFails) {
