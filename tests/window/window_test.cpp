@@ -76,6 +76,18 @@ public:
         if (WIFSIGNALED(status_)) return fmt::format("it was ended by signal {}", WTERMSIG(status_));
         return fmt::format("it ended, with exit status {}", WEXITSTATUS(status_));
     }
+    /// Whether it ended within the time given; if not, it is ended.
+    bool ends_within(Clock::duration limit) {
+        for (const auto until = Clock::now() + limit; running();) {
+            if (Clock::now() > until) {
+                kill(pid_, SIGKILL);
+                wait();
+                return false;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
     bool running() {
         if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
         return pid_ > 0;
@@ -185,11 +197,14 @@ protected:
         twin.step(100);
     }
 
-    /// Runs xdotool, and gives what it printed.
+    /// Runs xdotool, and gives what it printed. An X server that does not answer ends the test.
     std::string xdotool(const std::string& commands) const {
-        Process(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, commands,
-                            (home / "xdotool").string()))
-            .wait();
+        Process run(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, commands,
+                                (home / "xdotool").string()));
+        if (!run.ends_within(stall_limit)) {
+            throw std::runtime_error(
+                fmt::format("\"xdotool {}\" did not end within {} s", commands, stall_limit.count()));
+        }
         return read_file(home / "xdotool").value_or("");
     }
 
