@@ -554,8 +554,9 @@ TEST_F(Window, AsksTheWebServiceThatItIsToldOfAndNoOther) {
     open_screen(surface_size);
     launch(fmt::format("LD_PRELOAD='{}' DIAL_LOG='{}'",
                        (game_program().parent_path() / "window-dial-log.so").string(), dialled.string()));
-    wait_until("the game dialling a web service", [&] { return !addresses().empty(); });
+    twin.step(60);
     wait_to_show("START");
+    wait_until("the game dialling a web service", [&] { return !addresses().empty(); });
     EXPECT_GT(service->connections(), 0);
     for (const std::string& address : addresses()) EXPECT_EQ(address, ours);
 }
