@@ -7,6 +7,7 @@
 // that a loaded machine only makes them slower; a game that has stopped working, or works on and on without
 // getting there, ends them.
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -556,7 +557,11 @@ TEST_F(Window, AsksTheWebServiceThatItIsToldOfAndNoOther) {
                        (game_program().parent_path() / "window-dial-log.so").string(), dialled.string()));
     twin.step(60);
     wait_to_show("START");
-    wait_until("the game dialling a web service", [&] { return !addresses().empty(); });
+    // The probe writes an address down before the service, or whoever listens there, has taken the call.
+    wait_until("the game dialling a web service", [&] {
+        return service->connections() > 0 ||
+               std::ranges::any_of(addresses(), [&](const std::string& address) { return address != ours; });
+    });
     EXPECT_GT(service->connections(), 0);
     for (const std::string& address : addresses()) EXPECT_EQ(address, ours);
 }
