@@ -861,8 +861,10 @@ TEST_F(WebService, TheCommandLineReportsTrouble) {
     EXPECT_THAT(output, HasSubstr("--listen"));
     EXPECT_EQ(run({"--listen", fmt::format("127.0.0.1:{}", port)}), 1);
     EXPECT_THAT(output, HasSubstr("cannot listen"));
-    for (const auto& bad :
-         {std::vector<std::string>{"--listen", "8516"}, {"--data"}, {"--what", "x"}, {"news"}}) {
+    for (const auto& bad : {std::vector<std::string>{"--listen", std::to_string(port)},
+                            {"--data"},
+                            {"--what", "x"},
+                            {"news"}}) {
         EXPECT_EQ(run(bad), 2) << bad[0];
     }
 }

@@ -19,6 +19,7 @@ public:
     DeadService& operator=(const DeadService&) = delete;
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::uint16_t port() const { return port_; }
     int connections() const { return connections_; }
 
 private:

@@ -7,6 +7,7 @@
 // that a loaded machine only makes them slower; a game that has stopped working, or works on and on without
 // getting there, ends them.
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -43,8 +44,6 @@ constexpr double alike = 8;
 /// However slowly the game is given its time, a test ends by itself, with a reason, before ctest stops it.
 constexpr auto test_limit = 18min;
 constexpr Vec2 surface_size{surface_width, surface_height};
-/// Where `vyx-server` serves, and so the game looks for its web service, unless told otherwise.
-constexpr std::uint16_t usual_service_port = 8516;
 
 /// A shell command, which is ended with this object at the latest.
 class Process {
@@ -77,6 +76,18 @@ public:
     std::string exit_status_text() const {
         if (WIFSIGNALED(status_)) return fmt::format("it was ended by signal {}", WTERMSIG(status_));
         return fmt::format("it ended, with exit status {}", WEXITSTATUS(status_));
+    }
+    /// Whether it ended within the time given; if not, it is ended.
+    bool ends_within(Clock::duration limit) {
+        for (const auto until = Clock::now() + limit; running();) {
+            if (Clock::now() > until) {
+                kill(pid_, SIGKILL);
+                wait();
+                return false;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
     }
     bool running() {
         if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
@@ -180,18 +191,21 @@ protected:
 
     /// Starts the game in `home/saves`, and gives its window the keyboard: with no window manager, that is up
     /// to us. The twin is taken through the start-up too.
-    void launch() {
-        game.emplace(game_command("DISPLAY=" + display));
+    void launch(const std::string& environment = "") {
+        game.emplace(game_command(fmt::format("DISPLAY={} {}", display, environment)));
         wait_until("the game's window", [&] { return !xdotool("search --name '^VYX-Revenax$'").empty(); });
         xdotool("search --name '^VYX-Revenax$' windowfocus");
         twin.step(100);
     }
 
-    /// Runs xdotool, and gives what it printed.
+    /// Runs xdotool, and gives what it printed. An X server that does not answer ends the test.
     std::string xdotool(const std::string& commands) const {
-        Process(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, commands,
-                            (home / "xdotool").string()))
-            .wait();
+        Process run(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, commands,
+                                (home / "xdotool").string()));
+        if (!run.ends_within(stall_limit)) {
+            throw std::runtime_error(
+                fmt::format("\"xdotool {}\" did not end within {} s", commands, stall_limit.count()));
+        }
         return read_file(home / "xdotool").value_or("");
     }
 
@@ -527,21 +541,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Screen{"OnAScreenSmallerThanTheWindow", {1000, 900}, {0, 168, 1000, 731}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A web service on the usual port, as `./play` runs one beside the game, is left alone when the game is told
-// of another.
+// Told of a web service, the game dials that one and no other address: not the build's, where `./play` runs
+// a server beside the game, whether one is there or not.
 TEST_F(Window, AsksTheWebServiceThatItIsToldOfAndNoOther) {
-    const auto usual = DeadService::open(usual_service_port);
-    if (!usual) {
-        std::cout << "Port " << usual_service_port
-                  << " is taken, so this test cannot see whether the game leaves a service there alone.\n";
-    }
+    const std::filesystem::path dialled = home / "dialled";
+    const auto addresses = [&] {
+        std::vector<std::string> lines;
+        std::istringstream text(read_file(dialled).value_or(""));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    };
+    const std::string ours = fmt::format("127.0.0.1:{}", service->port());
     open_screen(surface_size);
-    launch();
+    launch(fmt::format("LD_PRELOAD='{}' DIAL_LOG='{}'",
+                       (game_program().parent_path() / "window-dial-log.so").string(), dialled.string()));
+    twin.step(60);
     wait_to_show("START");
-    const auto asked = [&] { return service->connections() + (usual ? usual->connections() : 0); };
-    wait_until("the game asking a web service", [&] { return asked() > 0; });
+    // The probe writes an address down before the service, or whoever listens there, has taken the call.
+    wait_until("the game dialling a web service", [&] {
+        return service->connections() > 0 ||
+               std::ranges::any_of(addresses(), [&](const std::string& address) { return address != ours; });
+    });
     EXPECT_GT(service->connections(), 0);
-    if (usual) EXPECT_EQ(usual->connections(), 0);
+    for (const std::string& address : addresses()) EXPECT_EQ(address, ours);
 }
 
 TEST_F(Window, WithNoDisplayOrNoAssetsItSaysSoAndFails) {

@@ -50,13 +50,17 @@ TEST_F(GameTest, AHeadlessLanGameKeepsOffTheRealGamesPorts) {
     step(8);
     click("LAN ");
     step(8);
+    const std::set<int> searching = ports_of_this_program();
     click("HOST");
     ASSERT_TRUE(step_until([] { return is_host(); }, 60));
     step(30);
-    const std::set<int> ports = ports_of_this_program();
-    EXPECT_FALSE(ports.empty()) << "it listens for joiners and for other games";
-    EXPECT_FALSE(ports.contains(wire::game_port));
-    EXPECT_FALSE(ports.contains(wire::discovery_port));
+    const std::set<int> hosting = ports_of_this_program();
+    EXPECT_FALSE(searching.empty()) << "it listens for other games";
+    EXPECT_FALSE(hosting.empty()) << "it listens for joiners";
+    for (const std::set<int>& ports : {searching, hosting}) {
+        EXPECT_FALSE(ports.contains(wire::game_port));
+        EXPECT_FALSE(ports.contains(wire::discovery_port));
+    }
 }
 
 }  // namespace
