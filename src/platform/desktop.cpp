@@ -1,6 +1,7 @@
 #include "platform/desktop.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -88,6 +89,13 @@ int refuse(const std::string& reason) {
 }
 
 }  // namespace
+
+std::string chosen_service_url(std::string_view built_in) {
+    const char* chosen = std::getenv("VYX_SERVICE_URL");
+    std::string_view url = chosen && *chosen != '\0' ? chosen : built_in;
+    while (url.ends_with('/')) url.remove_suffix(1);
+    return std::string(url);
+}
 
 int run_on_desktop(GameDefinition game, const NetSettings& net) {
     // A peer that hangs up and a file that may not grow are errors to report, not reasons to die.

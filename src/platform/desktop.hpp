@@ -9,4 +9,9 @@ namespace vyx {
 /// when the game cannot run, it says why and fails.
 int run_on_desktop(GameDefinition game, const NetSettings& net);
 
+/// Where the game finds its web service: `VYX_SERVICE_URL` from the environment if it is set, else the
+/// build's. It is the player's own choice, since passwords go there: nothing that a peer or a download can
+/// write moves it.
+std::string chosen_service_url(std::string_view built_in);
+
 }  // namespace vyx

@@ -70,6 +70,31 @@ constexpr const char* later_indexes = R"(
     CREATE INDEX IF NOT EXISTS maps_by_folded_name ON maps (folded_name);
 )";
 
+/// Each map's votes, counted as they come, so that the community list need not count them. Votes were first
+/// kept without their tallies, which are then counted once from the votes. An account's last vote on a map is
+/// the one that counts, so a changed vote moves its tally from one side to the other.
+constexpr const char* tallied_votes = R"(
+    BEGIN;
+    CREATE TABLE tallies (
+        map TEXT PRIMARY KEY,
+        ups INTEGER NOT NULL,
+        downs INTEGER NOT NULL);
+    INSERT INTO tallies SELECT map, sum(up), sum(1 - up) FROM votes GROUP BY map;
+    CREATE INDEX tallies_by_lead ON tallies (ups - downs DESC, map) WHERE ups > downs;
+
+    CREATE TRIGGER vote_tallied AFTER INSERT ON votes BEGIN
+        INSERT OR IGNORE INTO tallies VALUES (new.map, 0, 0);
+        UPDATE tallies SET ups = ups + new.up, downs = downs + 1 - new.up WHERE map = new.map;
+    END;
+    CREATE TRIGGER vote_changed AFTER UPDATE OF up ON votes BEGIN
+        UPDATE tallies SET ups = ups - old.up + new.up, downs = downs + old.up - new.up WHERE map = new.map;
+    END;
+    CREATE TRIGGER vote_withdrawn AFTER DELETE ON votes BEGIN
+        UPDATE tallies SET ups = ups - old.up, downs = downs - 1 + old.up WHERE map = old.map;
+    END;
+    COMMIT;
+)";
+
 constexpr Sql bytes_in_use = R"(
     SELECT (page_count - freelist_count) * page_size
     FROM pragma_page_count(), pragma_freelist_count(), pragma_page_size())";
@@ -103,8 +128,8 @@ Database::Row current_row(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& folder, std::int64_t capacity)
-    : capacity_(capacity), connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& folder, std::int64_t capacity, DailyShares::Limits shares)
+    : capacity_(capacity), shares_(shares), connection_(nullptr, sqlite3_close) {
     std::filesystem::create_directories(folder);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open((folder / "vyx.db").c_str(), &opened);
@@ -115,6 +140,8 @@ Database::Database(const std::filesystem::path& folder, std::int64_t capacity)
     if (value("SELECT count(*) FROM pragma_table_info('maps') WHERE name = 'folded_name'") == "0")
         check(sqlite3_exec(opened, maps_with_folded_names, nullptr, nullptr, nullptr));
     check(sqlite3_exec(opened, later_indexes, nullptr, nullptr, nullptr));
+    if (value("SELECT count(*) FROM sqlite_schema WHERE name = 'tallies'") == "0")
+        check(sqlite3_exec(opened, tallied_votes, nullptr, nullptr, nullptr));
 }
 
 std::vector<Database::Row> Database::run(Sql sql, Parameters parameters) {
@@ -122,10 +149,31 @@ std::vector<Database::Row> Database::run(Sql sql, Parameters parameters) {
     return run_locked(sql, parameters);
 }
 
-std::optional<std::vector<Database::Row>> Database::run_if_room(Sql sql, Parameters parameters) {
+std::optional<std::vector<Database::Row>> Database::run_if_room(const std::string& client, Sql sql,
+                                                                Parameters parameters,
+                                                                std::int64_t promised) {
     const std::scoped_lock lock(mutex_);
-    if (std::stoll(run_locked(bytes_in_use, {}).front().front()) >= capacity_) return std::nullopt;
-    return run_locked(sql, parameters);
+    if (bytes_in_use_locked() >= capacity_ || !shares_.have_room(client)) return std::nullopt;
+    std::vector<Row> rows = run_counted_locked(client, sql, parameters);
+    if (!rows.empty()) shares_.count(client, promised);
+    return rows;
+}
+
+std::vector<Database::Row> Database::run_counted(const std::string& client, Sql sql, Parameters parameters) {
+    const std::scoped_lock lock(mutex_);
+    return run_counted_locked(client, sql, parameters);
+}
+
+std::vector<Database::Row> Database::run_counted_locked(const std::string& client, Sql sql,
+                                                        Parameters parameters) {
+    const std::int64_t before = bytes_in_use_locked();
+    std::vector<Row> rows = run_locked(sql, parameters);
+    shares_.count(client, bytes_in_use_locked() - before);
+    return rows;
+}
+
+std::int64_t Database::bytes_in_use_locked() {
+    return std::stoll(run_locked(bytes_in_use, {}).front().front());
 }
 
 std::vector<Database::Row> Database::run_locked(Sql sql, Parameters parameters) {
@@ -140,7 +188,13 @@ std::vector<Database::Row> Database::run_locked(Sql sql, Parameters parameters) 
     int status = SQLITE_OK;
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(current_row(statement));
     check(status);
+    steps_of_last_statement_ = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0);
     return rows;
+}
+
+std::int64_t Database::steps_of_last_statement() {
+    const std::scoped_lock lock(mutex_);
+    return steps_of_last_statement_;
 }
 
 std::optional<std::string> Database::value(Sql sql, Parameters parameters) {

@@ -42,16 +42,13 @@ Commands, which also work while the server runs:
 constexpr std::size_t longest_host_name = 253;
 
 constexpr std::int64_t mebibyte = 1024 * 1024;
-/// Room for some ten thousand shared maps of the usual size, and as many accounts, on any machine that hosts
-/// a server at all.
-constexpr std::int64_t default_storage_mib = 4096;
 
 struct Options {
     bool help = false;
     std::string data = "server-data";
     std::string address = "127.0.0.1";
     int port = 8516;
-    std::int64_t storage = default_storage_mib * mebibyte;
+    std::int64_t storage = Database::default_capacity;
     bool with_relay = false;
     RelayOptions relay;
     std::vector<std::string> command;

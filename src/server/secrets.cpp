@@ -1,10 +1,10 @@
 #include "server/secrets.hpp"
 
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
 
 #include <sodium.h>
+
+#include "server/hashing_turns.hpp"
 
 namespace vyx::server {
 namespace {
@@ -13,43 +13,10 @@ void start_sodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
 }
 
-/// Held while a password hash is computed. Two are computed at once, and only a few requests wait for
-/// their turn: when more would, the request gets none at once rather than waiting long.
-class HashingTurn {
-public:
-    HashingTurn() {
-        start_sodium();
-        std::unique_lock lock(mutex_);
-        if (free_turns_ == 0 && waiting_ >= most_waiting) return;
-        ++waiting_;
-        turn_ended_.wait(lock, [] { return free_turns_ > 0; });
-        --waiting_;
-        --free_turns_;
-        taken_ = true;
-    }
-
-    ~HashingTurn() {
-        if (!taken_) return;
-        const std::scoped_lock lock(mutex_);
-        ++free_turns_;
-        turn_ended_.notify_one();
-    }
-
-    HashingTurn(const HashingTurn&) = delete;
-    HashingTurn& operator=(const HashingTurn&) = delete;
-
-    explicit operator bool() const { return taken_; }
-
-private:
-    /// Four hashes' time at most: under half a second.
-    static constexpr int most_waiting = 8;
-
-    static inline std::mutex mutex_;
-    static inline std::condition_variable turn_ended_;
-    static inline int free_turns_ = 2;
-    static inline int waiting_ = 0;
-    bool taken_ = false;
-};
+HashingTurns& hashing_turns() {
+    static HashingTurns turns;
+    return turns;
+}
 
 unsigned char* bytes_of(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
@@ -57,8 +24,9 @@ unsigned char* bytes_of(std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> hash_password(std::string_view password) {
-    const HashingTurn turn;
+std::optional<std::string> hash_password(std::string_view password, const std::string& client) {
+    start_sodium();
+    const HashingTurns::Turn turn = hashing_turns().take(client);
     if (!turn) return std::nullopt;
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -68,9 +36,61 @@ std::optional<std::string> hash_password(std::string_view password) {
     return hash;
 }
 
-bool password_matches(const std::string& hash, std::string_view password) {
-    const HashingTurn turn;
-    return turn && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+std::optional<bool> password_matches(const std::string& hash, std::string_view password,
+                                     const std::string& client) {
+    start_sodium();
+    const HashingTurns::Turn turn = hashing_turns().take(client);
+    if (!turn) return std::nullopt;
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+RememberedProofs::RememberedProofs() {
+    static_assert(std::tuple_size_v<Key> == crypto_generichash_KEYBYTES);
+    start_sodium();
+    crypto_generichash_keygen(key_.data());
+}
+
+RememberedProofs::~RememberedProofs() {
+    sodium_memzero(key_.data(), key_.size());
+}
+
+bool RememberedProofs::hold(std::string_view hash, std::string_view name, std::string_view password,
+                            Clock::time_point now) {
+    const std::string proof = digest(hash, name, password);
+    const std::scoped_lock lock(mutex_);
+    forget_old(now);
+    return proved_.contains(proof);
+}
+
+void RememberedProofs::remember(std::string_view hash, std::string_view name, std::string_view password,
+                                Clock::time_point now) {
+    std::string proof = digest(hash, name, password);
+    const std::scoped_lock lock(mutex_);
+    if (!proved_.insert(proof).second) return;
+    in_order_.emplace_back(now, std::move(proof));
+    forget_old(now);
+}
+
+std::string RememberedProofs::digest(std::string_view hash, std::string_view name,
+                                     std::string_view password) const {
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, key_.data(), key_.size(), crypto_generichash_BYTES);
+    // Names, passwords and hashes hold no zero byte, so that no two triples run together alike.
+    for (const std::string_view part : {hash, name, password}) {
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(part.data()), part.size());
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(""), 1);
+    }
+    std::string digest(crypto_generichash_BYTES, '\0');
+    crypto_generichash_final(&state, bytes_of(digest), digest.size());
+    return digest;
+}
+
+void RememberedProofs::forget_old(Clock::time_point now) {
+    while (!in_order_.empty() &&
+           (std::ssize(in_order_) > most_kept || in_order_.front().first + longest_kept <= now)) {
+        proved_.erase(in_order_.front().second);
+        in_order_.pop_front();
+    }
 }
 
 std::string fingerprint(std::string_view secret) {

@@ -23,10 +23,18 @@ public:
 
     /// Whether the client may try once more. If so, the try is counted.
     bool admits(const std::string& client, Clock::time_point now = Clock::now());
+    /// Counts a try however many came before.
+    void count(const std::string& client, Clock::time_point now = Clock::now());
     /// Takes back one counted try, as for one that succeeded.
     void forgive(const std::string& client);
+    /// How long until the client's counted tries are all forgiven.
+    Clock::duration owed(const std::string& client, Clock::time_point now = Clock::now());
 
 private:
+    /// When the client's tries are forgiven, no earlier than now. Expects the lock held.
+    Clock::time_point& forgiven_at(const std::string& client, Clock::time_point now);
+    void forget_the_forgiven(Clock::time_point now);
+
     const int free_tries_;
     const Clock::duration cost_;
     std::mutex mutex_;
@@ -38,5 +46,9 @@ private:
 /// Whom an address belongs to, for counting: an IPv4 address stands for itself, an IPv6 one for its /64
 /// network, which is what one subscriber gets. Anything else stands for itself.
 std::string client_key(std::string_view address);
+
+/// The wider network of a `client_key`, which one owner may well hold whole: an IPv4 address's /24, an IPv6
+/// /64's /56 (of 256 /64s). Anything else stands for itself.
+std::string network_key(std::string_view client);
 
 }  // namespace vyx::server

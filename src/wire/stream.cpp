@@ -1,14 +1,9 @@
 #include "wire/stream.hpp"
 
 namespace vyx::wire {
-namespace {
-
-constexpr std::size_t prefix_size = 4;
-
-}  // namespace
 
 void append_framed(Bytes& stream, ByteView packet) {
-    for (std::size_t i = 0; i < prefix_size; ++i)
+    for (std::size_t i = 0; i < length_prefix_bytes; ++i)
         stream.push_back(static_cast<std::uint8_t>(packet.size() >> 8 * i));
     stream.insert(stream.end(), packet.begin(), packet.end());
 }
@@ -22,15 +17,15 @@ void StreamSplitter::feed(ByteView received) {
 
 std::optional<ByteView> StreamSplitter::next() {
     const ByteView rest = ByteView(buffer_).subspan(consumed_);
-    if (rest.size() < prefix_size) return std::nullopt;
+    if (rest.size() < length_prefix_bytes) return std::nullopt;
 
     std::size_t length = 0;
-    for (std::size_t i = 0; i < prefix_size; ++i) length |= std::size_t{rest[i]} << 8 * i;
+    for (std::size_t i = 0; i < length_prefix_bytes; ++i) length |= std::size_t{rest[i]} << 8 * i;
     broken_ = length > max_packet_bytes;
-    if (broken_ || rest.size() < prefix_size + length) return std::nullopt;
+    if (broken_ || rest.size() < length_prefix_bytes + length) return std::nullopt;
 
-    consumed_ += prefix_size + length;
-    return rest.subspan(prefix_size, length);
+    consumed_ += length_prefix_bytes + length;
+    return rest.subspan(length_prefix_bytes, length);
 }
 
 }  // namespace vyx::wire

@@ -10,6 +10,8 @@
 namespace vyx::wire {
 
 inline constexpr std::size_t max_packet_bytes = 65535;
+/// What framing adds to each packet.
+inline constexpr std::size_t length_prefix_bytes = 4;
 
 void append_framed(Bytes& stream, ByteView packet);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "wire/names.hpp"
@@ -25,6 +26,9 @@ inline constexpr std::string_view no_relay = "NO_SERVERS";
 inline constexpr std::string_view packed_profile_marks = ",.-*!_";
 /// A profile that packs into less holds nothing worth keeping.
 inline constexpr std::size_t shortest_packed_profile = 6;
+
+/// No side of a shared map's icon is longer: the service takes none larger, and the map browser shows none.
+inline constexpr std::uint32_t max_icon_side = 512;
 
 /// The places of a highscore table, from the best down.
 inline constexpr std::size_t highscore_places = 10;

@@ -5,7 +5,12 @@
 #include "game/core/profile.hpp"
 #include "game/core/profile_string.hpp"
 #include "game/editor/map_file.hpp"
+#include "game/editor/map_library.hpp"
+#include "server/web/png_check.hpp"
+#include "support/costly_png.hpp"
 #include "support/game_test.hpp"
+#include "wire/png_walk.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx::fuzz {
 namespace {
@@ -74,6 +79,22 @@ const Target map_target{"map", read_map_text, [] {
                                 map.blocks.codes[cell * 7] = cell % 3 == 0 ? 105 : 2;
                             return std::vector{serialise_map(map)};
                         }};
+
+/// A shared map's icon. Whatever it holds, the walk through it stays within its bounds, and what the service
+/// takes the map browser shows.
+void read_picture(std::string_view input) {
+    constexpr std::size_t side = wire::max_icon_side;
+    const wire::PngWalk walk = wire::walk_png(input, side);
+    require(walk.chunks <= wire::max_png_chunks + 1);
+    require(walk.inflated <= side * (1 + side * 8) + wire::max_png_metadata_bytes + 1);
+    const bool taken = server::is_one_png(input, side);
+    require(decode_map_picture(input).has_value() || !taken);
+}
+
+const Target picture_target{
+    "picture", read_picture, [] {
+        return std::vector{encode_png(Image::blank(4, 3)), costly_png::plain(), costly_png::with_texts(3)};
+    }};
 
 }  // namespace
 }  // namespace vyx::fuzz

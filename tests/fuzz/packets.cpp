@@ -41,19 +41,24 @@ private:
     void hang_up() override { open = false; }
 };
 
+/// Peers of two homes, so that calls from another address are tried too.
+std::string home_of(std::size_t who) {
+    return who % 2 == 0 ? "127.0.0.1" : "127.0.0.2";
+}
+
 /// Each turn is a packet from one of the peers. An empty one hangs up or breaks the link, and a newcomer
-/// takes that peer's place.
+/// takes that peer's place, from one home or the other.
 void run_relay(std::string_view input) {
     server::Switchboard switchboard({});
     std::array<QuietLink, 6> links;
-    for (QuietLink& link : links) switchboard.connected(link, "127.0.0.1");
+    for (QuietLink& link : links) switchboard.connected(link, home_of(0));
     while (const auto turn = next_turn(input)) {
         QuietLink& link = links[turn->who % links.size()];
         if (turn->bytes.empty() || !link.open) {
             const bool breaks = turn->who / links.size() % 2 == 1;
             breaks ? switchboard.broken(link) : switchboard.disconnected(link);
             link.open = true;
-            switchboard.connected(link, "127.0.0.1");
+            switchboard.connected(link, home_of(turn->who / links.size() / 2));
         } else {
             switchboard.received(link, bytes_of(turn->bytes));
         }

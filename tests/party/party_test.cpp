@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <list>
 #include <map>
 #include <set>
@@ -500,6 +501,49 @@ TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) 
 /// The relay still takes the host's old connection for alive, and lets the host's new call take it over.
 TEST_P(OverTheInternet, AHostWhoseRouterRestartsUnseenByTheRelayPlaysOnWithEveryone) {
     ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::game_only, "the host's router restart");
+}
+
+/// Every joiner knows the game's name, its password and its host's name. A stranger of another home who
+/// calls with them every second while the host's link stalls, long past the relay's eight seconds, is
+/// refused every time, and the host plays on with everyone once its link carries again.
+TEST_P(OverTheInternet, AStrangerWhoKnowsAllThatAJoinerKnowsCannotTakeAStalledHostsGame) {
+    const InRoundTwo game = gather_into_round_two();
+    PlayerProcess& ann = game.ann;
+    play_by_the_clock(true);
+    constexpr auto stall = 12s;
+    const auto start = std::chrono::steady_clock::now();
+    link_of(ann).stall(stall);
+
+    std::deque<server::Peer> calls;
+    for (int second = 0; second < stall.count(); ++second) {
+        server::Peer& call = calls.emplace_back(relay_port, "127.0.0.2");
+        call.header = {.from_host = true, .session = game_name()};
+        call.send(wire::RegisterGame{
+            .session = game_name(), .password = "brains", .name = ann.name, .version = "0.74"});
+        call.nothing_else_came();
+        EXPECT_EQ(call.refusal, "That server name is already in use!") << "the call at " << second << " s";
+        if (second == stall.count() - 2) EXPECT_TRUE(game.bob.shows("Trying to reconnect"));
+        const auto next = start + std::chrono::seconds(second + 1);
+        wait_until(
+            "the next second", [&] { return std::chrono::steady_clock::now() >= next; }, 2 * 30);
+    }
+
+    const Recovery recovery = time_until(
+        "everyone plays together again",
+        [&] {
+            return std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                return !player.shows("Lost connection to Host") && agrees_with_host(player);
+            });
+        },
+        5 * 30);
+    report("back together after the stall", recovery);
+    for (PlayerProcess& player : present()) {
+        EXPECT_FALSE(player.shows("Disconnected from server")) << player.name;
+        EXPECT_FALSE(player.shows("already in use")) << player.name;
+    }
+    play_by_the_clock(false);
+    chat(game.bob, "still here");
+    wait_until_all_see_each_other();
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {

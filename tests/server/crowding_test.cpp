@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "server/database.hpp"
 #include "server/harness.hpp"
 #include "server/throttle.hpp"
 #include "server/web/doorway.hpp"
@@ -29,12 +30,35 @@ std::string registration(const std::string& name, const std::string& address) {
                         from(address));
 }
 
-std::string login(const std::string& pass, const std::string& address) {
-    return request_text("GET", "cloud.php", {{"act", "login"}, {"pass", pass}, {"name", "Al"}}, "",
+std::string login(const std::string& pass, const std::string& address, const std::string& name = "Al") {
+    return request_text("GET", "cloud.php", {{"act", "login"}, {"pass", pass}, {"name", name}}, "",
                         from(address));
 }
 
+const std::string logged_in = "NO_PROFILE|";
+
 const std::string news_request = request_text("GET", "vyx_news.html", {});
+
+/// A map upload whose head comes whole and whose body never ends. The server says when a worker has it.
+std::string endless_upload(const std::string& address) {
+    return fmt::format(
+        "POST /VYX_ingame/map.php?act=upload HTTP/1.1\r\n{}"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3000000\r\n"
+        "Expect: 100-continue\r\n\r\n",
+        from(address));
+}
+
+/// A request for the news whose head is the given size, in headers that the parser takes.
+std::string news_request_of(std::size_t size) {
+    constexpr std::size_t line = 1000;
+    std::string head = "GET /VYX_ingame/vyx_news.html HTTP/1.1\r\n";
+    const auto pad = [&](std::size_t bytes) {
+        head += fmt::format("X-Pad: {}\r\n", std::string(bytes - 9, 'a'));
+    };
+    while (size - head.size() >= 2 * line) pad(line);
+    pad(size - head.size() - 2);
+    return head + "\r\n";
+}
 
 /// For a connection that never sends a byte.
 std::string nothing(int /*index*/) {
@@ -75,6 +99,16 @@ protected:
             .body;
     }
 
+    /// Accounts named PREFIX0, PREFIX1 and so on, each with Al's password, made without a hash each.
+    void make_accounts(const std::string& prefix, int count) {
+        Database(folder / "data")
+            .run(
+                "WITH RECURSIVE numbers(number) AS (SELECT 0 UNION ALL SELECT number + 1 FROM numbers "
+                "WHERE number + 1 < ?) INSERT INTO accounts (name, password_hash) SELECT ? || number, "
+                "password_hash FROM numbers, accounts WHERE name = 'Al'",
+                {std::int64_t{count}, prefix});
+    }
+
     /// How long a request for the news takes to be answered.
     std::int64_t news_time_ms() {
         const auto asked = std::chrono::steady_clock::now();
@@ -113,6 +147,92 @@ TEST_F(Crowding, AStormOfPasswordHashesLeavesTheOthersServed) {
         EXPECT_LE(granted, attack.most_granted) << attack.attack;
     }
     EXPECT_EQ(http_exchange(port, login(password, "192.0.2.99")).body, "NO_PROFILE|");
+}
+
+TEST_F(Crowding, ARealPlayerGetsInThroughACrowdOnTheHashes) {
+    constexpr int crowd_size = 200;
+    constexpr int logins_per_second = 110;
+    constexpr int tries = 3;
+    struct Case {
+        const char* crowd;
+        std::function<std::string(int)> address;
+        bool player_proved_before;
+    };
+    const std::vector<Case> cases{
+        // One network's requests wait behind its own, and the player's network has had no turn.
+        {"addresses of one /24", [](int member) { return fmt::format("203.0.113.{}", member); }, false},
+        {"/64 networks of one /56", [](int member) { return fmt::format("2001:db8:7:{:x}::1", member); },
+         false},
+        // Too many networks to be served before the player; but his password, proved before, costs no hash.
+        {"addresses of as many networks",
+         [](int member) { return fmt::format("10.{}.{}.1", member / 100, member % 100); }, true},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& crowd = cases[index];
+        const std::string player = fmt::format("Player{}", index);
+        const std::string prefix = fmt::format("C{}n", index);
+        make_accounts(player, 1);
+        make_accounts(prefix, crowd_size);
+        const std::string player_address = fmt::format("192.0.2.{}", 100 + index);
+        const std::string player_login = login(password, player_address, player + "0");
+        if (crowd.player_proved_before) ASSERT_EQ(http_exchange(port, player_login).body, logged_in);
+
+        // Each logs in to an account of its own with the right password.
+        const Crowd attack(port, logins_per_second, 4s, [&](int request) {
+            const int member = request % crowd_size;
+            return login(password, crowd.address(member), prefix + std::to_string(member));
+        });
+        std::this_thread::sleep_for(1s);
+        int got_in = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            got_in += http_exchange(port, player_login).body == logged_in ? 1 : 0;
+            std::this_thread::sleep_for(500ms);
+        }
+        EXPECT_EQ(got_in, tries) << crowd.crowd;
+    }
+}
+
+TEST_F(Crowding, ARightPasswordTurnedAwayIsNoFailedGuess) {
+    // A spent allowance of password checks.
+    const std::string thrifty = "192.0.2.50";
+    for (int check = 0; check < 20; ++check)
+        ASSERT_EQ(http_exchange(port, login(password, thrifty)).body, logged_in);
+    for (int check = 0; check < Throttle::free_guesses; ++check)
+        ASSERT_EQ(http_exchange(port, login(password, thrifty)).body, "-1");
+    // Time enough for one more check.
+    std::this_thread::sleep_for(3500ms);
+    EXPECT_EQ(http_exchange(port, login(password, thrifty)).body, logged_in);
+
+    // A busy server: two networks, each with as many logins under way at once as may be, to accounts whose
+    // passwords have not been proved yet. Those turned away must leave room for nine guesses after them.
+    const std::vector<std::string> neighbours{"198.51.100.7", "203.0.113.7"};
+    make_accounts("Busy", 2);
+    const auto busy_login = [&](std::size_t index, const std::string& pass) {
+        return login(pass, neighbours[index], fmt::format("Busy{}", index));
+    };
+    std::vector<Sockets> bursts(neighbours.size());
+    for (std::size_t index = 0; index < neighbours.size(); ++index) {
+        bursts[index] =
+            send_at_once(port, Throttle::free_guesses, [&](int) { return busy_login(index, password); });
+    }
+    for (const Sockets& burst : bursts) bodies(burst);
+    for (std::size_t index = 0; index < neighbours.size(); ++index) {
+        for (int guess = 1; guess < Throttle::free_guesses; ++guess)
+            ASSERT_EQ(http_exchange(port, busy_login(index, "wrong")).body, "-1");
+        EXPECT_EQ(http_exchange(port, busy_login(index, password)).body, logged_in) << neighbours[index];
+    }
+}
+
+TEST_F(Crowding, ARegistrationTurnedAwayUnhashedIsNoneOfTheFive) {
+    // A player who has spent his password checks and keeps trying to register.
+    const std::string eager = "192.0.2.60";
+    for (int check = 0; check < 20; ++check)
+        ASSERT_EQ(http_exchange(port, login(password, eager)).body, logged_in);
+    for (int attempt = 0; attempt < 5; ++attempt)
+        ASSERT_EQ(http_exchange(port, registration(fmt::format("Eager{}", attempt), eager)).body, "-1");
+    // Time enough for one more check.
+    std::this_thread::sleep_for(3500ms);
+    EXPECT_EQ(http_exchange(port, registration("Eager", eager)).body, "Registered|");
 }
 
 TEST_F(Crowding, GuessesAreCountedBeforeTheyAreTried) {
@@ -159,6 +279,60 @@ TEST_F(Crowding, IdleAndSlowConnectionsHoldNoWorker) {
     }
     EXPECT_EQ(count_closed(slow), std::ssize(slow));
     EXPECT_EQ(count_closed(idle), std::ssize(idle));
+}
+
+TEST_F(Crowding, AHeadIsAtMost16KiB) {
+    const struct {
+        std::size_t size;
+        int status;
+    } heads[]{{Doorway::longest_head, 200}, {Doorway::longest_head + 1, 0}, {20'480, 0}};
+    for (const auto& [size, status] : heads)
+        EXPECT_EQ(http_exchange(port, news_request_of(size)).status, status) << size;
+}
+
+TEST_F(Crowding, SlowBodiesHoldTheWorkersOnlyForAWhile) {
+    struct Case {
+        const char* attack;
+        std::vector<const char*> sources;
+        int uploads_each;
+        std::size_t piece;  ///< What each upload sends every tenth of a second.
+    };
+    const std::vector<const char*> four_addresses{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    // Each attack takes every worker, a share from each address or all of them through the proxy.
+    const std::vector<Case> cases{
+        {"bodies that trickle from four addresses", four_addresses, Doorway::workers_per_client, 1},
+        {"bodies that trickle through the proxy", {"127.0.0.1"}, Doorway::workers, 1},
+        {"bodies that keep up the least rate", four_addresses, Doorway::workers_per_client,
+         Doorway::least_rate / 8},
+    };
+    for (const Case& attack : cases) {
+        Sockets uploads;
+        for (const char* source : attack.sources) {
+            const auto upload = [](int index) { return endless_upload(fmt::format("198.51.100.{}", index)); };
+            std::ranges::move(send_at_once(port, attack.uploads_each, upload, source),
+                              std::back_inserter(uploads));
+        }
+        ASSERT_TRUE(eventually([&] { return std::ranges::all_of(uploads, &Socket::has_news); }))
+            << attack.attack;
+        const auto held = std::chrono::steady_clock::now();
+
+        // From another address, and through the proxy.
+        Sockets news = send_at_once(
+            port, 1, [](int) { return news_request; }, "127.0.0.6");
+        news.push_back(std::make_unique<Socket>(port));
+        news.back()->write(request_text("GET", "vyx_news.html", {}, "", from("192.0.2.66")));
+        const std::string piece(attack.piece, 'a');
+        const auto given_up = held + Doorway::serving_deadline + std::chrono::milliseconds(a_moment_ms);
+        while (!std::ranges::all_of(news, &Socket::has_news) && std::chrono::steady_clock::now() < given_up) {
+            for (const auto& upload : uploads) upload->write(piece);
+            std::this_thread::sleep_for(100ms);
+        }
+        for (const auto& socket : news) ASSERT_TRUE(socket->has_news()) << attack.attack;
+        for (const std::string& body : bodies(news))
+            EXPECT_THAT(body, testing::EndsWith("|")) << attack.attack;
+        EXPECT_TRUE(eventually([&] { return count_closed(uploads) == std::ssize(uploads); }))
+            << attack.attack;
+    }
 }
 
 TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {

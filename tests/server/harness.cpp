@@ -1,6 +1,7 @@
 #include "server/harness.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -27,10 +28,14 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+int exit_code_of(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 int exit_code(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exit_code_of(status);
 }
 
 /// The port at the end of the log line that starts so, or 0.
@@ -42,6 +47,12 @@ int announced_port(const std::string& log, std::string_view line_start) {
 std::string body_of(const Response& response) {
     EXPECT_EQ(response.status, 200);
     return response.body;
+}
+
+/// The one built beside the tests, unless VYX_SERVER_PROGRAM names another build of it.
+std::string server_program() {
+    const char* other = std::getenv("VYX_SERVER_PROGRAM");  // NOLINT(concurrency-mt-unsafe): nothing sets it
+    return other ? other : VYX_SERVER_PROGRAM;
 }
 
 }  // namespace
@@ -112,6 +123,10 @@ void Socket::close() {
     if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
 }
 
+void Socket::finish_sending() {
+    shutdown(descriptor_, SHUT_WR);
+}
+
 void Socket::reset() {
     const linger abort{.l_onoff = 1, .l_linger = 0};
     setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
@@ -131,7 +146,41 @@ std::string request_text(std::string_view method, std::string_view path, const w
                        body.size(), body);
 }
 
-Peer::Peer(int port) : socket(port) {
+/// Enough that the crowd keeps its pace while the server keeps each request waiting a while.
+constexpr int crowd_senders = 64;
+
+Crowd::Crowd(int port, int per_second, std::chrono::milliseconds lasting,
+             std::function<std::string(int)> request)
+    : port_(port),
+      start_(std::chrono::steady_clock::now()),
+      per_second_(per_second),
+      total_(static_cast<int>(per_second * lasting.count() / 1000)),
+      request_(std::move(request)) {
+    for (int sender = 0; sender < crowd_senders; ++sender)
+        senders_.emplace_back([this, sender] { send_every(sender); });
+}
+
+Crowd::~Crowd() {
+    leaving_ = true;
+}
+
+/// Sends the requests `first`, `first + crowd_senders` and so on, each when it is due, skipping those that
+/// came due while an answer was awaited.
+void Crowd::send_every(int first) {
+    for (int index = first; index < total_ && !leaving_; index += crowd_senders) {
+        const auto due = start_ + std::chrono::microseconds(std::int64_t{index} * 1'000'000 / per_second_);
+        if (due < std::chrono::steady_clock::now() - 100ms) continue;
+        std::this_thread::sleep_until(due);
+        try {
+            http_exchange(port_, request_(index));
+        } catch (const std::runtime_error&) {
+            // The server takes no more connections, or answers none: it is crowded out already.
+            return;
+        }
+    }
+}
+
+Peer::Peer(int port, const char* from) : socket(port, from) {
     expect<wire::SocketAssigned>();
 }
 
@@ -187,7 +236,7 @@ ServerProcess::~ServerProcess() {
 }
 
 pid_t ServerProcess::spawn(std::vector<std::string> arguments, const std::filesystem::path& log) {
-    arguments.insert(arguments.begin(), {VYX_SERVER_PROGRAM, "--data", folder / "data"});
+    arguments.insert(arguments.begin(), {server_program(), "--data", folder / "data"});
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -222,6 +271,17 @@ int ServerProcess::stop(int signal) {
     return exit_code(std::exchange(pid_, 0));
 }
 
+void ServerProcess::send(int signal) {
+    kill(pid_, signal);
+}
+
+std::optional<int> ServerProcess::ended() {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+    pid_ = 0;
+    return exit_code_of(status);
+}
+
 int ServerProcess::run(std::vector<std::string> arguments) {
     const std::filesystem::path log = folder / "command.out";
     const int code = exit_code(spawn(std::move(arguments), log));
@@ -250,6 +310,14 @@ std::string ServerProcess::everything_written() const {
         if (entry.is_regular_file()) all += contents(entry);
     }
     return all;
+}
+
+std::int64_t ServerProcess::resident_kib() const {
+    std::ifstream status(fmt::format("/proc/{}/status", pid_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(line.find_first_of("0123456789")));
+    }
+    throw std::runtime_error("the server's memory is not known");
 }
 
 }  // namespace vyx::server

@@ -2,10 +2,14 @@
 
 // Real sockets and a real server process, on loopback and free ports.
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -42,6 +46,8 @@ public:
     /// Whether something has come, or the other side has closed, without waiting.
     bool has_news();
     void close();
+    /// Sends nothing more, and still reads.
+    void finish_sending();
     /// Aborts the connection, as a router that restarts does.
     void reset();
 
@@ -56,10 +62,34 @@ Response http_exchange(int port, std::string_view request);
 std::string request_text(std::string_view method, std::string_view path, const wire::Form& query,
                          std::string_view body = "", std::string_view headers = "");
 
+/// Requests sent at a steady rate, each on a connection of its own, from threads of its own, until it goes or
+/// its time is up. The answers are read and dropped.
+class Crowd {
+public:
+    /// `request(n)` is the text of the n-th request.
+    Crowd(int port, int per_second, std::chrono::milliseconds lasting,
+          std::function<std::string(int)> request);
+    ~Crowd();
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+private:
+    void send_every(int first);
+
+    const int port_;
+    const std::chrono::steady_clock::time_point start_;
+    const int per_second_;
+    const int total_;
+    const std::function<std::string(int)> request_;
+    std::atomic<bool> leaving_{false};
+    std::vector<std::jthread> senders_;
+};
+
 /// One player's connection to a relay.
 class Peer {
 public:
-    explicit Peer(int port);
+    /// From another loopback address if `from` is given, as a player of another home.
+    explicit Peer(int port, const char* from = nullptr);
 
     /// Both return once the relay has dealt with the request, and tell whether it was granted.
     bool host(const std::string& session, const std::string& password = "0",
@@ -96,6 +126,10 @@ protected:
     void start(std::vector<std::string> options = {});
     /// Returns the exit code, or -1 when the signal ended it.
     int stop(int signal);
+    /// Sends the signal and returns at once.
+    void send(int signal);
+    /// The exit code once the server has ended, as `stop` gives it; nothing while it runs. Never waits.
+    std::optional<int> ended();
     /// Runs the program to its end and returns the exit code. What it printed is in `output`.
     int run(std::vector<std::string> arguments);
 
@@ -108,6 +142,8 @@ protected:
 
     /// The server's log and all its files, end to end.
     std::string everything_written() const;
+    /// The server's memory in use, in KiB.
+    std::int64_t resident_kib() const;
 
     std::filesystem::path folder;
     std::string output;

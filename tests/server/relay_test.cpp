@@ -168,6 +168,38 @@ TEST_F(RelayedGame, ItsOwnHostTakesItsGameOverFromALinkThatHasFallenSilent) {
     }
 }
 
+/// Its joiners know all that a call says, but they call from homes of their own: whether the host's link has
+/// fallen silent or broken, a call from another address is refused, and the game waits for its host.
+TEST_F(RelayedGame, NoCallFromAnotherAddressTakesTheGame) {
+    const RegisterGame own{.session = "Al's game", .password = "secret", .name = "Host", .version = "0.74"};
+    const auto call_from = [&](const char* address) -> Peer& {
+        Peer& peer = callers.emplace_back(relay.port(), address);
+        peer.header = host.header;
+        peer.send(own);
+        return peer;
+    };
+    const auto refusal_from = [&](const char* address) {
+        Peer& peer = call_from(address);
+        peer.nothing_else_came();
+        return peer.refusal;
+    };
+    host.send(FreeSlotNotice{"Al's game"});
+    std::this_thread::sleep_for(takeover + 200ms);
+    EXPECT_EQ(refusal_from("127.0.0.2"), "That server name is already in use!");
+
+    host.socket.reset();
+    ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+    EXPECT_EQ(refusal_from("127.0.0.2"), "That server name is already in use!");
+    bo.send(DoorOpen{.door = 3, .slot = 2});
+    for (Peer* joiner : {&bo, &cy}) ASSERT_TRUE(joiner->nothing_else_came());
+
+    Peer& back = call_from("127.0.0.1");
+    EXPECT_EQ(back.expect<DoorOpen>().door, 3);
+    ASSERT_TRUE(back.nothing_else_came());
+    back.send(MapStart{2});
+    for (Peer* joiner : {&bo, &cy}) EXPECT_EQ(joiner->expect<MapStart>().map, 2);
+}
+
 TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {
     bo.send(PlayerLeave{2});
     bo.socket.close();
@@ -260,6 +292,46 @@ TEST(Relay, AJoinerWhoDoesNotReadIsCutOffAndTheHostPlaysOn) {
     }));
 }
 
+/// A game kept for a host whose link broke needs no connection. Beyond four such games of an address, a game
+/// whose host's link breaks ends at once, as when its host leaves; beyond 128 in all, too, unless another /24
+/// or /48 network keeps more than its fair share, whose longest kept game then makes room.
+TEST(Relay, GamesKeptForAbsentHostsAreBoundedByAddressAndInAll) {
+    raise_open_file_limit();
+    const Relay relay({.port = 0});
+    std::deque<Peer> joiners;
+    const auto ended_from = [&](std::size_t first) {
+        return std::count_if(joiners.begin() + static_cast<std::ptrdiff_t>(first), joiners.end(),
+                             [](Peer& joiner) { return joiner.socket.has_news(); });
+    };
+    /// Games end only once the others that they are counted with are kept, so once this many have ended,
+    /// every break has been dealt with. Tells how many of these hosts' own games ended.
+    const auto games_ended = [&](std::string_view network, int first_home, int homes, int games_each,
+                                 std::ptrdiff_t ending) {
+        std::deque<Peer> hosts;
+        const std::size_t first = joiners.size();
+        const std::ptrdiff_t ended_before = ended_from(0);
+        for (int home = first_home; home < first_home + homes; ++home) {
+            const std::string address = fmt::format("{}.{}", network, home);
+            for (int game = 0; game < games_each; ++game) {
+                const std::string name = fmt::format("Game {} {}", address, game);
+                EXPECT_TRUE(hosts.emplace_back(relay.port(), address.c_str()).host(name));
+                EXPECT_TRUE(joiners.emplace_back(relay.port()).join(name, "Bo"));
+            }
+        }
+        for (Peer& host : hosts) host.socket.reset();
+        eventually([&] { return ended_from(0) >= ended_before + ending; });
+        return ended_from(first);
+    };
+    EXPECT_EQ(games_ended("127.0.0", 2, 1, 6, 2), 2);
+    EXPECT_EQ(games_ended("127.0.0", 3, 32, 4, 4), 4);
+    EXPECT_EQ(ended_from(0), 6);
+    // One network holds all the room; a host of another still has its game kept.
+    EXPECT_EQ(games_ended("127.0.1", 1, 1, 1, 1), 0);
+    EXPECT_EQ(games_ended("127.0.2", 1, 2, 1, 2), 0);
+    const auto kept = std::ranges::count_if(joiners, [](Peer& joiner) { return !joiner.socket.has_news(); });
+    EXPECT_EQ(kept, 128);
+}
+
 class GameList : public ServerProcess {
 protected:
     void start_with_relay() { start({"--relay", "127.0.0.1", "--relay-port", "0"}); }
@@ -317,6 +389,53 @@ TEST_F(GameList, AHostWhoseLinkBreaksComesBackToItsPlayersAndHearsWhatTheySaid) 
     EXPECT_EQ(cy.expect<MapStart>().map, 2);
     cy.send(PlayerLeave{3});
     EXPECT_EQ(back.expect<PlayerLeave>().slot, 3);
+}
+
+/// Under the address sanitizer, a process's memory is mostly the sanitizer's own.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool memory_is_measured = false;
+#else
+constexpr bool memory_is_measured = true;
+#endif
+
+/// With no account, 32 addresses of one network host game after game, break each host's link and have a
+/// joiner fill what each game keeps for its host with the smallest packets that are passed on: the relay's
+/// whole room for kept games, and a game beyond it for each address.
+TEST_F(GameList, GamesKeptForAbsentHostsCostBoundedMemory) {
+    raise_open_file_limit();
+    start_with_relay();
+    constexpr int homes = 32;
+    constexpr int games_each = 5;
+    std::deque<Peer> joiners;
+    for (int home = 2; home < 2 + homes; ++home) {
+        const std::string address = fmt::format("127.0.0.{}", home);
+        for (int game = 0; game < games_each; ++game) {
+            const std::string name = fmt::format("Game {} {}", home, game);
+            Peer& host = hosts.emplace_back(relay_port, address.c_str());
+            ASSERT_TRUE(host.host(name));
+            ASSERT_TRUE(joiners.emplace_back(relay_port).join(name, "Bo"));
+            joiners.back().header.session = "";
+        }
+    }
+    for (Peer& host : hosts) host.socket.reset();
+    const auto still_in = [&] { return std::ranges::count_if(joiners, &Peer::nothing_else_came); };
+    ASSERT_TRUE(eventually([&] { return still_in() == 128; }));
+    const std::int64_t before = resident_kib();
+
+    wire::Bytes packets;
+    const wire::Bytes tiny = encode({}, MapStart{1});
+    ASSERT_EQ(tiny.size(), 9u);
+    while (packets.size() < 3 * 128 * 1024 / 2) append_framed(packets, tiny);
+    const std::string flood(packets.begin(), packets.end());
+    for (Peer& joiner : joiners) {
+        if (!joiner.socket.has_news()) joiner.socket.write(flood);
+    }
+    EXPECT_EQ(still_in(), 128);
+    const std::int64_t grown = resident_kib() - before;
+    fmt::print("The relay grew by {} KiB for 128 kept games\n", grown);
+    // What the games keep, 16 MiB with the framing, and little more: not a block a packet, nor a buffer that
+    // grew past its bound.
+    if (memory_is_measured) EXPECT_LT(grown, 20 * 1024);
 }
 
 TEST_F(GameList, WithoutARelayThereIsNoServer) {

@@ -1,4 +1,8 @@
+#include <array>
 #include <csignal>
+#include <functional>
+#include <regex>
+#include <thread>
 
 #include <fmt/format.h>
 #include <png.h>
@@ -8,11 +12,15 @@
 #include "server/harness.hpp"
 #include "server/secrets.hpp"
 #include "server/throttle.hpp"
+#include "server/web/doorway.hpp"
 #include "server/web/shared_maps.hpp"
+#include "support/costly_png.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx::server {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -99,9 +107,11 @@ protected:
             .body;
     }
     std::string vote(const std::string& user, const std::string& map, const std::string& up,
-                     const std::string& pass = password) {
-        return get("map.php",
-                   {{"act", "vote"}, {"username", user}, {"map", map}, {"vote", up}, {"pass", pass}});
+                     const std::string& pass = password, const std::string& from = "") {
+        const wire::Form query{
+            {"act", "vote"}, {"username", user}, {"map", map}, {"vote", up}, {"pass", pass}};
+        if (from.empty()) return get("map.php", query);
+        return request("GET", "map.php", query, "", fmt::format("X-Forwarded-For: {}\r\n", from)).body;
     }
     std::string download(const std::string& name = "Dark Mall") {
         return get("map.php", {{"act", "load"}, {"map", name}});
@@ -173,6 +183,63 @@ TEST_F(WebService, GuessingLocksOutTheGuesserOnly) {
               "NO_PROFILE|");
 }
 
+TEST_F(WebService, ARememberedPasswordLetsInItselfAlone) {
+    sign_up("Al");
+    sign_up("Bo", "Other123");
+    ASSERT_EQ(log_in("Al"), "NO_PROFILE|");
+
+    // Near misses are hashed and counted as guesses, so that the right one then comes too late.
+    const std::vector<std::string> near_misses{"Sesame4",  "Sesame421", "sesame42", "SESAME42",  "Sesame43",
+                                               "Sesame24", "esame42",   "Sesam42",  "Sesame42a", "42Sesame"};
+    for (const std::string& guess : near_misses) {
+        const std::string from_guesser = "X-Forwarded-For: 192.0.2.30\r\n";
+        EXPECT_EQ(
+            request("GET", "cloud.php", {{"act", "login"}, {"pass", guess}, {"name", "Al"}}, "", from_guesser)
+                .body,
+            "-1")
+            << guess;
+    }
+    EXPECT_EQ(request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
+                      "X-Forwarded-For: 192.0.2.30\r\n")
+                  .body,
+              "-1");
+    EXPECT_EQ(log_in("Bo", password), "-1");
+
+    // A new password, as the operator might set while the old one is remembered.
+    database().run(
+        "UPDATE accounts SET password_hash = (SELECT password_hash FROM accounts WHERE name = 'Bo') "
+        "WHERE name = 'Al'");
+    EXPECT_EQ(log_in("Al"), "-1");
+    EXPECT_EQ(log_in("Al", "Other123"), "NO_PROFILE|");
+}
+
+TEST(RememberedProofs, HoldOnlyForTheSameAccountAndPasswordForAWhile) {
+    using namespace std::chrono_literals;
+    RememberedProofs proofs;
+    const RememberedProofs::Clock::time_point start{};
+    proofs.remember("hash", "Al", "Sesame42", start);
+    EXPECT_TRUE(proofs.hold("hash", "Al", "Sesame42", start + RememberedProofs::longest_kept - 1s));
+    for (const auto& [hash, name, pass] :
+         std::vector<std::array<const char*, 3>>{{"hash", "Al", "Sesame4"},
+                                                 {"hash", "Al", "Sesame420"},
+                                                 {"hash", "Bo", "Sesame42"},
+                                                 {"other", "Al", "Sesame42"},
+                                                 {"hash", "AlS", "esame42"},
+                                                 {"hashAl", "", "Sesame42"}}) {
+        EXPECT_FALSE(proofs.hold(hash, name, pass, start)) << hash << " " << name << " " << pass;
+    }
+    EXPECT_FALSE(RememberedProofs().hold("hash", "Al", "Sesame42", start)) << "another start, another key";
+    EXPECT_FALSE(proofs.hold("hash", "Al", "Sesame42", start + RememberedProofs::longest_kept));
+
+    // The oldest is forgotten first.
+    for (int account = 0; account <= RememberedProofs::most_kept; ++account)
+        proofs.remember("hash", fmt::format("P{}", account), "Sesame42", start + 1ms * account);
+    const auto later = start + 1min;
+    EXPECT_FALSE(proofs.hold("hash", "P0", "Sesame42", later));
+    EXPECT_TRUE(proofs.hold("hash", "P1", "Sesame42", later));
+    EXPECT_TRUE(proofs.hold("hash", fmt::format("P{}", RememberedProofs::most_kept), "Sesame42", later));
+}
+
 TEST(Throttle, CountsEachTryAndForgivesOneAtATime) {
     Throttle throttle;
     const Clock::time_point start = Clock::now();
@@ -196,6 +263,15 @@ TEST(Throttle, AnIpv6ClientIsItsNetwork) {
         {"unknown", "unknown"},
     };
     for (const auto& [address, key] : keys) EXPECT_EQ(client_key(address), key) << address;
+
+    const std::vector<std::pair<std::string, std::string>> networks{
+        {"192.0.2.7", "192.0.2.0/24"},
+        {"2001:db8:1:2::/64", "2001:db8:1::/56"},
+        {"2001:db8:1:2ff::/64", "2001:db8:1:200::/56"},
+        {"unknown", "unknown"},
+        {"nonsense/64", "nonsense/64"},
+    };
+    for (const auto& [client, network] : networks) EXPECT_EQ(network_key(client), network) << client;
 }
 
 TEST_F(WebService, HighscoresHoldEachNamesBestAndShowTen) {
@@ -322,6 +398,12 @@ TEST_F(WebService, AnIconMustBeOneWholePicture) {
         {icon + "<html><script>alert(1)</script></html>", false},
         {icon + icon, false},
         {icon.substr(0, 33) + std::string(1000, 'x'), false},
+        // Dear to decode.
+        {costly_png::with_compressed_text(SharedMaps::max_icon_bytes), false},
+        {costly_png::with_data_past_image(std::size_t{250} << 20), false},
+        {costly_png::with_texts(wire::max_png_ancillary_chunks + 1), false},
+        {costly_png::with_one_byte_blocks(), false},
+        {costly_png::with_texts(wire::max_png_ancillary_chunks), true},
     };
     for (int number = 0; const auto& [bytes, taken] : icons) {
         const std::string name = fmt::format("Icon {}", ++number);
@@ -330,6 +412,29 @@ TEST_F(WebService, AnIconMustBeOneWholePicture) {
         EXPECT_EQ(served.status, taken ? 200 : 404) << name;
         if (taken) EXPECT_TRUE(served.body == bytes) << name;
     }
+}
+
+TEST_F(WebService, AnUploadProvesItsAccountBeforeItsIconIsLookedAt) {
+    sign_up("Al");
+    const std::string from = "192.0.2.7";
+    const std::string costly = base64(costly_png::with_data_past_image(std::size_t{250} << 20));
+    EXPECT_EQ(share({.user = "", .icon = costly, .from = from}), "-1");
+    // Each is a failed guess, counted as such before the icon is decoded.
+    for (int guess = 0; guess < Throttle::free_guesses; ++guess)
+        ASSERT_EQ(share({.user = "Nobody", .icon = costly, .from = from}), "-1") << guess;
+    const auto log_in_from = [&](std::string_view address) {
+        return request("GET", "cloud.php", {{"act", "login"}, {"pass", password}, {"name", "Al"}}, "",
+                       fmt::format("X-Forwarded-For: {}\r\n", address))
+            .body;
+    };
+    EXPECT_EQ(log_in_from(from), "-1");
+    EXPECT_EQ(log_in("Al"), "NO_PROFILE|");
+
+    // The owner's right password is no failed guess, whatever the icon.
+    const std::string owner = "192.0.2.8";
+    for (int upload = 0; upload <= Throttle::free_guesses; ++upload)
+        ASSERT_EQ(share({.icon = costly, .from = owner}), "-1") << upload;
+    EXPECT_EQ(log_in_from(owner), "NO_PROFILE|");
 }
 
 TEST_F(WebService, OneAccountStoresNoMoreThanItsShare) {
@@ -399,6 +504,71 @@ TEST_F(WebService, AFullServerStoresNothingNewAndServesOn) {
     stop(SIGTERM);
     start({"--max-storage", "100"});
     EXPECT_EQ(share({.user = "Bo", .name = "Bo map"}), "Uploaded|");
+}
+
+/// The header by which the proxy names its client.
+std::string forwarded_for(const std::string& address) {
+    return fmt::format("X-Forwarded-For: {}\r\n", address);
+}
+
+TEST_F(WebService, ANetworkFillsNoMoreThanItsDailyShare) {
+    // A crowd of one /24, each request from an address of its own: accounts, each filling its own share.
+    int clients = 0;
+    const auto crowd = [&] { return fmt::format("198.51.100.{}", ++clients); };
+    const auto registration = [&](const std::string& name, const std::string& from) {
+        return request("GET", "cloud.php", {{"act", "register"}, {"name", name}, {"pass", password}}, "",
+                       forwarded_for(from))
+            .body;
+    };
+    const auto profile_id = [&](const std::string& from) {
+        return request("GET", "/player_profiles_upload.php", {{"players_id", "1"}}, "", forwarded_for(from))
+            .body;
+    };
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::string largest_map =
+        wire::encode_form({{"img", one_pixel_png}, {"map", largest_map_text}, {"pass", password}});
+    const auto share_largest = [&](const std::string& user, const std::string& name) {
+        return request("POST", "map.php",
+                       {{"act", "upload"}, {"username", user}, {"mapname", name}, {"desc", ""}}, largest_map,
+                       form + forwarded_for(crowd()))
+            .body;
+    };
+    const auto in_use = [&] {
+        return std::stoll(database()
+                              .value("SELECT page_count * page_size FROM pragma_page_count(), "
+                                     "pragma_page_size()")
+                              .value());
+    };
+
+    const std::int64_t before = in_use();
+    for (int account = 1; account <= 6 && registration(fmt::format("Crowd{}", account), crowd()) != "-1";
+         ++account) {
+        const std::string name = fmt::format("Crowd{}", account);
+        for (int map = 1; map <= 16 && share_largest(name, fmt::format("{} {}", name, map)) != "-1"; ++map) {
+        }
+    }
+    const std::int64_t wider_share = DailyShares::default_limits.wider;
+    EXPECT_GE(in_use() - before, wider_share);
+    EXPECT_LT(in_use() - before, wider_share + 2 * SharedMaps::max_map_bytes);
+    // A hundred such crowds leave room in a server of the default storage.
+    EXPECT_LT(100 * (in_use() - before), Database::default_capacity);
+
+    // The crowd's network takes nothing new, legacy profile ids included, but its players' profiles still
+    // change.
+    EXPECT_EQ(registration("Crowd7", crowd()), "-1");
+    EXPECT_EQ(profile_id(crowd()), "-1");
+    EXPECT_EQ(vote("Crowd1", "Crowd1 1", "1", password, crowd()), "-1");
+    const wire::Form saved{{"name", "Crowd1"}, {"date", "7"}, {"profile", profile}, {"pass", password}};
+    EXPECT_EQ(request("POST", "cloud.php", {{"act", "save"}}, wire::encode_form(saved),
+                      form + forwarded_for(crowd()))
+                  .body,
+              "Saved|");
+
+    // Everybody else goes on.
+    EXPECT_EQ(registration("Zed", "203.0.113.9"), "Registered|");
+    EXPECT_EQ(share({.user = "Zed", .name = "Zed map", .from = "203.0.113.9"}), "Uploaded|");
+    EXPECT_EQ(vote("Zed", "Crowd1 1", "1", password, "203.0.113.9"), "Voted|");
+    EXPECT_EQ(profile_id("203.0.113.9"), "Saved|");
 }
 
 TEST_F(WebService, MapNamesDifferingInCaseOrSpacingAreOneName) {
@@ -477,6 +647,72 @@ TEST_F(WebService, TheListRanksByVotesAndEachAccountHasOne) {
                 HasSubstr("nimi6=m3<br>up6=0<br>down6=0<br>kuvaus6=SGk=<br>[More_maps_1]<br>nimi1=m1<br>"));
 }
 
+/// Each map of the community list, in its order, with its up and down votes.
+std::vector<std::tuple<std::string, int, int>> listed_votes(const std::string& list) {
+    static const std::regex entry(R"(nimi(\d+)=([^<]*)<br>up\1=(\d+)<br>down\1=(\d+)<br>)");
+    std::vector<std::tuple<std::string, int, int>> maps;
+    for (auto found = std::sregex_iterator(list.begin(), list.end(), entry); found != std::sregex_iterator();
+         ++found) {
+        maps.emplace_back((*found)[2], std::stoi((*found)[3]), std::stoi((*found)[4]));
+    }
+    return maps;
+}
+
+TEST_F(WebService, TheListCountsEachAccountsLastVoteAndAnOlderDatabaseIsCountedOnOpening) {
+    using Votes = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* map;
+        Votes votes;
+    } cases[]{
+        {"Up", {{"Al", "1"}}},
+        {"Down", {{"Al", "0"}}},
+        {"Up then down", {{"Al", "1"}, {"Al", "0"}}},
+        {"Down then up", {{"Al", "0"}, {"Al", "1"}}},
+        {"Up twice", {{"Al", "1"}, {"Al", "1"}}},
+        {"Two minds", {{"Al", "1"}, {"Bo", "0"}}},
+        {"Turns",
+         {{"Al", "1"}, {"Bo", "1"}, {"Cy", "0"}, {"Bo", "0"}, {"Al", "0"}, {"Cy", "1"}, {"Al", "1"}}},
+        {"Unvoted", {}},
+    };
+    for (const char* name : {"Al", "Bo", "Cy"}) sign_up(name);
+    // Each vote comes from an address of its own, out of the way of the password checks' limit per address.
+    int clients = 0;
+    for (const auto& [map, votes] : cases) {
+        ASSERT_EQ(share({.name = map}), "Uploaded|");
+        for (const auto& [voter, up] : votes)
+            ASSERT_EQ(vote(voter, map, up, password, fmt::format("192.0.2.{}", ++clients)), "Voted|");
+    }
+    // The best liked first, those alike from the newest on; then the others from the newest on.
+    const std::vector<std::tuple<std::string, int, int>> expected{
+        {"Turns", 2, 1},   {"Up twice", 1, 0},  {"Down then up", 1, 0}, {"Up", 1, 0},
+        {"Unvoted", 0, 0}, {"Two minds", 1, 1}, {"Up then down", 0, 1}, {"Down", 0, 1},
+    };
+    EXPECT_EQ(listed_votes(community_list()), expected);
+
+    // A database of the server before votes were tallied, with one more vote than its tallies knew.
+    stop(SIGTERM);
+    {
+        Database older = database();
+        older.run("DROP TRIGGER vote_tallied");
+        older.run("DROP TRIGGER vote_changed");
+        older.run("DROP TRIGGER vote_withdrawn");
+        older.run("DROP TABLE tallies");
+        older.run("INSERT INTO votes VALUES ('Two minds', 'Cy', 1)");
+    }
+    start();
+    const std::vector<std::tuple<std::string, int, int>> counted{
+        {"Turns", 2, 1}, {"Two minds", 2, 1}, {"Up twice", 1, 0},     {"Down then up", 1, 0},
+        {"Up", 1, 0},    {"Unvoted", 0, 0},   {"Up then down", 0, 1}, {"Down", 0, 1},
+    };
+    EXPECT_EQ(listed_votes(community_list()), counted);
+    EXPECT_EQ(database().value("SELECT count(*) FROM votes"), "11");
+
+    EXPECT_EQ(vote("Cy", "Two minds", "0", password, "192.0.2.200"), "Voted|");
+    std::vector<std::tuple<std::string, int, int>> changed = expected;
+    changed[5] = {"Two minds", 1, 2};
+    EXPECT_EQ(listed_votes(community_list()), changed);
+}
+
 TEST_F(WebService, AnOversizedChunkedBodyIsNotTaken) {
     const auto register_in_chunks = [&](const std::string& name, std::size_t padding) {
         const std::string form =
@@ -500,6 +736,28 @@ TEST_F(WebService, StrayRequestsAreTurnedAway) {
     EXPECT_EQ(get("cloud.php", {{"act", "drop"}}), "-1");
     EXPECT_EQ(request("GET", "vyx_news.html", {}, "", "Range: bytes=0-,0-,0-\r\n").body,
               get("vyx_news.html"));
+}
+
+TEST_F(WebService, ClientsOfEveryKindAreAnswered) {
+    const std::string news = get("vyx_news.html");
+    const std::string asked = request_text("GET", "vyx_news.html", {});
+    const struct {
+        const char* client;
+        std::string request;
+        bool finishes_sending;
+    } clients[]{
+        {"an HTTP/1.0 one", "GET /VYX_ingame/vyx_news.html HTTP/1.0\r\n\r\n", false},
+        {"one that asks twice at once", asked + asked, false},
+        {"one that says it has sent all", asked, true},
+    };
+    for (const auto& client : clients) {
+        Socket socket(port);
+        socket.write(client.request);
+        if (client.finishes_sending) socket.finish_sending();
+        const Response response = socket.read_response();
+        EXPECT_EQ(response.status, 200) << client.client;
+        EXPECT_THAT(response.body, StartsWith(news)) << client.client;
+    }
 }
 
 TEST_F(WebService, WhatWasConfirmedSurvivesAKillAndABackup) {
@@ -529,13 +787,84 @@ TEST_F(WebService, WhatWasConfirmedSurvivesAKillAndABackup) {
     expect_everything();
 }
 
+bool refuses_calls(int port) {
+    try {
+        const Socket call(port);
+        return false;
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+}
+
+TEST_F(WebService, AStopFinishesWhatIsUnderWayForAMomentThenEnds) {
+    // Each holds a worker: a body that comes on for ever, fast enough to keep it, and a registration whose
+    // body comes during the stop.
+    const auto under_way = [&](const std::string& head) {
+        auto socket = std::make_unique<Socket>(port);
+        socket->write(head);
+        EXPECT_THAT(socket->read(), StartsWith("HTTP/1.1 100 Continue"));
+        return socket;
+    };
+    const auto head = [](std::string_view path, std::size_t length) {
+        return fmt::format(
+            "POST /VYX_ingame/{} HTTP/1.1\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n"
+            "Expect: 100-continue\r\n\r\n",
+            path, length);
+    };
+    const std::string form = wire::encode_form({{"name", "Al"}, {"pass", password}});
+    const auto dribbler = under_way(head("map.php?act=upload", 3'000'000));
+    const auto registration = under_way(head("cloud.php?act=register", form.size()));
+    const std::string piece(Doorway::least_rate / 4, 'a');
+
+    send(SIGTERM);
+    const auto given_up = std::chrono::steady_clock::now() + Doorway::closing_grace + 2s;
+    const auto dribbling_until = [&](const std::function<bool()>& condition) {
+        for (; !condition(); std::this_thread::sleep_for(100ms)) {
+            if (std::chrono::steady_clock::now() > given_up) return false;
+            dribbler->write(piece);
+        }
+        return true;
+    };
+    EXPECT_TRUE(dribbling_until([&] { return refuses_calls(port); }));
+    registration->write(form);
+    EXPECT_EQ(registration->read_response().body, "Registered|");
+    std::optional<int> code;
+    EXPECT_TRUE(dribbling_until([&] { return (code = ended()).has_value(); }));
+    ASSERT_EQ(code, 0);
+
+    start();
+    EXPECT_EQ(log_in("Al"), "NO_PROFILE|");
+}
+
+TEST_F(WebService, AnUploadThatComesSlowlyButSteadilyIsTaken) {
+    sign_up("Al");
+    const std::string body = wire::encode_form({{"img", one_pixel_png},
+                                                {"map", map_text + std::string(5 * Doorway::least_rate, 'a')},
+                                                {"pass", password}});
+    Socket upload(port);
+    upload.write(
+        fmt::format("POST /VYX_ingame/map.php?act=upload&username=Al&mapname=Slow&desc=SGk= HTTP/1.1\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                    body.size()));
+    // Half again as fast as the least rate, for longer than a worker waits for a client that sends nothing.
+    const std::size_t piece = Doorway::least_rate * 3 / 20;
+    for (std::size_t sent = 0; sent < body.size(); sent += piece) {
+        upload.write(std::string_view(body).substr(sent, piece));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(upload.read_response().body, "Uploaded|");
+}
+
 TEST_F(WebService, TheCommandLineReportsTrouble) {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_THAT(output, HasSubstr("--listen"));
     EXPECT_EQ(run({"--listen", fmt::format("127.0.0.1:{}", port)}), 1);
     EXPECT_THAT(output, HasSubstr("cannot listen"));
-    for (const auto& bad :
-         {std::vector<std::string>{"--listen", "8516"}, {"--data"}, {"--what", "x"}, {"news"}}) {
+    for (const auto& bad : {std::vector<std::string>{"--listen", std::to_string(port)},
+                            {"--data"},
+                            {"--what", "x"},
+                            {"news"}}) {
         EXPECT_EQ(run(bad), 2) << bad[0];
     }
 }

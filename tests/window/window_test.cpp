@@ -1,14 +1,17 @@
 // The real program in a real window, on a virtual X display with no window manager, worked with real key and
 // mouse events.
 //
-// A step that does not come about ends the test at once: it throws, with a picture of the screen, the texts
-// that the game should have shown and the game's log. Waits follow the game's own work rather than the clock,
-// so that a loaded machine only makes them slower; a game that has stopped working, or works on and on
-// without getting there, ends them.
+// A step that does not come about ends the test at once: it throws, saying where the window does not show
+// what the headless twin does and which of the twin's texts it shows, with pictures of the screen and of what
+// the game should have shown, and the game's log. Waits follow the game's own work rather than the clock, so
+// that a loaded machine only makes them slower; a game that has stopped working, or works on and on without
+// getting there, ends them.
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +25,8 @@
 #include "game/rounds/spawning.hpp"
 #include "platform/system/folders.hpp"
 #include "support/game_test.hpp"
+#include "support/ports.hpp"
+#include "window/dead_service.hpp"
 #include "window/idle_window_manager.hpp"
 
 namespace vyx {
@@ -34,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto stall_limit = 30s;
 /// The processor time, in seconds, that the game may spend on one step of a test: many times what it needs.
 constexpr double work_limit = 90;
+/// The mean difference, in 255, under which the window shows what the twin does.
+constexpr double alike = 8;
 /// However slowly the game is given its time, a test ends by itself, with a reason, before ctest stops it.
 constexpr auto test_limit = 18min;
 constexpr Vec2 surface_size{surface_width, surface_height};
@@ -64,6 +71,23 @@ public:
     int wait() {
         if (pid_ > 0) waitpid(std::exchange(pid_, 0), &status_, 0);
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+    /// How it ended, once it has.
+    std::string exit_status_text() const {
+        if (WIFSIGNALED(status_)) return fmt::format("it was ended by signal {}", WTERMSIG(status_));
+        return fmt::format("it ended, with exit status {}", WEXITSTATUS(status_));
+    }
+    /// Whether it ended within the time given; if not, it is ended.
+    bool ends_within(Clock::duration limit) {
+        for (const auto until = Clock::now() + limit; running();) {
+            if (Clock::now() > until) {
+                kill(pid_, SIGKILL);
+                wait();
+                return false;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
     }
     bool running() {
         if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
@@ -154,30 +178,34 @@ protected:
         std::filesystem::create_directories(home / "saves");
     }
 
+    /// The game is told of a web service of its own, which is down, as the twin has none.
     std::string game_command(const std::string& environment,
                              const std::filesystem::path& program = game_program()) const {
         return fmt::format(
             "cd '{0}/saves' && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' "
-            "XDG_CONFIG_HOME='{0}' LP_NUM_THREADS=2 {1} '{2}' 2>'{0}/log'",
-            home.path().string(), environment, program.string());
+            "XDG_CONFIG_HOME='{0}' VYX_SERVICE_URL='{1}' LP_NUM_THREADS=2 {2} '{3}' 2>'{0}/log'",
+            home.path().string(), service->url(), environment, program.string());
     }
     static std::filesystem::path game_program() { return assets_folder().parent_path() / "vyx-revenax"; }
     std::string log() const { return read_file(home / "log").value_or(""); }
 
     /// Starts the game in `home/saves`, and gives its window the keyboard: with no window manager, that is up
     /// to us. The twin is taken through the start-up too.
-    void launch() {
-        game.emplace(game_command("DISPLAY=" + display));
+    void launch(const std::string& environment = "") {
+        game.emplace(game_command(fmt::format("DISPLAY={} {}", display, environment)));
         wait_until("the game's window", [&] { return !xdotool("search --name '^VYX-Revenax$'").empty(); });
         xdotool("search --name '^VYX-Revenax$' windowfocus");
         twin.step(100);
     }
 
-    /// Runs xdotool, and gives what it printed.
+    /// Runs xdotool, and gives what it printed. An X server that does not answer ends the test.
     std::string xdotool(const std::string& commands) const {
-        Process(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, commands,
-                            (home / "xdotool").string()))
-            .wait();
+        Process run(fmt::format("DISPLAY={} exec xdotool {} >'{}' 2>&1", display, commands,
+                                (home / "xdotool").string()));
+        if (!run.ends_within(stall_limit)) {
+            throw std::runtime_error(
+                fmt::format("\"xdotool {}\" did not end within {} s", commands, stall_limit.count()));
+        }
         return read_file(home / "xdotool").value_or("");
     }
 
@@ -225,20 +253,35 @@ protected:
             .resized(surface_width, surface_height);
     }
 
-    /// Ends the test with what the screen showed, and what the twin says it should have.
-    [[noreturn]] void give_up(const std::string& what) {
-        const auto name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::filesystem::path kept = std::filesystem::current_path() / "window-failures";
-        std::filesystem::create_directories(kept);
-        const auto shot = kept / fmt::format("{}-screen.png", replace_all(name, "/", "-"));
-        std::string report = fmt::format("Waited in vain for {}.\n", what);
+    /// A web service on a port that nothing else uses, for the game to ask.
+    static std::unique_ptr<DeadService> own_service() {
+        constexpr int tries = 10;  // A port found free may be taken by another program before it is bound.
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            if (auto service = DeadService::open(free_port())) return service;
+        }
+        throw std::runtime_error("no port for a web service of the test's own");
+    }
+
+    /// Where a failed test keeps a picture.
+    static std::filesystem::path kept_picture(std::string_view what) {
+        const std::filesystem::path folder = std::filesystem::current_path() / "window-failures";
+        std::filesystem::create_directories(folder);
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        return folder / fmt::format("{}-{}.png", replace_all(test, "/", "-"), what);
+    }
+
+    /// Ends the test with what differed, what the screen showed, and what the twin says it should have.
+    [[noreturn]] void give_up(const std::string& what, const std::string& why,
+                              const std::string& difference = "") {
+        std::string report = difference + fmt::format("Waited in vain for {}: {}.\n", what, why);
         if (const Image whole = screen(); whole.width > 0) {
+            const auto shot = kept_picture("screen");
             save_picture(whole, shot);
             report += fmt::format("The X screen is in {}; the game's window was {}.\n", shot.string(),
                                   describe(window_area()));
         }
         if (twin.launched()) {
-            const auto expected = kept / fmt::format("{}-expected.png", replace_all(name, "/", "-"));
+            const auto expected = kept_picture("expected");
             twin.save_screenshot(expected);
             report += fmt::format("The game should show what is in {}, with the texts:", expected.string());
             for (const std::string& text : twin.texts()) report += " \"" + text + "\"";
@@ -247,34 +290,81 @@ protected:
         throw std::runtime_error(report + "The game's log:\n" + log());
     }
 
-    /// Waits until `done` holds, for as long as `worker` keeps working at it.
-    void wait_until(const std::string& what, Process& worker, const std::function<bool()>& done) {
+    /// Waits until `done` holds, for as long as `worker` keeps working at it. When it gives up, `unlike` says
+    /// what differed.
+    void wait_until(const std::string& what, Process& worker, const std::function<bool()>& done,
+                    const std::function<std::string()>& unlike = {}) {
         const double work_at_start = worker.work();
         auto last_work = std::pair(Clock::now(), work_at_start);
+        const auto stop = [&](std::string_view why) {
+            give_up(what, std::string(why), unlike ? unlike() : "");
+        };
         while (!done()) {
             const auto now = Clock::now();
             const double work = worker.work();
             if (work > last_work.second) last_work = {now, work};
-            if (!worker.running()) give_up(what + ", as it ended");
-            if (now - last_work.first > stall_limit) give_up(what + ", as it stopped working");
-            if (work - work_at_start > work_limit) give_up(what + ", however long it worked");
-            if (now > deadline) give_up(what + ", as the test's time ran out");
+            if (!worker.running()) {
+                if (done()) return;
+                stop(worker.exit_status_text());
+            }
+            if (now - last_work.first > stall_limit)
+                stop(fmt::format("it used no processor time for {} s", stall_limit.count()));
+            if (work - work_at_start > work_limit)
+                stop(fmt::format("it worked {:.0f} s of processor time at it", work_limit));
+            if (now > deadline) stop("the test's time ran out");
             std::this_thread::sleep_for(50ms);
         }
     }
-    void wait_until(const std::string& what, const std::function<bool()>& done) {
-        wait_until(what, *game, done);
+    void wait_until(const std::string& what, const std::function<bool()>& done,
+                    const std::function<std::string()>& unlike = {}) {
+        wait_until(what, *game, done, unlike);
+    }
+    /// Waits for a process to end, for as long as it keeps working, and gives its exit status.
+    int wait_for_end(const std::string& what, Process& process) {
+        wait_until(what, process, [&] { return !process.running(); });
+        return process.wait();
     }
 
     /// Waits until the window shows, in an area, what the twin shows there.
     void wait_to_show(const Box& area, const std::string& what) {
         const Image expected = twin.game().screenshot();
-        wait_until(what, [&] { return difference(shown(), expected, area) < 8; });
+        wait_until(
+            what, [&] { return difference(shown(), expected, area) < alike; },
+            [&] { return unlike_the_twin(area, expected); });
+    }
+    /// What the window shows otherwise than the twin: in an area, and of the twin's texts.
+    std::string unlike_the_twin(const Box& area, const Image& expected) {
+        const Box picture = picture_in(window_area());
+        const Image whole = screen();
+        if (picture.left < 0 || picture.top < 0 || picture.right > whole.width ||
+            picture.bottom > whole.height) {
+            return fmt::format("The window shows its picture at {}, not wholly on the screen of {} by {}.\n",
+                               describe(picture), whole.width, whole.height);
+        }
+        const Image window = shown();
+        std::string report = fmt::format(
+            "The window does not show what the twin does at {} of the surface: they differ by {:.0f} in 255, "
+            "and under {:.0f} is alike.\n",
+            describe(area), difference(window, expected, area), alike);
+        std::string missing;
+        std::string there;
+        for (const std::string& text : twin.texts()) {
+            const DrawnText* drawn = twin.find_text(text);
+            const bool shows = drawn && difference(window, expected, drawn->area) < alike;
+            (shows ? there : missing) += " \"" + text + "\"";
+        }
+        report += fmt::format(
+            "Of the twin's texts the window shows{} in their places, and instead of{} it shows "
+            "something else.\n",
+            there.empty() ? " none" : there, missing.empty() ? " none" : missing);
+        const auto kept = kept_picture("window");
+        save_picture(window, kept);
+        return report + fmt::format("What the window shows of the surface is in {}.\n", kept.string());
     }
     /// Where the twin draws a text.
     Box area_of(std::string_view label) {
         const DrawnText* text = twin.find_text(label);
-        if (text == nullptr) give_up(fmt::format("\"{}\", which the game does not draw", label));
+        if (text == nullptr) give_up(fmt::format("\"{}\"", label), "the game does not draw it");
         return text->area;
     }
     void wait_to_show(std::string_view label, std::string_view where = "") {
@@ -295,6 +385,7 @@ protected:
     }
 
     const Clock::time_point deadline = Clock::now() + test_limit;
+    const std::unique_ptr<DeadService> service = own_service();
     TempFolder home;
     std::optional<Process> x_server;
     std::string display;
@@ -382,6 +473,12 @@ TEST_P(WindowOnADesktop, ShowsTheWholePictureAndAnswersWhereItIsDrawn) {
     twin.store("settings", "sound", GetParam().full_screen ? 1 : 0);
     std::filesystem::copy(twin.folder.path(), home / "saves", std::filesystem::copy_options::recursive);
     launch();
+    const Box screen_area{0, 0, GetParam().screen.x, GetParam().screen.y};
+    const Box made = window_area();
+    EXPECT_TRUE(made.left >= 0 && made.top >= 0 && made.right <= screen_area.right &&
+                made.bottom <= screen_area.bottom)
+        << "The window that the game made is " << describe(made) << ", on a screen of "
+        << describe(screen_area);
     twin.step(60);
     for (const Vec2 size : GetParam().window_sizes) {
         resize_window(size);
@@ -392,7 +489,6 @@ TEST_P(WindowOnADesktop, ShowsTheWholePictureAndAnswersWhereItIsDrawn) {
     wait_to_show("CARNAGE");
     // With no window manager to do it, the game itself has made its window cover the screen. Under one, it
     // leaves its window where it is put.
-    const Box screen_area{0, 0, GetParam().screen.x, GetParam().screen.y};
     if (GetParam().full_screen)
         EXPECT_EQ(describe(window_area()), describe(window_manager ? Box{320, 180, 1600, 900} : screen_area));
 }
@@ -404,21 +500,33 @@ INSTANTIATE_TEST_SUITE_P(
         Desktop{"FullScreenThatTheWindowManagerIgnores", {1920, 1080}, true, WindowManager::idle, {}},
         Desktop{"FullScreenAfterTheWindowManagerHasGone", {1920, 1080}, true, WindowManager::gone, {}},
         Desktop{"FullScreenOnAnOddScreen", {1000, 900}, true, WindowManager::none, {}},
+        Desktop{"WindowedOnAScreenSmallerThanTheWindow", {1000, 900}, false, WindowManager::none, {}},
         Desktop{
             "Windowed", {1920, 1080}, false, WindowManager::none, {{1000, 900}, {1280, 720}, {1700, 600}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Window, FullScreenIsLeftAndTakenAgainInTheOptions) {
-    const Box screen_area{0, 0, 1920, 1080};
-    open_screen({screen_area.right, screen_area.bottom});
+/// A screen, and the window that leaving full screen gives on it.
+struct Screen {
+    const char* name;
+    Vec2 size;
+    Box window;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+class FullScreenInTheOptions : public Window, public testing::WithParamInterface<Screen> {};
+
+TEST_P(FullScreenInTheOptions, IsLeftForAWindowOnTheScreenAndTakenAgain) {
+    const Box screen_area{0, 0, GetParam().size.x, GetParam().size.y};
+    open_screen(GetParam().size);
     launch();
     click("OPTIONS");
     click("FULL SCREEN");
     wait_until("a window", [&] { return window_area() != screen_area; });
-    EXPECT_EQ(describe(window_area()), describe({320, 180, 1600, 900}));  // Where it was before full screen.
+    EXPECT_EQ(describe(window_area()), describe(GetParam().window));
     point_at(area_of("FULL SCREEN").centre());  // The window has gone from under the pointer.
     twin.step(30);
-    wait_to_show("FULL SCREEN", " in a window");
+    for (const char* label : {"GENERAL", "AUDIO", "FULL SCREEN"}) wait_to_show(label, " in a window");
     click("FULL SCREEN");
     wait_until("full screen again", [&] { return window_area() == screen_area; });
     click("BACK");
@@ -426,12 +534,46 @@ TEST_F(Window, FullScreenIsLeftAndTakenAgainInTheOptions) {
     wait_to_show("START");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Window, FullScreenInTheOptions,
+    testing::Values(Screen{"WhereTheWindowWasBefore", {1920, 1080}, {320, 180, 1600, 900}},
+                    // The window of 1280 by 720 that the game asks for, made smaller with its shape kept.
+                    Screen{"OnAScreenSmallerThanTheWindow", {1000, 900}, {0, 168, 1000, 731}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Told of a web service, the game dials that one and no other address: not the build's, where `./play` runs
+// a server beside the game, whether one is there or not.
+TEST_F(Window, AsksTheWebServiceThatItIsToldOfAndNoOther) {
+    const std::filesystem::path dialled = home / "dialled";
+    const auto addresses = [&] {
+        std::vector<std::string> lines;
+        std::istringstream text(read_file(dialled).value_or(""));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    };
+    const std::string ours = fmt::format("127.0.0.1:{}", service->port());
+    open_screen(surface_size);
+    launch(fmt::format("LD_PRELOAD='{}' DIAL_LOG='{}'",
+                       (game_program().parent_path() / "window-dial-log.so").string(), dialled.string()));
+    twin.step(60);
+    wait_to_show("START");
+    // The probe writes an address down before the service, or whoever listens there, has taken the call.
+    wait_until("the game dialling a web service", [&] {
+        return service->connections() > 0 ||
+               std::ranges::any_of(addresses(), [&](const std::string& address) { return address != ours; });
+    });
+    EXPECT_GT(service->connections(), 0);
+    for (const std::string& address : addresses()) EXPECT_EQ(address, ours);
+}
+
 TEST_F(Window, WithNoDisplayOrNoAssetsItSaysSoAndFails) {
     open_screen({640, 480});
-    EXPECT_EQ(Process(game_command("DISPLAY=")).wait(), 1);
+    Process without_display(game_command("DISPLAY="));
+    EXPECT_EQ(wait_for_end("the game without a display to end", without_display), 1);
     EXPECT_THAT(log(), testing::HasSubstr("The game cannot run"));
     std::filesystem::copy_file(game_program(), home / "alone");
-    EXPECT_EQ(Process(game_command("DISPLAY=" + display, home / "alone")).wait(), 1);
+    Process without_assets(game_command("DISPLAY=" + display, home / "alone"));
+    EXPECT_EQ(wait_for_end("the game without its assets to end", without_assets), 1);
     EXPECT_THAT(log(), testing::HasSubstr("its assets are missing"));
 }
 

@@ -12,6 +12,9 @@ void report(std::string_view measure, std::string_view result, std::string_view 
 /// The sample that `percent` of them do not exceed; 0 if there are none.
 double percentile(std::vector<double> samples, double percent);
 
+/// The processor time of every thread but this one: that of a server that runs beside the benchmark.
+double other_threads_seconds();
+
 /// Durations in milliseconds.
 class Timings {
 public:
@@ -37,5 +40,10 @@ void launch();
 void full_custom_map();
 void relay();
 void bot_survey();
+void community_list();
+void storage_shares();
+void costly_icons_served();
+void map_pictures_shown();
+void crowded_logins();
 
 }  // namespace vyx::bench

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -15,15 +16,35 @@ struct Benchmark {
 
 constexpr Benchmark benchmarks[] = {
     {"launch", launch},  // First: a child starts out with its parent's peak memory.
-    {"drawn", fight_drawn}, {"fight", fight_logic},      {"idle", idling},       {"scene", scene_scaling},
-    {"relay", relay},       {"editor", full_custom_map}, {"survey", bot_survey},
+    {"drawn", fight_drawn},
+    {"fight", fight_logic},
+    {"idle", idling},
+    {"scene", scene_scaling},
+    {"relay", relay},
+    {"editor", full_custom_map},
+    {"survey", bot_survey},
+    {"community", community_list},
+    {"storage", storage_shares},
+    {"icons", costly_icons_served},
+    {"pictures", map_pictures_shown},
+    {"logins", crowded_logins},
 };
+
+double processor_seconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
 void report(std::string_view measure, std::string_view result, std::string_view target) {
     fmt::print("| {:<62} | {:<34} | {:<26} |\n", measure, result, target);
     std::fflush(stdout);
+}
+
+double other_threads_seconds() {
+    return processor_seconds(CLOCK_PROCESS_CPUTIME_ID) - processor_seconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double Timings::mean() const {

@@ -1,6 +1,5 @@
 #include "relay_bench.hpp"
 
-#include <ctime>
 #include <deque>
 #include <stdexcept>
 
@@ -32,17 +31,6 @@ struct Tally {
     std::size_t relay_answers = 0;
     std::vector<double> delays_ms;
 };
-
-double processor_seconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
-/// The processor time of every thread but this one, which is to say the relay's.
-double relay_seconds() {
-    return processor_seconds(CLOCK_PROCESS_CPUTIME_ID) - processor_seconds(CLOCK_THREAD_CPUTIME_ID);
-}
 
 /// One player. The relay keeps each sender's order, so a packet's send time is the oldest one still noted.
 class Player {
@@ -228,12 +216,12 @@ RelayFigures measure_relay(RelayLoad load) {
 
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + load.duration;
-    const double seconds_before = relay_seconds();
+    const double seconds_before = other_threads_seconds();
     // Real games do not share a clock, so their frames are spread out.
     for (int number = 0; Game & game : games) game.play(start + frame_time * number++ / load.games, end);
     io.run_until(end);
-    const double cores =
-        (relay_seconds() - seconds_before) / std::chrono::duration<double>(Clock::now() - start).count();
+    const double cores = (other_threads_seconds() - seconds_before) /
+                         std::chrono::duration<double>(Clock::now() - start).count();
     run_until(io, [&] { return tally.delays_ms.size() == tally.expected; });
 
     return {.load = load,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/gfx/sprites.hpp"
 #include "engine/scene/entity.hpp"
+#include "engine/system/steam.hpp"
 #include "game/core/centre_latch.hpp"
 #include "game/menus/page_turn.hpp"
 
@@ -24,11 +26,13 @@ class obj_select_map_settings final : public Entity {
     void turn_over() { turn_to(pages.chosen == Page::original ? Page::custom : Page::original); }
     void fade();
     void fill_carousel();
+    void read_next_icon();
     void read_pad();
     void draw_tab(Page tab, std::string_view caption) const;
 
     std::vector<std::string> level_list;
     std::vector<LoadedSprite> icons;  ///< By map; empty where it has none that can be read.
+    std::size_t icons_read = 0;       ///< Those before it have been.
     PageTurn<Page> pages{.chosen = Page::original, .shown = Page::original, .alpha = 1};
     bool has_focus = false;        ///< The pad's focus is here, not on the carousel.
     CentreLatch tatti_can{false};  ///< For the stick's pushes, both ways.
@@ -53,8 +57,19 @@ public:
     void import_in(double frames) { importing.set(frames); }
 
 private:
+    /// Through the items subscribed when it began, one a frame: each waits for the disk to take its files.
+    struct Run {
+        std::vector<WorkshopItem> items;
+        std::size_t done = 0;
+        int updated_maps = 0;
+        int new_maps = 0;
+    };
+
     void on_create() override;
+    void on_step() override;
     void import_items();
+
+    std::optional<Run> run;
 
     Alarm importing{this, &obj_steam_workshop::import_items};
 };

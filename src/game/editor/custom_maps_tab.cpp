@@ -17,8 +17,8 @@ constexpr double bar_bottom = 42;
 constexpr double click_bottom = 46;
 constexpr Colour chosen_green = rgb(60, 170, 60);
 
-LoadedSprite load_icon(std::string_view name) {
-    const auto image = read_map_picture(name, map_part::icon);
+LoadedSprite icon_of(std::string_view png) {
+    const auto image = decode_in_picture_turn(png);
     if (!image) return {};
     return LoadedSprite(image->resized(round_even(icon_size.x), round_even(icon_size.y)), icon_size * 0.5);
 }
@@ -30,7 +30,21 @@ void obj_select_map_settings::on_create() {
     for (const std::string& name : listed_maps()) {
         if (!map_has(name, map_part::playable)) continue;
         level_list.push_back(name);
-        icons.push_back(load_icon(name));
+    }
+    icons.resize(level_list.size());
+}
+
+/// In the frame's turn, so that many maps hold up no frame; until then, and if it is dear to decode, a map
+/// shows the missing icon. One without an icon file takes no turn.
+void obj_select_map_settings::read_next_icon() {
+    while (icons_read < icons.size() && picture_turn_free()) {
+        const std::size_t map = icons_read++;
+        const std::string png = read_map_picture(level_list[map], map_part::icon);
+        if (png.empty()) continue;
+        icons[map] = icon_of(png);
+        auto* carousel = find<obj_select_map>();
+        if (icons[map] && carousel && pages.shown == Page::custom)
+            carousel->show_custom_picture(map, icons[map].id());
     }
 }
 
@@ -69,6 +83,7 @@ void obj_select_map_settings::turn_to(Page wanted) {
 }
 
 void obj_select_map_settings::on_step() {
+    read_next_icon();
     fade();
     auto* carousel = find<obj_select_map>();
     if (carousel && pages.shown == Page::custom) carousel->mapname = level_list[carousel->current()];

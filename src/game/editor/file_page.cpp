@@ -73,7 +73,7 @@ void obj_editor_load::list_saved_maps() {
 
 void obj_editor_load::fetch_picture(Entry& entry) {
     if (my_tool == Tool::workshop) return MapBrowser::fetch_picture(entry);
-    entry.picture = LoadedSprite(read_map_picture(entry.name, map_part::preview).value_or(Image{}));
+    entry.arrived = read_map_picture(entry.name, map_part::preview);
 }
 
 int obj_editor_load::button_count() const {

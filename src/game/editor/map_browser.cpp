@@ -93,6 +93,7 @@ void MapBrowser::on_step() {
 void MapBrowser::on_end_step() {
     if (editor().activated_tool != my_tool && selected_file.empty()) return destroy();
     lay_out();
+    decode_next_picture();
 }
 
 void MapBrowser::lay_out() {
@@ -124,10 +125,18 @@ void MapBrowser::fetch_picture(Entry& entry) {
 
 void MapBrowser::on_http(const HttpReply& reply) {
     const auto entry = std::ranges::find(entries, reply.id, &Entry::request);
-    if (entry == entries.end() || !reply.ok) return;
-    if (auto image = decode_map_picture(reply.body)) {
-        entry->picture = LoadedSprite(std::move(*image));
-        entry->png = reply.body;
+    if (entry != entries.end() && reply.ok) entry->arrived = reply.body;
+}
+
+/// In the frame's turn, so that no picture holds up the game. Those dear to decode are shown as none.
+void MapBrowser::decode_next_picture() {
+    const auto waiting =
+        std::ranges::find_if(entries, [](const Entry& entry) { return !entry.arrived.empty(); });
+    if (waiting == entries.end() || !picture_turn_free()) return;
+    std::string png = std::exchange(waiting->arrived, {});
+    if (auto image = decode_in_picture_turn(png)) {
+        waiting->picture = LoadedSprite(std::move(*image));
+        waiting->png = std::move(png);
     }
 }
 

@@ -29,7 +29,8 @@ protected:
         LoadedSprite picture;
         bool fetched = false;  ///< The picture has been asked for since the entry came into view.
         RequestId request = RequestId::none;
-        std::string png;  ///< The picture as the web service sent it.
+        std::string arrived;  ///< The picture as it was read or sent, until its turn to be decoded.
+        std::string png;      ///< The same, once it has been decoded.
     };
 
     /// An entry's place in the view.
@@ -50,7 +51,8 @@ protected:
     virtual int button_count() const = 0;
     /// For a release of either button on an entry.
     virtual void click(const Slot& slot);
-    /// Asks the web service for it.
+    /// Asks the web service for it. Whatever comes, or what an override puts in `arrived`, is decoded in its
+    /// turn.
     virtual void fetch_picture(Entry& entry);
     virtual void draw_slot(const Slot& slot) const = 0;
     virtual void draw_buttons() const = 0;
@@ -74,6 +76,7 @@ private:
     void read_buttons();
     void read_grid();
     void lay_out();
+    void decode_next_picture();
     void load();
     void finish_loading();
 

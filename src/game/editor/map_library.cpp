@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/editor/custom_maps.hpp"
 #include "wire/names.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx {
 namespace {
@@ -11,7 +12,6 @@ constexpr std::string_view list_file = "level_data.dat";
 constexpr std::string_view list_section = "levels";
 
 constexpr std::size_t max_picture_bytes = 4 << 20;
-constexpr int max_picture_side = 1024;
 
 std::string list_key(std::size_t number) {
     return fmt::format("level{}", number);
@@ -53,11 +53,36 @@ std::optional<MapFile> read_map(std::string_view path) {
 }
 
 std::optional<Image> decode_map_picture(std::string_view bytes) {
-    return bytes.size() <= max_picture_bytes ? decode_png(bytes, max_picture_side) : std::nullopt;
+    if (bytes.size() > max_picture_bytes || !wire::is_cheap_png(bytes, max_picture_side)) return std::nullopt;
+    return decode_png(bytes, static_cast<int>(max_picture_side));
 }
 
-std::optional<Image> read_map_picture(std::string_view name, std::string_view ending) {
-    return decode_map_picture(files().read(map_path(name, ending), max_picture_bytes).value_or(""));
+std::string read_map_picture(std::string_view name, std::string_view ending) {
+    return files().read(map_path(name, ending), max_picture_bytes).value_or("");
+}
+
+namespace {
+
+struct PictureTurns {
+    std::optional<std::uint64_t> last_frame;  ///< In which the last turn was taken.
+    std::uint64_t decoded = 0;
+};
+
+}  // namespace
+
+bool picture_turn_free() {
+    return shared<PictureTurns>().last_frame != frame_number();
+}
+
+std::optional<Image> decode_in_picture_turn(std::string_view bytes) {
+    PictureTurns& turns = shared<PictureTurns>();
+    turns.last_frame = frame_number();
+    ++turns.decoded;
+    return decode_map_picture(bytes);
+}
+
+std::uint64_t pictures_decoded() {
+    return shared<PictureTurns>().decoded;
 }
 
 bool stage_custom_map(std::string_view name) {

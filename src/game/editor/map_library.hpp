@@ -7,6 +7,7 @@
 
 #include "engine/gfx/image.hpp"
 #include "game/editor/map_file.hpp"
+#include "wire/web_replies.hpp"
 
 // The player's custom maps: their files in `levels/`, and the list of their names.
 
@@ -44,8 +45,22 @@ void delete_map(std::string_view name);
 /// Nothing when the file is missing, unreadable or too large.
 std::optional<MapFile> read_map(std::string_view path);
 
-// Nothing for what is no PNG, or far too large a one for a preview or an icon.
+/// The most that a map's preview or icon may measure on a side: a little over the game's own, 480x320 and
+/// 202x151, and as much as the web service takes.
+inline constexpr std::uint32_t max_picture_side = wire::max_icon_side;
+
+/// Nothing for what is no PNG, one that would be dear to decode, or one larger than a preview or an icon.
 std::optional<Image> decode_map_picture(std::string_view bytes);
-std::optional<Image> read_map_picture(std::string_view name, std::string_view ending);
+/// A map's preview or icon as its file holds it; empty when it is missing or far too large.
+std::string read_map_picture(std::string_view name, std::string_view ending);
+
+/// A map's picture may come from anyone: from a Workshop item, the web service or a file that was put in
+/// `levels/`. Under every bound above one costs the game some 25 ms to decode, so the game decodes one a
+/// frame and no more, wherever it shows them. Whether this frame's turn is still to be had.
+bool picture_turn_free();
+/// Takes this frame's turn, which must be free, to decode the picture.
+std::optional<Image> decode_in_picture_turn(std::string_view bytes);
+/// The turns taken since the game started.
+std::uint64_t pictures_decoded();
 
 }  // namespace vyx

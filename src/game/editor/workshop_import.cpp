@@ -3,6 +3,7 @@
 #include "game/editor/custom_maps.hpp"
 #include "game/editor/workshop_item.hpp"
 #include "wire/names.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx {
 namespace {
@@ -14,9 +15,11 @@ enum class Outcome {
     added,
 };
 
+/// Not decoded here, where many items would hold up the frame: whether it is shown is judged where it is, in
+/// its turn. What does not even begin as a PNG does not replace the map's picture.
 bool import_picture(WorkshopItem item, const std::string& name, std::string_view ending) {
     const auto png = steam().read_item_file(item, name + std::string(ending));
-    return !png || !decode_map_picture(*png) || files().save(map_path(name, ending), *png);
+    return !png || !wire::begins_as_png(*png) || files().save(map_path(name, ending), *png);
 }
 
 Outcome import_item(WorkshopItem item) {
@@ -51,19 +54,24 @@ void obj_steam_workshop::on_create() {
 }
 
 void obj_steam_workshop::import_items() {
-    if (!global().steam_api) return;
-    int updated_maps = 0;
-    int new_maps = 0;
-    for (int index = 0; const WorkshopItem item : steam().subscribed_items()) {
-        ini("workshop.txt")
-            .set("subs", std::to_string(index++), std::to_string(static_cast<std::uint64_t>(item)));
-        const Outcome outcome = import_item(item);
-        if (outcome != Outcome::try_again) steam().unsubscribe(item);
-        new_maps += outcome == Outcome::added;
-        updated_maps += outcome == Outcome::added || outcome == Outcome::refreshed;
+    if (global().steam_api && !run) run = Run{.items = steam().subscribed_items()};
+}
+
+void obj_steam_workshop::on_step() {
+    if (!run) return;
+    if (run->done == run->items.size()) {
+        if (run->new_maps > 0 && !global().ask_question)
+            scr_show_message(fmt::format("Steam updated {} levels for you!", run->updated_maps));
+        run.reset();
+        return;
     }
-    if (new_maps > 0 && !global().ask_question)
-        scr_show_message(fmt::format("Steam updated {} levels for you!", updated_maps));
+    const std::size_t index = run->done++;
+    const WorkshopItem item = run->items[index];
+    ini("workshop.txt").set("subs", std::to_string(index), std::to_string(static_cast<std::uint64_t>(item)));
+    const Outcome outcome = import_item(item);
+    if (outcome != Outcome::try_again) steam().unsubscribe(item);
+    run->new_maps += outcome == Outcome::added;
+    run->updated_maps += outcome == Outcome::added || outcome == Outcome::refreshed;
 }
 
 void start_workshop_import() {

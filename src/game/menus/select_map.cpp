@@ -71,6 +71,10 @@ void obj_select_map::show_custom_maps(std::vector<SpriteId> pictures) {
     maps_number = std::ssize(custom_pictures) - 1;
 }
 
+void obj_select_map::show_custom_picture(std::size_t entry, SpriteId picture) {
+    if (entry < custom_pictures.size()) custom_pictures[entry] = picture;
+}
+
 void obj_select_map::show_arrows(bool shown) {
     for (obj_button_next& arrow : each<obj_button_next>()) arrow.visible = shown;
 }

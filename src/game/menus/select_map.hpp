@@ -29,6 +29,8 @@ public:
     void show_builtin_maps();
     /// Shows custom maps, by their pictures: 202 by 151, with the origin in the middle.
     void show_custom_maps(std::vector<SpriteId> pictures);
+    /// Puts one of them in place, once it has been read.
+    void show_custom_picture(std::size_t entry, SpriteId picture);
     /// Shows or hides the two arrows.
     void show_arrows(bool shown);
 

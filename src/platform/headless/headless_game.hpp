@@ -16,8 +16,10 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     SystemType system = SystemType::gnu_linux;
     DateTime date = default_start_time;
-    /// Sockets reach this machine only. With no service, the device reports no network.
-    NetSettings net;
+    /// Sockets reach this machine only. With no service, the device reports no network. Unless the LAN ports
+    /// are given, they are its own, so that no real game on this machine hears or answers it: the system
+    /// gives its listener a free port, and nobody hears what it broadcasts.
+    NetSettings net{.tcp_port = 0, .udp_port = 0};
     /// Games that share this folder share a Workshop. By default it lies under `folder`.
     std::filesystem::path steam_folder;
     bool steam_enabled = true;

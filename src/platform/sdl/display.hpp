@@ -34,7 +34,7 @@ public:
     void make_current() const { SDL_GL_MakeCurrent(window_.get(), context_.get()); }
 
 private:
-    bool open(int profile, int minor_version);
+    bool open(const SDL_Rect& place, int profile, int minor_version);
 
     std::optional<SdlSubsystem> video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, &SDL_DestroyWindow};

@@ -4,7 +4,9 @@
 #include <functional>
 #include <utility>
 
+#include "server/daily_shares.hpp"
 #include "wire/names.hpp"
+#include "wire/stream.hpp"
 
 namespace vyx::server {
 namespace {
@@ -16,12 +18,29 @@ constexpr std::size_t max_game_name_bytes = 4 * wire::longest_game_name;
 constexpr int max_socket_id = 32767;
 /// What an absent host's joiners may say before it is back. Well below what may wait for a peer.
 constexpr std::size_t max_held_bytes = wire::timing::relay_holds_bytes;
+/// A game kept for its absent host needs no connection, so these alone bound what such games hold, and the
+/// names that they keep from others. A router's restart breaks the links of every host behind it at once.
+/// The room in all is shared out between wider networks, so that a crowd of one does not end every other
+/// host's game.
+constexpr std::size_t max_kept_games = 128;
+constexpr std::size_t max_kept_games_per_client = 4;
 
 /// Whether a packet is for the other players, not to or (falsely) from the relay.
 bool is_for_peers(const wire::Packet& packet) {
     using enum wire::Command;
     return packet.command != relay_control && packet.command != relay_pong && packet.command != relay_ping &&
            packet.header.session != wire::relay_tag;
+}
+
+/// Keeps a packet, framed, within `max_held_bytes` of memory. The rest is lost, as it would be had the host
+/// not come back.
+void hold(wire::Bytes& held, wire::ByteView packet) {
+    const std::size_t needed = held.size() + wire::length_prefix_bytes + packet.size();
+    if (needed > max_held_bytes) return;
+    // Grown here, as the vector itself could take nearly twice the bound.
+    if (needed > held.capacity())
+        held.reserve(std::min(std::max(needed, 2 * held.capacity()), max_held_bytes));
+    wire::append_framed(held, packet);
 }
 
 }  // namespace
@@ -71,7 +90,9 @@ void Switchboard::broken(Link& link) {
     const auto found = peers_.find(&link);
     if (found == peers_.end()) return;
     Peer& peer = found->second;
-    if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye)
+    // A game that cannot be kept ends as one whose host closed.
+    if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye &&
+        make_room_to_keep_a_game_of(peer.client))
         lose_host(*std::exchange(peer.game, nullptr));
     remove(peer);
 }
@@ -117,15 +138,20 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
                         .version = request.version,
                         .locked = locked},
             .password = request.password,
-            .host_name = request.name};
+            .host_name = request.name,
+            .host_client = host.client,
+            .host_network = wider_network(host.client)};
     seat_host(game, host);
 }
 
-/// Only the game's own host, by its name and password. Its old connection may still look alive here when
-/// only the host's side saw the link break, as after a router's restart: once that has been silent for a
-/// while, the new one takes over, and the old one is told, in case a second copy of the host's game is still
-/// behind it. Until then the host's game calls again.
+/// Only the game's own host, by its name and password, and from the address of its first call: every joiner
+/// knows the rest. Its old connection may still look alive here when only the host's side saw the link
+/// break, as after a router's restart: once that has been silent for a while, the new one takes over, and
+/// the old one is told, in case a second copy of the host's game is still behind it. Until then the host's
+/// game calls again.
 void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
+    // Another address learns nothing here, not even whether it guessed the password.
+    if (host.client != game.host_client) return refuse(host, "That server name is already in use!");
     const bool may_try =
         !game.host_said_goodbye && request.name == game.host_name && password_guesses_.admits(host.client);
     const bool password_right = request.password == game.password;
@@ -146,8 +172,9 @@ void Switchboard::seat_host(Game& game, Peer& host) {
     game.present_host = &host;
     host.game = &game;
     host.deadline = Clock::now() + patience_.silence;
-    for (const wire::Bytes& packet : std::exchange(game.held_for_host, {})) host.link->send(packet);
-    game.held_bytes = 0;
+    wire::StreamSplitter held;
+    held.feed(std::exchange(game.held_for_host, {}));
+    while (const std::optional<wire::ByteView> packet = held.next()) host.link->send(*packet);
 }
 
 void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
@@ -196,10 +223,7 @@ void Switchboard::from_joiner(const Peer& joiner, const wire::Packet& packet, wi
     const wire::Identity identity{.slot = game.slot_of(joiner), .name = joiner.name};
     if (!wire::acts_only_for(identity, packet.message)) return;
     if (game.present_host) return game.present_host->link->send(bytes);
-    // The rest is lost, as it would be had the host not come back.
-    if (game.held_bytes + bytes.size() > max_held_bytes) return;
-    game.held_bytes += bytes.size();
-    game.held_for_host.emplace_back(bytes.begin(), bytes.end());
+    hold(game.held_for_host, bytes);
 }
 
 void Switchboard::notify(const Peer& peer, wire::MessageRef notice) {
@@ -225,6 +249,35 @@ void Switchboard::remove(Peer& peer) {
     Link* const link = peer.link;
     link->hang_up();
     peers_.erase(link);
+}
+
+bool Switchboard::make_room_to_keep_a_game_of(const std::string& client) {
+    std::size_t kept = 0;
+    std::size_t kept_for_client = 0;
+    std::unordered_map<std::string_view, std::size_t> kept_by_network;
+    for (const auto& [key, game] : games_) {
+        if (game.present_host) continue;
+        ++kept;
+        if (game.host_client == client) ++kept_for_client;
+        ++kept_by_network[game.host_network];
+    }
+    if (kept_for_client >= max_kept_games_per_client) return false;
+    if (kept < max_kept_games) return true;
+
+    Game* longest_kept = nullptr;
+    std::size_t most = 0;
+    for (auto& [key, game] : games_) {
+        if (game.present_host) continue;
+        const std::size_t count = kept_by_network[game.host_network];
+        if (!longest_kept || count > most || (count == most && game.host_due < longest_kept->host_due)) {
+            longest_kept = &game;
+            most = count;
+        }
+    }
+    const std::string network = wider_network(client);
+    if (most <= kept_by_network[network] + 1) return false;
+    end_game(*longest_kept);
+    return true;
 }
 
 void Switchboard::lose_host(Game& game) {

@@ -78,19 +78,20 @@ private:
         std::string password;
         Peer* present_host = nullptr;  ///< Null while its link is broken and it may still come back.
         std::string host_name;
+        std::string host_client;   ///< Whom its host's connection came from, as the limits count it.
+        std::string host_network;  ///< The wider network around `host_client`.
         std::vector<Peer*> joiners;
         std::array<std::string, wire::slot_count> roster;  ///< The names in the host's last roster.
         Clock::time_point listed_until;
         bool host_said_goodbye = false;
-        Clock::time_point host_due;              ///< When an absent host has had its chance.
-        std::vector<wire::Bytes> held_for_host;  ///< What its joiners said while it was away.
-        std::size_t held_bytes = 0;
+        Clock::time_point host_due;  ///< When an absent host has had its chance.
+        wire::Bytes held_for_host;   ///< What its joiners said while it was away, framed.
 
         int slot_of(const Peer& joiner) const;
     };
 
     void register_game(Peer& host, const wire::RegisterGame& request);
-    /// Lets the game's own host in again on a new connection, in place of any old one.
+    /// Lets the game's own host in again on a new connection from its address, in place of any old one.
     void take_back(Game& game, Peer& host, const wire::RegisterGame& request);
     void seat_host(Game& game, Peer& host);
     void join_game(Peer& joiner, const wire::JoinGame& request);
@@ -101,6 +102,10 @@ private:
     void refuse(Peer& peer, std::string reason);
     void drop(Peer& peer);
     void remove(Peer& peer);
+    /// Whether one more game may wait for its host from this address, within the bounds on kept games. When
+    /// all the room is taken, the wider network that keeps the most gives up its longest kept game, if that
+    /// leaves it no fewer than this one's.
+    bool make_room_to_keep_a_game_of(const std::string& client);
     void lose_host(Game& game);
     void end_game(Game& game);
 

@@ -12,8 +12,8 @@ bool is_password(std::string_view text) {
 }
 
 bool is_packed_profile(std::string_view text) {
-    constexpr std::size_t longest_packed_profile = 16384;
-    return is_word(text, wire::shortest_packed_profile, longest_packed_profile, wire::packed_profile_marks);
+    return is_word(text, wire::shortest_packed_profile, Accounts::max_profile_bytes,
+                   wire::packed_profile_marks);
 }
 
 }  // namespace
@@ -23,13 +23,19 @@ std::string Accounts::create(const Request& request) {
     if (!is_player_name(name) || !is_password(request["pass"])) return refusal;
     if (name == wire::guest_name || name == wire::free_slot_name || password_hash(name))
         return answer("name_taken");
-    if (!registrations_.admits(request.client) || !hashes_.admits(request.client)) return refusal;
-
-    const std::optional<std::string> hash = hash_password(request["pass"]);
-    if (!hash) return refusal;
+    if (!registrations_.admits(request.client)) return refusal;
+    const std::optional<std::string> hash =
+        hashes_.admits(request.client) ? hash_password(request["pass"], request.client) : std::nullopt;
+    if (!hash) {
+        // Turned away unhashed, for a spent allowance or a busy server: nothing was registered.
+        registrations_.forgive(request.client);
+        return refusal;
+    }
+    // Its profile uploads are never refused, so the room that its profile may take is counted now.
     const auto created = database_.run_if_room(
+        request.client,
         "INSERT INTO accounts (name, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING name",
-        {name, *hash});
+        {name, *hash}, static_cast<std::int64_t>(max_profile_bytes));
     if (!created) return refusal;
     return answer(created->empty() ? "name_taken" : "Registered");
 }
@@ -45,8 +51,9 @@ std::string Accounts::log_in(const Request& request) {
 std::string Accounts::save_profile(const Request& request) {
     if (!is_packed_profile(request["profile"]) || !parse_amount(request["date"])) return refusal;
     if (!proves(request, request["name"])) return refusal;
-    database_.run("UPDATE accounts SET profile = ?, minutes_played = ? WHERE name = ?",
-                  {request["profile"], request["date"], request["name"]});
+    database_.run_counted(request.client,
+                          "UPDATE accounts SET profile = ?, minutes_played = ? WHERE name = ?",
+                          {request["profile"], request["date"], request["name"]});
     return answer("Saved");
 }
 
@@ -60,11 +67,24 @@ bool Accounts::proves(const Request& request, std::string_view name) {
     if (!is_player_name(name) || !is_password(request["pass"])) return false;
     // Counted as a failure until it proves otherwise, so that guesses sent at once are counted too.
     if (!failed_logins_.admits(request.client)) return false;
+    const Proof proof = check(request, name);
+    // One that was never checked, for a busy server or a spent allowance, was no guess.
+    if (proof != Proof::wrong) failed_logins_.forgive(request.client);
+    return proof == Proof::right;
+}
 
+Accounts::Proof Accounts::check(const Request& request, std::string_view name) {
     const std::optional<std::string> hash = password_hash(name);
-    if (!hash || !hashes_.admits(request.client) || !password_matches(*hash, request["pass"])) return false;
-    failed_logins_.forgive(request.client);
-    return true;
+    if (!hash) return Proof::wrong;
+    if (!hashes_.admits(request.client)) return Proof::unchecked;
+    const std::string_view password = request["pass"];
+    if (proofs_.hold(*hash, name, password)) return Proof::right;
+
+    const std::optional<bool> matches = password_matches(*hash, password, request.client);
+    if (!matches) return Proof::unchecked;
+    if (!*matches) return Proof::wrong;
+    proofs_.remember(*hash, name, password);
+    return Proof::right;
 }
 
 std::optional<std::string> Accounts::password_hash(std::string_view name) {

@@ -6,6 +6,8 @@
 
 #include <png.h>
 
+#include "wire/png_walk.hpp"
+
 namespace vyx::server {
 namespace {
 
@@ -58,6 +60,7 @@ bool decode_whole(png_structp png, png_infop info, Source& source, std::uint32_t
 }  // namespace
 
 bool is_one_png(std::string_view bytes, std::uint32_t max_side) {
+    if (!wire::is_cheap_png(bytes, max_side)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, give_up, ignore);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     Source source{.bytes = bytes};

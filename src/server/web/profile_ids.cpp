@@ -16,8 +16,9 @@ std::string claim_profile_id(Database& database, const Request& request) {
     const auto id = parse_whole_amount(request["players_id"]);
     const auto last = std::stoll(database.value("SELECT ifnull(max(id), 0) FROM profile_ids").value());
     if (!id || *id < last || *id > last + 1) return refusal;
-    return database.run_if_room("INSERT OR IGNORE INTO profile_ids (id) VALUES (?)", {*id}) ? answer("Saved")
-                                                                                            : refusal;
+    return database.run_if_room(request.client, "INSERT OR IGNORE INTO profile_ids (id) VALUES (?)", {*id})
+               ? answer("Saved")
+               : refusal;
 }
 
 }  // namespace vyx::server

@@ -9,12 +9,12 @@
 #include "server/secrets.hpp"
 #include "server/web/png_check.hpp"
 #include "wire/names.hpp"
+#include "wire/web_replies.hpp"
 
 namespace vyx::server {
 namespace {
 
 constexpr std::size_t max_description_bytes = 400;  // 100 characters of any kind.
-constexpr std::uint32_t max_icon_side = 512;
 constexpr std::size_t maps_per_category = 6;
 constexpr std::int64_t max_listed_maps = 90;  // Sixteen categories at most: the browser has 100 previews.
 
@@ -38,7 +38,7 @@ bool is_map_text(std::string_view text) {
 
 /// It is served to every map browser as a picture, so it must be nothing else.
 bool is_icon(std::string_view bytes) {
-    return bytes.size() <= SharedMaps::max_icon_bytes && is_one_png(bytes, max_icon_side);
+    return bytes.size() <= SharedMaps::max_icon_bytes && is_one_png(bytes, wire::max_icon_side);
 }
 
 /// What tells maps apart where they are saved: case-insensitive file systems take "Dark Mall" and
@@ -86,8 +86,9 @@ SharedMaps::SharedMaps(Database& database, Accounts& accounts) : database_(datab
 std::string SharedMaps::upload(const Request& request) {
     const std::string_view name = checked_name(request["mapname"]);
     const std::string icon = decode_base64(request["img"]).value_or("");
-    if (name.empty() || !is_description(request["desc"]) || !is_icon(icon) || !is_map_text(request["map"]) ||
-        !accounts_.proves(request, request["username"])) {
+    // The icon is decoded only for an account's owner, whose password checks are counted and bounded.
+    if (name.empty() || !is_description(request["desc"]) || !is_map_text(request["map"]) ||
+        !accounts_.proves(request, request["username"]) || !is_icon(icon)) {
         return refusal;
     }
 
@@ -96,7 +97,7 @@ std::string SharedMaps::upload(const Request& request) {
     const auto bytes =
         static_cast<std::int64_t>(request["desc"].size() + icon.size() + request["map"].size());
     const auto stored = database_.run_if_room(
-        R"(
+        request.client, R"(
         INSERT INTO maps (name, owner, description, icon, text, folded_name, bytes)
         SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7
         WHERE (SELECT count(*) < ?8 AND ifnull(sum(bytes), 0) + ?7 <= ?9 FROM maps WHERE owner = ?2 AND name != ?1)
@@ -113,10 +114,11 @@ std::string SharedMaps::vote(const Request& request) {
     const std::string_view up = request["vote"];
     if ((up != "0" && up != "1") || !accounts_.proves(request, request["username"])) return refusal;
 
-    const auto counted = database_.run_if_room(
-        "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? RETURNING "
-        "map",
-        {request["username"], up, checked_name(request["map"])});
+    const auto counted =
+        database_.run_if_room(request.client,
+                              "INSERT INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? "
+                              "ON CONFLICT (map, voter) DO UPDATE SET up = excluded.up RETURNING map",
+                              {request["username"], up, checked_name(request["map"])});
     return counted && !counted->empty() ? answer("Voted") : refusal;
 }
 
@@ -130,13 +132,20 @@ std::optional<std::string> SharedMaps::icon(std::string_view map_name) {
 }
 
 std::string SharedMaps::community_list() {
-    // Every map is listed once: the six best liked first, then the others from the newest on.
+    // Every map is listed once: the six best liked first, then the others from the newest on. Neither the
+    // votes nor the maps beyond those listed are read.
     const std::vector<Database::Row> rows = database_.run(R"(
-        WITH tally AS (SELECT map, sum(up) AS ups, sum(1 - up) AS downs FROM votes GROUP BY map),
-             best AS (SELECT map, ups - downs AS lead FROM tally WHERE ups > downs ORDER BY lead DESC, map LIMIT ?)
+        WITH best AS (
+            SELECT map, ups - downs AS lead FROM tallies WHERE ups > downs ORDER BY ups - downs DESC, map LIMIT ?1),
+        listed AS (
+            SELECT maps.rowid AS place, name, description, lead FROM best JOIN maps ON name = map
+            UNION ALL
+            SELECT * FROM (
+                SELECT rowid, name, description, NULL FROM maps WHERE name NOT IN (SELECT map FROM best)
+                ORDER BY rowid DESC LIMIT ?2))
         SELECT name, ifnull(ups, 0), ifnull(downs, 0), description, lead
-        FROM maps LEFT JOIN tally ON tally.map = name LEFT JOIN best ON best.map = name
-        ORDER BY lead DESC NULLS LAST, maps.rowid DESC LIMIT ?)",
+        FROM listed LEFT JOIN tallies ON map = name
+        ORDER BY lead DESC NULLS LAST, place DESC LIMIT ?2)",
                                                           {std::int64_t{maps_per_category}, max_listed_maps});
     const auto first_other =
         std::ranges::find_if(rows, [](const Database::Row& row) { return row[4].empty(); });

@@ -6,6 +6,7 @@
 #include "server/throttle.hpp"
 #include "server/web/doorway.hpp"
 #include "server/web/endpoints.hpp"
+#include "server/web/http_reader.hpp"
 
 namespace vyx::server {
 namespace {
@@ -63,21 +64,10 @@ public:
         ip.clear();
         port = 0;
     }
-    socket_t socket() const override { return visit_.socket(); }
+    socket_t socket() const override { return visit_.handle(); }
 
 private:
     Visit& visit_;
-};
-
-/// The library's parser and router, without its sockets.
-class RequestReader final : public httplib::Server {
-public:
-    /// One request a connection, so that no client holds a worker for long.
-    void answer(Visit& visit) {
-        VisitStream stream(visit);
-        bool closed = false;
-        process_request(stream, true, closed, nullptr);
-    }
 };
 
 }  // namespace
@@ -86,16 +76,19 @@ class WebService::Listener {
 public:
     Listener(Database& database, const Relay* relay, const std::string& address, int port)
         : endpoints_(database, relay),
-          doorway_(address, port, std::bind_front(&RequestReader::answer, &http_)) {
-        http_.set_pre_routing_handler(std::bind_front(&Listener::on_headers, this));
-        http_.Post(".*",
-                   httplib::Server::HandlerWithContentReader(std::bind_front(&Listener::on_post, this)));
-    }
+          reader_(std::bind_front(&Listener::on_headers, this), std::bind_front(&Listener::on_post, this)),
+          // Last: it serves at once, and only a whole service may be asked.
+          doorway_(address, port, std::bind_front(&Listener::answer, this)) {}
 
     int port() const { return doorway_.port(); }
 
 private:
     using Outcome = httplib::Server::HandlerResponse;
+
+    void answer(Visit& visit) {
+        VisitStream stream(visit);
+        reader_.answer(stream);
+    }
 
     /// Answers everything but an expected POST at once, so that no other body is ever read.
     Outcome on_headers(const httplib::Request& http, httplib::Response& response) {
@@ -126,7 +119,7 @@ private:
     }
 
     Endpoints endpoints_;
-    RequestReader http_;
+    RequestReader reader_;
     Doorway doorway_;
 };
 

@@ -13,7 +13,7 @@ class WebService {
 public:
     /// Port 0 takes a free one. `relay` may be null. Throws `std::runtime_error` if it cannot listen.
     WebService(Database& database, const Relay* relay, const std::string& address, int port);
-    /// Finishes the requests under way.
+    /// Takes no more calls, and gives the requests under way a moment to finish.
     ~WebService();
 
     int port() const;

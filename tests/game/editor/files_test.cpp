@@ -13,7 +13,7 @@ TEST_F(EditorTest, ASavedMapLoadsBackWhole) {
     const std::string drawn = serialise_map(edited_map());
     write_as("Save map", "My Den 2");
     EXPECT_THAT(files().list("levels"), ElementsAre("My Den 2.png", "My Den 2.zmap", "My Den 2.zpic"));
-    EXPECT_EQ(read_map_picture("My Den 2", map_part::preview)->width, 480);
+    EXPECT_EQ(decode_map_picture(read_map_picture("My Den 2", map_part::preview))->width, 480);
 
     file_button("New map");
     agree("All unsaved editing will be lost!");
@@ -39,7 +39,7 @@ TEST_F(EditorTest, AnExportAsksBeforeItOverwrites) {
     step(2);
     EXPECT_EQ(file("levels/Den.zmap"), serialise_map(playable_map()));
     EXPECT_EQ(file("levels/Den.rtpzmap"), file("levels/Den.zmap"));
-    EXPECT_EQ(read_map_picture("Den", map_part::icon)->height, 151);
+    EXPECT_EQ(decode_map_picture(read_map_picture("Den", map_part::icon))->height, 151);
     EXPECT_THAT(listed_maps(), ElementsAre("Den"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(EditorTest, NoPageOpensOverAPictureThatIsBeingFramed) {
 TEST_F(EditorTest, OversizedMapsAndPicturesAreNotRead) {
     files().write("levels/Huge.zmap", serialise_map(playable_map()) + std::string(max_map_bytes, '\n'));
     EXPECT_FALSE(read_map("levels/Huge.zmap"));
-    EXPECT_FALSE(decode_map_picture(png_of_size(1025, 1)));
+    EXPECT_FALSE(decode_map_picture(png_of_size(513, 1)));
 }
 
 TEST_F(EditorTest, AFailedLoadChangesNothing) {

@@ -4,7 +4,10 @@
 #include "game/editor/file_page.hpp"
 #include "game/online/web_service.hpp"
 #include "server/database.hpp"
+#include "server/web/shared_maps.hpp"
 #include "server/web/web_service.hpp"
+#include "support/costly_png.hpp"
+#include "wire/png_walk.hpp"
 
 namespace vyx {
 namespace {
@@ -151,6 +154,30 @@ TEST_F(Sharing, UnderTheWorkshopToolTheFilePageShowsTheServicesPictures) {
     EXPECT_FALSE(exists<obj_editor_load>());
 }
 
+TEST_F(Sharing, PreviewsAreDecodedOneAFrameAndThoseDearToDecodeAreShownAsNone) {
+    service.bodies = {
+        {"act=main",
+         "[etusivu]<br>kategoria1=New_maps<br>[New_maps]<br>nimi1=Den<br>nimi2=Cave<br>nimi3=Blocks<br>"
+         "nimi4=Texts<br>nimi5=Zeros<br>nimi6=Many<br>"},
+        {"Den.png", png_of_size(202, 151)},
+        {"Cave.png", png_of_size(202, 151)},
+        {"Texts.png", costly_png::with_compressed_text(server::SharedMaps::max_icon_bytes)},
+        {"Zeros.png", costly_png::with_data_past_image(std::size_t{250} << 20)},
+        {"Many.png", costly_png::with_texts(wire::max_png_ancillary_chunks + 1)},
+        {"Blocks.png", costly_png::with_one_byte_blocks()},
+    };
+    open_community();
+    wait_for("Many");
+    std::vector<std::size_t> without_picture{drawn(spr_no_image_level).size()};
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        without_picture.push_back(drawn(spr_no_image_level).size());
+    }
+    EXPECT_EQ(without_picture.back(), 4U);
+    for (std::size_t frame = 1; frame < without_picture.size(); ++frame)
+        EXPECT_LE(without_picture[frame - 1], without_picture[frame] + 1) << "frame " << frame;
+}
+
 TEST_F(Sharing, TheCommunityBrowserCanLoadAMapIntoTheEditor) {
     keep("Empty", {});
     open_community();
@@ -211,6 +238,68 @@ TEST_F(Sharing, AnImportKeepsWhatItCannotReplaceAndWaitsForWhatHasNotArrived) {
     EXPECT_EQ(file("levels/Mine.png"), png_of_size(48, 32));
     EXPECT_EQ(file("levels/Mine.rtpzmap"), "[END]");
     EXPECT_EQ(file("levels/Late.rtpzmap"), "old");
+}
+
+/// Notes the most pictures that one frame decodes, and the most Workshop items that it imports.
+class WorkAFrame final : public Pilot {
+public:
+    std::uint64_t most_decoded = 0;
+    std::size_t most_imported = 0;
+
+    void act(Driver& /*driver*/) override {
+        const std::uint64_t decoded = pictures_decoded();
+        const std::size_t subscribed = steam().subscribed_items().size();
+        if (last) {
+            most_decoded = std::max(most_decoded, decoded - last->decoded);
+            most_imported = std::max(most_imported, last->subscribed - subscribed);
+        }
+        last = {decoded, subscribed};
+    }
+    void rest(Driver& driver) override { act(driver); }
+
+private:
+    struct Count {
+        std::uint64_t decoded;
+        std::size_t subscribed;
+    };
+    std::optional<Count> last;
+};
+
+TEST_F(Sharing, NoFrameDecodesMoreThanOnePictureOrImportsMoreThanOneWorkshopItem) {
+    const std::string dear = costly_png::dearest_within_bounds(max_picture_side);
+    for (int map = 1; map <= 6; ++map) {
+        const std::string mine = fmt::format("Mine {}", map);
+        keep(mine);
+        files().write(map_path(mine, map_part::playable), "[END]");
+        files().write(map_path(mine, map_part::preview), dear);
+        files().write(map_path(mine, map_part::icon), dear);
+        const std::string shared = fmt::format("Shared {}", map);
+        subscribe_to(*this, {{"filename.txt", fmt::format("[filename]\nname={}\n", shared)},
+                             {shared + ".txt", "[END]"},
+                             {shared + ".png", dear},
+                             {shared + "(rtp).png", dear}});
+    }
+    auto counter = std::make_unique<WorkAFrame>();
+    WorkAFrame& work = *counter;
+    set_pilot(std::move(counter));
+
+    go_to(room_main_menu);
+    dismiss("Steam updated 6 levels for you!");
+    EXPECT_EQ(file("levels/Shared 6(rtp).png"), dear);
+    EXPECT_LE(std::exchange(work.most_decoded, 0), 1U) << "importing";
+    EXPECT_EQ(work.most_imported, 1U);
+
+    go_to(room_select_map);
+    step(10);
+    click("CUSTOM MAPS");
+    EXPECT_TRUE(step_until([this] { return drawn(spr_no_image_level).empty(); }, 60));
+    EXPECT_LE(std::exchange(work.most_decoded, 0), 1U) << "in the custom maps";
+
+    open_editor();
+    click("FILE");
+    EXPECT_TRUE(step_until([this] { return drawn(spr_no_image_level).empty(); }, 30));
+    EXPECT_LE(work.most_decoded, 1U) << "on the file page";
+    set_pilot(nullptr);
 }
 
 /// Has an account at a real web service. Time runs by the clock while a reply is awaited.
