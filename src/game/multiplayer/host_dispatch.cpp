@@ -91,7 +91,7 @@ void obj_mp_server::take(const wire::MapVoteCast& vote) {
 void obj_mp_server::take(const wire::Heartbeat& beat) {
     const std::optional<int> slot = joiner_slot_of(beat.name);
     // His slot may have a newcomer in it by now, whose records are the only ones to pass for it.
-    if (!slot) return remind_dropped(beat.name);
+    if (!slot) return doubt_heartbeat(beat.name);
     roster()[*slot].counter = 0;
     roster()[*slot].paused = beat.paused;
 }

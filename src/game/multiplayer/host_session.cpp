@@ -17,6 +17,8 @@
 namespace vyx {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr double first_broadcast = 10;
 constexpr double roster_period = 10;
 constexpr double advertising_period = 120;
@@ -26,6 +28,8 @@ constexpr double first_snapshot = 15;
 constexpr double snapshot_period = 30;
 constexpr double round_news_delay = 5;  ///< After a zombie's death.
 constexpr double gear_period = 75;
+/// For a join request to follow a heartbeat under a dropped name, from a new game of that player's.
+constexpr auto join_grace = 1s;
 
 wire::PlayerGun gun_record(const obj_ghost_player& ghost) {
     return {.slot = ghost.my_id,
@@ -57,6 +61,7 @@ void obj_mp_server::on_create() {
 void obj_mp_server::run() {
     guests.count_silence();
     drop_silent_joiners();
+    weigh_doubted_heartbeats();
     if (!exists<obj_player>()) return;
     watch_for_gear_changes();
     send(positions(false));  // Even without a record it is the joiners' sign of life.
@@ -168,6 +173,23 @@ void obj_mp_server::drop_silent_joiners() {
 void obj_mp_server::remind_dropped(const std::string& name) {
     if (!name.empty() && std::ranges::find(dropped, name) != dropped.end())
         send(wire::ServerFull{wire::reduced(name)});
+}
+
+/// A player's new game may say its heartbeat before its join request, as older games do: a heartbeat under a
+/// dropped name is his old game's only if no join request under it follows, and only then is it told.
+void obj_mp_server::doubt_heartbeat(const std::string& name) {
+    if (name.empty() || std::ranges::find(dropped, name) == dropped.end()) return;
+    if (std::ranges::find(doubted_heartbeats, name, &DoubtedHeartbeat::name) != doubted_heartbeats.end())
+        return;
+    doubted_heartbeats.push_back({.name = name, .frames_left = frames_lasting(join_grace)});
+}
+
+void obj_mp_server::weigh_doubted_heartbeats() {
+    for (DoubtedHeartbeat& doubt : doubted_heartbeats) --doubt.frames_left;
+    const auto due = std::ranges::partition(
+        doubted_heartbeats, [](const DoubtedHeartbeat& doubt) { return doubt.frames_left > 0; });
+    for (const DoubtedHeartbeat& doubt : due) remind_dropped(doubt.name);
+    doubted_heartbeats.erase(due.begin(), due.end());
 }
 
 void obj_mp_server::invite_into_game() {

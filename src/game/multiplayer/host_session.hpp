@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/multiplayer/lan_guests.hpp"
 #include "game/multiplayer/linked_session.hpp"
@@ -75,6 +77,8 @@ private:
     void scr_update_player_list();
     void drop_silent_joiners();
     void remind_dropped(const std::string& name);
+    void doubt_heartbeat(const std::string& name);
+    void weigh_doubted_heartbeats();
 
     wire::PlayerState positions(bool even_if_known);
     void watch_for_gear_changes();
@@ -135,6 +139,12 @@ private:
     std::array<Relayed, roster_slots.size() + 1> relayed;  ///< By roster slot.
     /// Whom the silence time-out took from each slot, until he joins again.
     std::array<std::string, roster_slots.size() + 1> dropped;
+    /// A heartbeat under a dropped name, and the frames left for a join request under it to follow.
+    struct DoubtedHeartbeat {
+        std::string name;
+        double frames_left = 0;
+    };
+    std::vector<DoubtedHeartbeat> doubted_heartbeats;
     ChangeWatch own_changes;
 
     Alarm broadcasting{this, &obj_mp_server::broadcast_on_lan};

@@ -177,6 +177,58 @@ TEST_F(Sessions, AJoinerDroppedWhileHisNewLinkWasHeldUpIsToldWhenHePlaysOn) {
         30));
 }
 
+/// The host has dropped Ann while her game stood still. A new link under her name then says its first words:
+/// a game of hers that joins anew, whatever it says first, or her old game, which only plays on.
+struct FirstWords {
+    bool through_relay;
+    bool asks_to_join;
+};
+
+class ADroppedName : public Sessions, public testing::WithParamInterface<FirstWords> {};
+
+TEST_P(ADroppedName, IsTakenBackByAJoinAndToldToTheOldGameAlone) {
+    const FirstWords words = GetParam();
+    if (words.through_relay) start_relay();
+    play();
+    ann->frozen = true;
+    ASSERT_TRUE(until(
+        *host, [] { return !roster()[2].taken(); }, 700));
+
+    Peer& machine = words.through_relay ? *bob : *host;
+    machine.game();
+    auto& link = create<LateLink>();
+    link.socket = network().connect(target.address, net.tcp_port);
+    const std::string session = words.through_relay ? target.name : "(LAN) " + target.name;
+    const auto say = [&](wire::MessageRef message) {
+        machine.game();
+        network().send(link.socket.id(), wire::encode({.session = session}, message));
+        step(1);
+    };
+    if (words.through_relay) {
+        ASSERT_TRUE(until([&] { return link.last<wire::SocketAssigned>(); }));
+        say(wire::JoinGame{.session = target.name, .name = "Ann"});
+    } else {
+        step(20);
+    }
+    // As an older game does, the heartbeat comes a frame before the join request.
+    say(wire::Heartbeat{"Ann", false});
+    if (words.asks_to_join) say(request_of("Ann"));
+    step(2 * 30);
+
+    const auto* notice = link.last<wire::ServerFull>();
+    const bool told = notice && notice->name == "Ann";
+    EXPECT_EQ(told, !words.asks_to_join);
+    EXPECT_EQ(host->slot(2).taken(), words.asks_to_join);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ADroppedName,
+                         testing::Values(FirstWords{false, true}, FirstWords{false, false},
+                                         FirstWords{true, true}, FirstWords{true, false}),
+                         [](const auto& words) {
+                             return std::string(words.param.through_relay ? "Relay" : "Lan") +
+                                    (words.param.asks_to_join ? "Join" : "OldGame");
+                         });
+
 TEST_F(Sessions, TheJoinersAreToldWhenTheHostLeaves) {
     play();
     host->go_to(room_main_menu);
