@@ -10,6 +10,7 @@
 #include "game/core/frame_time.hpp"
 #include "game/core/globals.hpp"
 #include "game/core/text.hpp"
+#include "game/multiplayer/ghost_player.hpp"
 #include "game/player/player.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/rounds/zombie.hpp"
@@ -80,6 +81,9 @@ void count_standing_allies() {
     int standing = player2 && player2->standing() ? 1 : 0;
     for (const obj_bot& bot : each<obj_bot>()) {
         if (bot.standing()) ++standing;
+    }
+    for (const obj_ghost_player& remote : each<obj_ghost_player>()) {
+        if (remote.standing()) ++standing;
     }
     global().alive_bots = standing;
 }

@@ -142,7 +142,7 @@ void create_bots();
 /// Sends every standing bot to the help of a downed player.
 void call_bots_for_help();
 
-/// Sets `alive_bots` to the bots that stand, and player 2 if standing.
+/// Sets `alive_bots` to the allies that stand: bots, player 2 and remote players.
 void count_standing_allies();
 
 /// The marker that leads to a downed bot, for the view being drawn.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
@@ -340,6 +342,32 @@ TEST_F(Replication, AJoinersDoorAndPadOpenForEveryoneAndCostThemNothing) {
     EXPECT_TRUE(until_everywhere([] { return find<obj_jumper>()->activated; }, 5));
     EXPECT_EQ(ann->globals().money(), 1000 - 250 - 100);
     EXPECT_EQ(bob->globals().money(), bobs_money);
+}
+
+/// A trap door blows once the round reaches eight less the allies standing, so every machine must count the
+/// same allies: one who has left and the newcomer in his place are two players, not three.
+TEST_F(Replication, ATrapDoorBlowsInTheSameRoundEverywhereAfterAPlayerHasBeenReplaced) {
+    arena.more = "place obj_door 1400 448 trap=1";
+    play();
+    ann->go_to(room_main_menu);
+    ASSERT_TRUE(until(
+        *host, [] { return !ghost_player(2); }, 60));
+    Peer& cy = join("Cy");
+    const std::vector<Peer*> players{host, bob, &cy};
+    const auto on_all = [&](const std::function<bool()>& holds) {
+        return std::ranges::all_of(players, [&](Peer* peer) { return peer->sees(holds); });
+    };
+    ASSERT_TRUE(until([&] { return on_all([] { return count_of<obj_ghost_player>() == 2; }); }));
+
+    const auto reach_round = [&](int round) {
+        host->globals().level = round;
+        return until([&] { return on_all([&] { return global().level == round; }); }, 120);
+    };
+    ASSERT_TRUE(reach_round(5));
+    step(60);
+    for (Peer* peer : players) EXPECT_EQ(peer->count<obj_door>(), 1);
+    ASSERT_TRUE(reach_round(6));
+    EXPECT_TRUE(until([&] { return on_all([] { return !exists<obj_door>(); }); }, 120));
 }
 
 TEST_F(Replication, TheFridgeOpensAndMovesEverywhere) {
