@@ -76,11 +76,11 @@ void obj_mp_client::while_knocking(LinkEvent event) {
     using enum LinkEvent;
     switch (event) {
         case let_in: return enter_through_relay();
-        case broken: return lose_link();
-        case redial_due: return dial();
+        case broken:
+        case redial_due:
         case timeout:
-        case long_timeout: return relink_later();
-        case last_timeout: relink_later(); return end_with(silent_host);
+        case long_timeout:
+        case last_timeout: return wait_to_hear_host(event);
         case connected:
         case connect_failed:
         case host_heard:
@@ -112,6 +112,21 @@ void obj_mp_client::while_unheard(LinkEvent event) {
         case host_advertises:
             if (!online()) host_link = HostLink::seated;
             return;
+        case broken:
+        case redial_due:
+        case timeout:
+        case long_timeout:
+        case last_timeout: return wait_to_hear_host(event);
+        case connected:
+        case connect_failed:
+        case let_in: return;
+    }
+}
+
+/// A link that has not heard the host builds itself anew at each time-out, until the last gives the host up.
+void obj_mp_client::wait_to_hear_host(LinkEvent event) {
+    using enum LinkEvent;
+    switch (event) {
         case broken: return lose_link();
         case redial_due: return dial();
         case timeout:
@@ -119,7 +134,9 @@ void obj_mp_client::while_unheard(LinkEvent event) {
         case last_timeout: relink_later(); return end_with(silent_host);
         case connected:
         case connect_failed:
-        case let_in: return;
+        case let_in:
+        case host_heard:
+        case host_advertises: return;
     }
 }
 

@@ -77,6 +77,7 @@ private:
     void while_seated(LinkEvent event);
     void while_unheard(LinkEvent event);
     void while_away(LinkEvent event);
+    void wait_to_hear_host(LinkEvent event);
     void dial();
     void dial_again() { decide(LinkEvent::redial_due); }
     void see_link_up();
