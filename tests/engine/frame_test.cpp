@@ -171,6 +171,20 @@ TEST_F(Frame, ARoomWithNoSpeedStillCountsTime) {
     EXPECT_EQ(game->device.measured_fps(), 1);
 }
 
+TEST_F(Frame, TheClockGivesEachFrameTheTimeThatTheMachineTakesForIt) {
+    write("second", "speed 60\n");
+    go_to_room(second_room);
+    step();
+    const double start = game->device.uptime();
+    for (const auto& [reached, seconds] : {std::pair{30.0, 1.0}, {40.0, 0.75}, {90.0, 0.5}}) {
+        game->device.slowed_to_fps = reached;
+        const double before = game->device.uptime();
+        step(30);
+        EXPECT_NEAR(game->device.uptime() - before, seconds, 1e-9) << reached << " frames a second";
+    }
+    EXPECT_NEAR(game->device.uptime() - start, 2.25, 1e-9);
+}
+
 TEST_F(Frame, QuittingRunsRoomEndButNoDestroyHandlersAndSaves) {
     room().in_play = true;
     create<Puppet>().destroyed = [] { note("destroyed"); };

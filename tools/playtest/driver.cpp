@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/math/numbers.hpp"
 #include "engine/storage/disk.hpp"
 #include "engine/text/text.hpp"
 #include "game/setup.hpp"
@@ -49,11 +50,17 @@ void Driver::quit() {
 
 void Driver::step(int frames) {
     for (int frame = 0; frame < frames && game().runtime.running(); ++frame) {
-        if (pacer_) pacer_->wait(room().speed);
+        if (pacer_) pacer_->wait(paced_rate());
         if (invulnerable_) keep_player_whole();
         if (pilot_) pilot_->act(*this);
         game_->run_frame();
     }
+}
+
+int Driver::paced_rate() {
+    const int speed = room().speed;
+    const auto slowed = game().device.slowed_to_fps;
+    return slowed ? std::clamp(round_even(*slowed), 1, speed) : speed;
 }
 
 bool Driver::step_until(const std::function<bool()>& condition, int limit) {

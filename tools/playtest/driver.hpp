@@ -56,6 +56,9 @@ public:
     bool step_until(const std::function<bool()>& condition, int limit = patience);
     /// Paces the frames by the clock, for play with other processes.
     void set_realtime(bool on) { pacer_ = on ? std::optional(FramePacer()) : std::nullopt; }
+    /// Plays as a machine that reaches at most this many frames a second, whatever the room's speed: its
+    /// clock gives each frame that long, and so does the pacing by the clock.
+    void slow_to(std::optional<double> frames_per_second) { game().device.slowed_to_fps = frames_per_second; }
     void set_pilot(std::unique_ptr<Pilot> pilot);
 
     // Input. A tap holds for one frame and releases for one; nothing else here steps.
@@ -119,6 +122,7 @@ public:
 
 private:
     InputState& input() { return game().runtime.input; }
+    int paced_rate();
     void click_on_surface(Vec2 pixel);
     void keep_player_whole();
 

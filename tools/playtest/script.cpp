@@ -34,6 +34,7 @@ public:
             {"steam", &Command::steam},
             {"step", &Command::step},
             {"realtime", &Command::realtime},
+            {"slow", &Command::slow},
             {"until", &Command::until},
             {"restart", &Command::restart},
             {"key", &Command::key},
@@ -112,6 +113,10 @@ private:
 
     void step() { driver_.step(line_.whole()); }
     void realtime() { driver_.set_realtime(line_.on_or_off()); }
+    void slow() {
+        if (line_.take("off")) return driver_.slow_to(std::nullopt);
+        driver_.slow_to(line_.real());
+    }
     void restart() { driver_.quit(); }
     void until() { check(Driver::patience); }
     void expect() { check(0); }

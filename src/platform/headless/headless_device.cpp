@@ -10,7 +10,7 @@ namespace vyx {
 
 void HeadlessDevice::end_frame(int frames_per_second) {
     room_speed_ = frames_per_second;
-    seconds_ += 1 / room_speed_;
+    seconds_ += 1 / reached_fps();
     suspended = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@ namespace vyx {
 /// The day on which a test's game starts, unless the test says otherwise.
 inline constexpr DateTime default_start_time{2026, 6, 15, 12, 0, 0};
 
-/// A machine that is whatever a test says it is. Its clock follows game time, and what the game asks of it is
-/// written down.
+/// A machine that is whatever a test says it is. Its clock follows game time, each frame lasting as long as
+/// the frame rate that it reaches, and what the game asks of it is written down.
 class HeadlessDevice final : public Device {
 public:
     explicit HeadlessDevice(std::filesystem::path key_file) : key_file_(std::move(key_file)) {}
@@ -21,6 +22,7 @@ public:
 
     SystemType system_type = SystemType::gnu_linux;
     DateTime start_time = default_start_time;
+    /// The frame rate that it reaches when that is below the room's, as on a machine that cannot keep up.
     std::optional<double> slowed_to_fps;
     bool online = false;
     bool suspended = false;  ///< For the next frame.
@@ -49,6 +51,8 @@ public:
 
 private:
     std::filesystem::path key_file_;
+    double reached_fps() const { return std::min(slowed_to_fps.value_or(room_speed_), room_speed_); }
+
     double seconds_ = 0;
     double room_speed_ = 30;
 };
