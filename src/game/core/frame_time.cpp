@@ -31,4 +31,13 @@ double scr_delta_ext(double amount) {
     return tuned_rate / frame_rate() * amount;
 }
 
+ClockTime clock_now() {
+    return ClockTime(device().uptime());
+}
+
+std::optional<ClockTime> Deadline::left() const {
+    if (!due_) return std::nullopt;
+    return std::max(*due_ - clock_now(), ClockTime::zero());
+}
+
 }  // namespace vyx

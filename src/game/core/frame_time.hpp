@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <ratio>
 
 namespace vyx {
@@ -27,5 +28,28 @@ template <class Rep, class Period>
 double frames_lasting(std::chrono::duration<Rep, Period> span) {
     return scaled_frames(std::chrono::duration_cast<TunedFrames>(span).count());
 }
+
+/// Seconds on the game's clock since it started, however many frames a second it reaches.
+using ClockTime = std::chrono::duration<double>;
+ClockTime clock_now();
+
+/// A wait on the clock rather than in frames, for what another program or the player waits for: it lasts as
+/// long on a machine that falls behind its frame rate as on one that keeps up.
+class Deadline {
+public:
+    template <class Rep, class Period>
+    void set(std::chrono::duration<Rep, Period> span) {
+        due_ = clock_now() + std::chrono::duration_cast<ClockTime>(span);
+    }
+    void clear() { due_.reset(); }
+    bool running() const { return due_.has_value(); }
+    /// Set, and come.
+    bool passed() const { return due_ && clock_now() >= *due_; }
+    /// Nothing when it is not set; never below zero.
+    std::optional<ClockTime> left() const;
+
+private:
+    std::optional<ClockTime> due_;
+};
 
 }  // namespace vyx

@@ -85,6 +85,27 @@ TEST_F(ServicesTest, OnlyAPhoneFollowsItsFrameRateAndVibrates) {
     }
 }
 
+TEST_F(ServicesTest, ADeadlineComesAfterItsSecondsWhateverTheFramesASecond) {
+    using namespace std::chrono_literals;
+    finish_startup();
+    room().speed = 60;
+    for (const double reached : {60.0, 30.0, 20.0}) {
+        game().device.slowed_to_fps = reached;
+        Deadline deadline;
+        EXPECT_FALSE(deadline.running() || deadline.passed());
+        deadline.set(2s);
+        int frames = 0;
+        while (!deadline.passed()) {
+            step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 2 * reached, 1) << reached << " frames a second";
+        EXPECT_EQ(deadline.left(), ClockTime::zero());
+        deadline.clear();
+        EXPECT_FALSE(deadline.left());
+    }
+}
+
 TEST_F(ServicesTest, CullingLeavesAMarginRoundTheView) {
     finish_startup();
     auto& thing = create<Marker>();
