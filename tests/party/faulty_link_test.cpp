@@ -171,7 +171,8 @@ TEST_F(LinkTest, AResetOfOneEndLeavesTheOtherOpenAndSilent) {
         bool game_aborted;
         bool far_aborted;
     };
-    for (const Case& reset : {Case{game_only, true, false}, {far_only, false, true}, {neither, false, false}}) {
+    for (const Case& reset :
+         {Case{game_only, true, false}, {far_only, false, true}, {neither, false, false}}) {
         SCOPED_TRACE(static_cast<int>(reset.ends));
         ASSERT_TRUE(dial());
         link.reset(300ms, reset.ends);
