@@ -155,10 +155,6 @@ JoinerLink::Action JoinerLink::while_unheard(Event event, ClockTime now) {
     return Action::nothing;
 }
 
-/// A LAN host takes a closed link as a leave, so whether its game has ended or the link has broken, there is
-/// no slot to call back to. The relay's link breaks as a router restarts or a network changes: it is called
-/// again at once, and again, for as long as the ladder bears a silent host. The slot is kept meanwhile, since
-/// the host hears nothing either.
 JoinerLink::Action JoinerLink::while_linked(Event event) {
     return event == Event::broken ? lose() : Action::nothing;
 }
@@ -196,6 +192,10 @@ JoinerLink::Action JoinerLink::link_up(ClockTime now) {
     return Action::greet;
 }
 
+/// A LAN host takes a closed link as a leave, so whether its game has ended or the link has broken, there is
+/// no slot to call back to. The relay's link breaks as a router restarts or a network changes: it is called
+/// again at once, and again, for as long as the ladder bears a silent host. The slot is kept meanwhile, since
+/// the host hears nothing either.
 JoinerLink::Action JoinerLink::lose() {
     if (!online_) return end(Action::lose_link);
     state_ = State::away;
