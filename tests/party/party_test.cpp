@@ -702,6 +702,7 @@ TEST_P(Rejoins, AnOldGameThatComesBackAfterItsPlayerJoinedAgainIsToldAndTheNewOn
         },
         10 * 30);
     EXPECT_FALSE(phone_sent_away);
+    take_pictures("told");
     report("the old game is told", told);
     laptop.away = true;
     wait_for_all("the phone plays with everyone", [&](PlayerProcess& player) {
@@ -912,7 +913,9 @@ TEST_P(RelayLinks, AJoinerWhoseNetworkGoesAwayCallsBackUntilItIsThere) {
     link.stall(outage);
     link.reset(outage, FaultyLink::Ends::neither);
     wait_until_told(bob, "Trying to reconnect", 6 * 30 + room_for_load);
+    take_pictures("away");
     wait_until_together("network away for 17 s", since, (outage.count() - 6 + 3) * 30 + room_for_load);
+    take_pictures("back");
     for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Bob disconnected!")) << player.name;
     EXPECT_FALSE(bob.shows("can not connect"));
 }
