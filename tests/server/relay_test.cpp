@@ -1,6 +1,7 @@
 #include "server/relay/relay.hpp"
 
 #include <deque>
+#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -330,6 +331,73 @@ TEST(Relay, GamesKeptForAbsentHostsAreBoundedByAddressAndInAll) {
     EXPECT_EQ(games_ended("127.0.2", 1, 2, 1, 2), 0);
     const auto kept = std::ranges::count_if(joiners, [](Peer& joiner) { return !joiner.socket.has_news(); });
     EXPECT_EQ(kept, 128);
+}
+
+/// What makes a kept game worth keeping is the players who wait in it. A crowd of kept games that nobody
+/// waits in, or whose joiners are the crowd's own connections, gives way to a game whose host has broken its
+/// link while players of other homes wait for it.
+TEST(Relay, AGameWithPlayersWaitingOutlastsACrowdOfKeptGames) {
+    raise_open_file_limit();
+    struct Crowd {
+        const char* attack;
+        int games;
+        std::function<std::string(int)> host;
+        /// Whence each crowd game's joiner comes; none without.
+        std::function<std::string(int)> joiner;
+    };
+    const auto each_of_128_networks = [](int game) { return fmt::format("127.1.{}.1", game); };
+    const std::vector<Crowd> crowds{
+        {"128 addresses of 128 networks", 128, each_of_128_networks, {}},
+        {"4 games from the host's own address", 4, [](int) { return std::string("127.0.0.5"); }, {}},
+        {"32 addresses of the host's network, 4 games each",
+         128,
+         [](int game) { return fmt::format("127.0.0.{}", 10 + game / 4); },
+         {}},
+        {"128 networks, each game joined from one more network", 128, each_of_128_networks,
+         [](int) { return std::string("127.2.0.1"); }},
+        {"128 networks, each game joined from the next", 128, each_of_128_networks,
+         [&](int game) { return each_of_128_networks((game + 1) % 128); }},
+    };
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.attack);
+        const Relay relay({.port = 0});
+        Peer ann(relay.port(), "127.0.0.5"), bob(relay.port(), "127.3.0.2"), cyd(relay.port(), "127.4.0.3");
+        ASSERT_TRUE(ann.host("Ann's game") && bob.join("Ann's game", "Bob") && cyd.join("Ann's game", "Cyd"));
+
+        std::deque<Peer> hosts, joiners;
+        for (int game = 0; game < crowd.games; ++game) {
+            const std::string name = fmt::format("Crowd {}", game);
+            Peer& host = hosts.emplace_back(relay.port(), crowd.host(game).c_str());
+            ASSERT_TRUE(host.host(name));
+            if (crowd.joiner)
+                ASSERT_TRUE(joiners.emplace_back(relay.port(), crowd.joiner(game).c_str()).join(name, "Bo"));
+            host.send(FreeSlotNotice{name});
+        }
+        ASSERT_TRUE(eventually([&] { return std::ssize(relay.open_games()) == crowd.games; }));
+        for (Peer& host : hosts) host.socket.reset();
+        // Each break has been dealt with once its game is no longer listed, kept or ended.
+        ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+
+        ann.send(FreeSlotNotice{"Ann's game"});
+        ASSERT_TRUE(eventually([&] { return relay.open_games().size() == 1; }));
+        ann.socket.reset();
+        ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+        bob.send(Heartbeat{"Bob"});
+        const bool still_waiting = bob.nothing_else_came() && cyd.nothing_else_came();
+        EXPECT_TRUE(still_waiting) << "Ann's game ended while Bob and Cyd waited in it";
+        if (!still_waiting) continue;
+
+        Peer back(relay.port(), "127.0.0.5");
+        back.header = ann.header;
+        back.send(RegisterGame{.session = "Ann's game", .name = "Host", .version = "0.74"});
+        EXPECT_EQ(back.expect<Heartbeat>().name, "Bob");
+        ASSERT_TRUE(back.nothing_else_came());
+        back.send(MapStart{2});
+        for (Peer* joiner : {&bob, &cyd}) EXPECT_EQ(joiner->expect<MapStart>().map, 2);
+        // One crowd game made room, and the bounds hold.
+        if (!crowd.joiner) continue;
+        EXPECT_EQ(std::ranges::count_if(joiners, [](Peer& joiner) { return joiner.socket.has_news(); }), 1);
+    }
 }
 
 class GameList : public ServerProcess {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 #include "server/daily_shares.hpp"
@@ -54,7 +55,11 @@ int Switchboard::Game::slot_of(const Peer& joiner) const {
 
 void Switchboard::connected(Link& link, std::string client) {
     Peer& peer = peers_[&link];
-    peer = {.link = &link, .client = std::move(client), .deadline = Clock::now() + patience_.to_register};
+    std::string network = wider_network(client);
+    peer = {.link = &link,
+            .client = std::move(client),
+            .network = std::move(network),
+            .deadline = Clock::now() + patience_.to_register};
     // Peers repeat this id, but it proves nothing: they are known by their connection.
     notify(peer, wire::SocketAssigned{connections_made_++ % max_socket_id + 1});
 }
@@ -92,7 +97,7 @@ void Switchboard::broken(Link& link) {
     Peer& peer = found->second;
     // A game that cannot be kept ends as one whose host closed.
     if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye &&
-        make_room_to_keep_a_game_of(peer.client))
+        make_room_to_keep(*peer.game, peer.client))
         lose_host(*std::exchange(peer.game, nullptr));
     remove(peer);
 }
@@ -251,33 +256,76 @@ void Switchboard::remove(Peer& peer) {
     peers_.erase(link);
 }
 
-bool Switchboard::make_room_to_keep_a_game_of(const std::string& client) {
-    std::size_t kept = 0;
-    std::size_t kept_for_client = 0;
+bool Switchboard::make_room_to_keep(Game& breaking, const std::string& client) {
+    const std::unordered_map<const Game*, int> worth = worth_of_kept_games(breaking);
+    const auto worth_less = [&](const Game* game, const Game* other) {
+        const int game_worth = worth.at(game);
+        const int other_worth = worth.at(other);
+        return game_worth < other_worth || (game_worth == other_worth && game->host_due < other->host_due);
+    };
+    std::vector<Game*> kept;
+    std::vector<Game*> kept_for_client;
     std::unordered_map<std::string_view, std::size_t> kept_by_network;
-    for (const auto& [key, game] : games_) {
-        if (game.present_host) continue;
-        ++kept;
-        if (game.host_client == client) ++kept_for_client;
-        ++kept_by_network[game.host_network];
-    }
-    if (kept_for_client >= max_kept_games_per_client) return false;
-    if (kept < max_kept_games) return true;
-
-    Game* longest_kept = nullptr;
-    std::size_t most = 0;
     for (auto& [key, game] : games_) {
         if (game.present_host) continue;
-        const std::size_t count = kept_by_network[game.host_network];
-        if (!longest_kept || count > most || (count == most && game.host_due < longest_kept->host_due)) {
-            longest_kept = &game;
-            most = count;
-        }
+        kept.push_back(&game);
+        if (game.host_client == client) kept_for_client.push_back(&game);
+        ++kept_by_network[game.host_network];
     }
-    const std::string network = wider_network(client);
-    if (most <= kept_by_network[network] + 1) return false;
-    end_game(*longest_kept);
+    if (kept_for_client.size() >= max_kept_games_per_client) {
+        Game* const least = *std::ranges::min_element(kept_for_client, worth_less);
+        if (worth.at(least) >= worth.at(&breaking)) return false;
+        end_game(*least);
+        return true;
+    }
+    if (kept.size() < max_kept_games) return true;
+
+    // The least worth first; of those worth as much, the network that keeps the most, then the longest kept.
+    const auto gives_way_before = [&](const Game* game, const Game* other) {
+        const int game_worth = worth.at(game);
+        const int other_worth = worth.at(other);
+        if (game_worth != other_worth) return game_worth < other_worth;
+        const std::size_t game_share = kept_by_network[game->host_network];
+        const std::size_t other_share = kept_by_network[other->host_network];
+        if (game_share != other_share) return game_share > other_share;
+        return game->host_due < other->host_due;
+    };
+    Game* const least = *std::ranges::min_element(kept, gives_way_before);
+    const int least_worth = worth.at(least);
+    const int breaking_worth = worth.at(&breaking);
+    const bool gives_way = least_worth < breaking_worth ||
+                           (least_worth == breaking_worth && kept_by_network[least->host_network] >
+                                                                 kept_by_network[wider_network(client)] + 1);
+    if (!gives_way) return false;
+    end_game(*least);
     return true;
+}
+
+std::unordered_map<const Switchboard::Game*, int> Switchboard::worth_of_kept_games(
+    const Game& breaking) const {
+    std::vector<const Game*> kept{&breaking};
+    for (const auto& [key, game] : games_) {
+        if (!game.present_host) kept.push_back(&game);
+    }
+    std::unordered_set<std::string_view> keeping;
+    std::unordered_map<std::string_view, int> games_waited_in;
+    std::unordered_map<const Game*, std::vector<std::string_view>> waiting;
+    for (const Game* game : kept) {
+        keeping.insert(game->host_network);
+        std::vector<std::string_view>& networks = waiting[game];
+        for (const Peer* joiner : game->joiners) {
+            if (std::ranges::find(networks, joiner->network) == networks.end())
+                networks.push_back(joiner->network);
+        }
+        for (const std::string_view network : networks) ++games_waited_in[network];
+    }
+    std::unordered_map<const Game*, int> worth;
+    for (const auto& [game, networks] : waiting) {
+        worth[game] = static_cast<int>(std::ranges::count_if(networks, [&](std::string_view network) {
+            return games_waited_in[network] == 1 && !keeping.contains(network);
+        }));
+    }
+    return worth;
 }
 
 void Switchboard::lose_host(Game& game) {

@@ -68,6 +68,7 @@ private:
     struct Peer {
         Link* link = nullptr;
         std::string client;
+        std::string network;  ///< The wider network around `client`.
         std::string name;
         Game* game = nullptr;
         Clock::time_point deadline;
@@ -102,10 +103,14 @@ private:
     void refuse(Peer& peer, std::string reason);
     void drop(Peer& peer);
     void remove(Peer& peer);
-    /// Whether one more game may wait for its host from this address, within the bounds on kept games. When
-    /// all the room is taken, the wider network that keeps the most gives up its longest kept game, if that
-    /// leaves it no fewer than this one's.
-    bool make_room_to_keep_a_game_of(const std::string& client);
+    /// Whether the game of a host whose link has broken may wait for it from this address, within the bounds
+    /// on kept games. Where there is no room, the kept game least worth keeping gives way if it is worth less
+    /// than this one: the fewer networks wait in it, the less; among those worth as much, the longest kept of
+    /// the wider network that keeps the most, if that leaves it no fewer than this one's.
+    bool make_room_to_keep(Game& breaking, const std::string& client);
+    /// How many wider networks wait in each kept game, the breaking one among them, that wait in no other
+    /// and keep no game of their own: a crowd's joiners are its own connections.
+    std::unordered_map<const Game*, int> worth_of_kept_games(const Game& breaking) const;
     void lose_host(Game& game);
     void end_game(Game& game);
 
