@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "server/daily_shares.hpp"
+#include "server/secrets.hpp"
 #include "wire/names.hpp"
 #include "wire/stream.hpp"
 
@@ -145,31 +146,44 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
             .password = request.password,
             .host_name = request.name,
             .host_client = host.client,
-            .host_network = wider_network(host.client)};
+            .host_network = host.network};
+    // Sent before anything else, and to nobody but the host.
+    if (request.proof) {
+        game.host_proof = random_proof();
+        notify(host, wire::HostProof{host.name, *game.host_proof});
+    }
     seat_host(game, host);
 }
 
-/// Only the game's own host, by its name and password, and from the address of its first call: every joiner
-/// knows the rest. Its old connection may still look alive here when only the host's side saw the link
-/// break, as after a router's restart: once that has been silent for a while, the new one takes over, and
-/// the old one is told, in case a second copy of the host's game is still behind it. Until then the host's
-/// game calls again.
+/// Only the game's own host, by its name, its password and the proof that it was given, or, if its game keeps
+/// none, from the address of its first call: every joiner knows the rest. Its old connection may still look
+/// alive here when only the host's side saw the link break, as after a router's restart. A host with its
+/// proof takes over at once; one without, once its old connection has been silent for a while, since another
+/// home behind the same address could call so too. The old connection is told, in case a second copy of the
+/// host's game is still behind it. Until then the host's game calls again.
 void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
-    // Another address learns nothing here, not even whether it guessed the password.
-    if (host.client != game.host_client) return refuse(host, "That server name is already in use!");
+    constexpr std::string_view in_use = "That server name is already in use!";
+    // A stranger learns nothing here, not even whether it guessed the password.
+    const bool brings_proof = request.proof && !request.proof->empty();
+    if (game.host_proof ? !brings_proof : host.client != game.host_client)
+        return refuse(host, std::string(in_use));
     const bool may_try =
         !game.host_said_goodbye && request.name == game.host_name && password_guesses_.admits(host.client);
-    const bool password_right = request.password == game.password;
-    if (may_try && password_right) password_guesses_.forgive(host.client);
+    const bool proved = !game.host_proof || same_secret(*request.proof, *game.host_proof);
+    const bool right = proved && request.password == game.password;
+    if (may_try && right) password_guesses_.forgive(host.client);
     const bool host_still_heard =
-        game.present_host &&
+        !game.host_proof && game.present_host &&
         game.present_host->deadline - patience_.silence + patience_.host_takeover > Clock::now();
-    if (!may_try || !password_right || request.version != game.listing.version || host_still_heard)
-        return refuse(host, "That server name is already in use!");
+    if (!may_try || !right || request.version != game.listing.version || host_still_heard)
+        return refuse(host, std::string(in_use));
     if (Peer* const old_host = std::exchange(game.present_host, nullptr)) {
         old_host->game = nullptr;
-        refuse(*old_host, "That server name is already in use!");
+        refuse(*old_host, std::string(in_use));
     }
+    // Its kept games count where it is now.
+    game.host_client = host.client;
+    game.host_network = host.network;
     seat_host(game, host);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,6 +80,9 @@ private:
         std::string password;
         Peer* present_host = nullptr;  ///< Null while its link is broken and it may still come back.
         std::string host_name;
+        /// What its host proves itself with when it calls back, if its game keeps one. Without it, its host
+        /// is known by the address of its first call.
+        std::optional<std::string> host_proof;
         std::string host_client;   ///< Whom its host's connection came from, as the limits count it.
         std::string host_network;  ///< The wider network around `host_client`.
         std::vector<Peer*> joiners;
@@ -92,7 +96,7 @@ private:
     };
 
     void register_game(Peer& host, const wire::RegisterGame& request);
-    /// Lets the game's own host in again on a new connection from its address, in place of any old one.
+    /// Lets the game's own host in again on a new connection, in place of any old one.
     void take_back(Game& game, Peer& host, const wire::RegisterGame& request);
     void seat_host(Game& game, Peer& host);
     void join_game(Peer& joiner, const wire::JoinGame& request);
