@@ -98,7 +98,7 @@ void Switchboard::broken(Link& link) {
     Peer& peer = found->second;
     // A game that cannot be kept ends as one whose host closed.
     if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye &&
-        make_room_to_keep(*peer.game, peer.client))
+        make_room_to_keep(*peer.game))
         lose_host(*std::exchange(peer.game, nullptr));
     remove(peer);
 }
@@ -270,46 +270,35 @@ void Switchboard::remove(Peer& peer) {
     peers_.erase(link);
 }
 
-bool Switchboard::make_room_to_keep(Game& breaking, const std::string& client) {
-    const std::unordered_map<const Game*, int> worth = worth_of_kept_games(breaking);
-    const auto worth_less = [&](const Game* game, const Game* other) {
-        const int game_worth = worth.at(game);
-        const int other_worth = worth.at(other);
-        return game_worth < other_worth || (game_worth == other_worth && game->host_due < other->host_due);
-    };
+bool Switchboard::make_room_to_keep(Game& breaking) {
     std::vector<Game*> kept;
     std::vector<Game*> kept_for_client;
     std::unordered_map<std::string_view, std::size_t> kept_by_network;
     for (auto& [key, game] : games_) {
         if (game.present_host) continue;
         kept.push_back(&game);
-        if (game.host_client == client) kept_for_client.push_back(&game);
+        if (game.host_client == breaking.host_client) kept_for_client.push_back(&game);
         ++kept_by_network[game.host_network];
     }
-    if (kept_for_client.size() >= max_kept_games_per_client) {
-        Game* const least = *std::ranges::min_element(kept_for_client, worth_less);
-        if (worth.at(least) >= worth.at(&breaking)) return false;
-        end_game(*least);
-        return true;
-    }
-    if (kept.size() < max_kept_games) return true;
+    const bool client_full = kept_for_client.size() >= max_kept_games_per_client;
+    if (!client_full && kept.size() < max_kept_games) return true;
 
+    const std::unordered_map<const Game*, int> worth = worth_of_kept_games(breaking);
+    const auto share = [&](const Game& game) {
+        const auto found = kept_by_network.find(game.host_network);
+        return found == kept_by_network.end() ? std::size_t{0} : found->second;
+    };
     // The least worth first; of those worth as much, the network that keeps the most, then the longest kept.
     const auto gives_way_before = [&](const Game* game, const Game* other) {
-        const int game_worth = worth.at(game);
-        const int other_worth = worth.at(other);
-        if (game_worth != other_worth) return game_worth < other_worth;
-        const std::size_t game_share = kept_by_network[game->host_network];
-        const std::size_t other_share = kept_by_network[other->host_network];
-        if (game_share != other_share) return game_share > other_share;
+        if (worth.at(game) != worth.at(other)) return worth.at(game) < worth.at(other);
+        if (share(*game) != share(*other)) return share(*game) > share(*other);
         return game->host_due < other->host_due;
     };
-    Game* const least = *std::ranges::min_element(kept, gives_way_before);
-    const int least_worth = worth.at(least);
-    const int breaking_worth = worth.at(&breaking);
-    const bool gives_way = least_worth < breaking_worth ||
-                           (least_worth == breaking_worth && kept_by_network[least->host_network] >
-                                                                 kept_by_network[wider_network(client)] + 1);
+    Game* const least = *std::ranges::min_element(client_full ? kept_for_client : kept, gives_way_before);
+    // Among games worth as much, an address's own never give way to each other.
+    const bool gives_way =
+        worth.at(least) < worth.at(&breaking) ||
+        (!client_full && worth.at(least) == worth.at(&breaking) && share(*least) > share(breaking) + 1);
     if (!gives_way) return false;
     end_game(*least);
     return true;

@@ -107,11 +107,11 @@ private:
     void refuse(Peer& peer, std::string reason);
     void drop(Peer& peer);
     void remove(Peer& peer);
-    /// Whether the game of a host whose link has broken may wait for it from this address, within the bounds
-    /// on kept games. Where there is no room, the kept game least worth keeping gives way if it is worth less
-    /// than this one: the fewer networks wait in it, the less; among those worth as much, the longest kept of
-    /// the wider network that keeps the most, if that leaves it no fewer than this one's.
-    bool make_room_to_keep(Game& breaking, const std::string& client);
+    /// Whether the game of a host whose link has broken may wait for it, within the bounds on kept games for
+    /// its host's address and in all. Where there is no room, the kept game least worth keeping gives way if
+    /// it is worth less than this one; among those worth as much, the longest kept of the wider network that
+    /// keeps the most, if that leaves it no fewer than this one's.
+    bool make_room_to_keep(Game& breaking);
     /// How many wider networks wait in each kept game, the breaking one among them, that wait in no other
     /// and keep no game of their own: a crowd's joiners are its own connections.
     std::unordered_map<const Game*, int> worth_of_kept_games(const Game& breaking) const;
