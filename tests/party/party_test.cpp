@@ -453,10 +453,10 @@ protected:
         return {ann, bob};
     }
 
-    /// The host's link resets and refuses it for three seconds. The host calls again every second, and its
-    /// joiners hear from it again on its next call after the refusal, or, when the relay did not see the
-    /// reset, on its next call once the old connection has been silent for the relay's eight seconds: a
-    /// joiner who was sent away would stay away.
+    /// The host's link resets and refuses it for three seconds, and may come back from a new address. The
+    /// host calls again every second, and its joiners hear from it again on its next call after the refusal,
+    /// with the proof that the relay gave it, whether or not the relay saw the reset: a joiner who was sent
+    /// away would stay away.
     void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault,
                                             const std::string& new_address = "") {
         const bool relay_saw_it = ends == FaultyLink::Ends::both;
