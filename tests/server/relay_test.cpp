@@ -14,7 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wire;
 
-/// A relay with one game: a host, and Bo and Cy in slots 2 and 3.
+/// A relay with one game: a host, and Bo and Cy in slots 2 and 3. Its host brings no proof, as an older game
+/// does, and is known by its address.
 class RelayedGame : public testing::Test {
 protected:
     void SetUp() override {
