@@ -56,6 +56,10 @@ public:
     /// Ends the refusal that a reset began: connections are taken again from now on.
     void admit();
 
+    /// From now on its connections reach the far port from this loopback address, as from a home whose
+    /// address has changed.
+    void call_from(std::string address);
+
     /// Connections taken so far, the aborted ones included.
     int connections() const;
     /// Connections passing bytes just now.
@@ -112,6 +116,7 @@ private:
     int resets_done_ = 0;
     Duration refusal_{};
     Ends reset_ends_ = Ends::both;
+    std::string far_source_;      ///< Empty for the usual loopback address.
     std::vector<int> forgotten_;  ///< Ends that a reset left open, until the link goes.
     bool stopping_ = false;
     std::mt19937 draw_{std::random_device{}()};

@@ -467,11 +467,12 @@ protected:
         return {ann, bob};
     }
 
-    /// The host's link resets and refuses it for three seconds. The host calls again every second, and its
-    /// joiners hear from it again on its next call after the refusal, or, when the relay did not see the
-    /// reset, on its next call once the old connection has been silent for the relay's eight seconds: a
-    /// joiner who was sent away would stay away.
-    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault) {
+    /// The host's link resets and refuses it for three seconds, and may come back from a new address. The
+    /// host calls again every second, and its joiners hear from it again on its next call after the refusal,
+    /// with the proof that the relay gave it, whether or not the relay saw the reset: a joiner who was sent
+    /// away would stay away.
+    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault,
+                                            const std::string& new_address = "") {
         const bool relay_saw_it = ends == FaultyLink::Ends::both;
         const InRoundTwo game = gather_into_round_two();
         PlayerProcess& ann = game.ann;
@@ -479,6 +480,7 @@ protected:
         FaultyLink& link = link_of(ann);
 
         play_by_the_clock(true);
+        if (!new_address.empty()) link.call_from(new_address);
         link.reset(3s, ends);
         // Said while it is away, this must reach everyone once it is back.
         ann.run("autopilot off\nkey tap T");
@@ -517,47 +519,60 @@ TEST_P(OverTheInternet, AHostWhoseRouterRestartsUnseenByTheRelayPlaysOnWithEvery
     ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::game_only, "the host's router restart");
 }
 
-/// Every joiner knows the game's name, its password and its host's name. A stranger of another home who
-/// calls with them every second while the host's link stalls, long past the relay's eight seconds, is
-/// refused every time, and the host plays on with everyone once its link carries again.
+/// A router's restart may bring its home a new address, and a machine whose link over one family of
+/// addresses fails calls over the other: the host's game comes back all the same.
+TEST_P(OverTheInternet, AHostThatComesBackFromANewAddressPlaysOnWithEveryone) {
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::both, "the host's reset and new address",
+                                       "127.0.0.2");
+}
+
+/// Every joiner knows the game's name, its password and its host's name. A stranger who calls with them
+/// every second while the host's link stalls, long past the relay's eight seconds, is refused every time,
+/// whether he calls from another home or from the host's own address, as behind a router that many homes
+/// share, and the host plays on with everyone once its link carries again.
 TEST_P(OverTheInternet, AStrangerWhoKnowsAllThatAJoinerKnowsCannotTakeAStalledHostsGame) {
     const InRoundTwo game = gather_into_round_two();
     PlayerProcess& ann = game.ann;
-    play_by_the_clock(true);
-    constexpr auto stall = 12s;
-    const auto start = std::chrono::steady_clock::now();
-    link_of(ann).stall(stall);
+    // The host's link reaches the relay from the usual loopback address.
+    for (const char* stranger : {"127.0.0.2", "127.0.0.1"}) {
+        SCOPED_TRACE(fmt::format("a stranger at {}", stranger));
+        play_by_the_clock(true);
+        constexpr auto stall = 12s;
+        const auto start = std::chrono::steady_clock::now();
+        link_of(ann).stall(stall);
 
-    std::deque<server::Peer> calls;
-    for (int second = 0; second < stall.count(); ++second) {
-        server::Peer& call = calls.emplace_back(relay_port, "127.0.0.2");
-        call.header = {.from_host = true, .session = game_name()};
-        call.send(wire::RegisterGame{
-            .session = game_name(), .password = "brains", .name = ann.name, .version = "0.74"});
-        call.nothing_else_came();
-        EXPECT_EQ(call.refusal, "That server name is already in use!") << "the call at " << second << " s";
-        if (second == stall.count() - 2) EXPECT_TRUE(game.bob.shows("Trying to reconnect"));
-        const auto next = start + std::chrono::seconds(second + 1);
-        wait_until(
-            "the next second", [&] { return std::chrono::steady_clock::now() >= next; }, 2 * 30);
-    }
+        std::deque<server::Peer> calls;
+        for (int second = 0; second < stall.count(); ++second) {
+            server::Peer& call = calls.emplace_back(relay_port, stranger);
+            call.header = {.from_host = true, .session = game_name()};
+            call.send(wire::RegisterGame{
+                .session = game_name(), .password = "brains", .name = ann.name, .version = "0.74"});
+            call.nothing_else_came();
+            EXPECT_EQ(call.refusal, "That server name is already in use!")
+                << "the call at " << second << " s";
+            if (second == stall.count() - 2) EXPECT_TRUE(game.bob.shows("Trying to reconnect"));
+            const auto next = start + std::chrono::seconds(second + 1);
+            wait_until(
+                "the next second", [&] { return std::chrono::steady_clock::now() >= next; }, 2 * 30);
+        }
 
-    const Recovery recovery = time_until(
-        "everyone plays together again",
-        [&] {
-            return std::ranges::all_of(present(), [&](PlayerProcess& player) {
-                return !player.shows("Lost connection to Host") && agrees_with_host(player);
-            });
-        },
-        5 * 30);
-    report("back together after the stall", recovery);
-    for (PlayerProcess& player : present()) {
-        EXPECT_FALSE(player.shows("Disconnected from server")) << player.name;
-        EXPECT_FALSE(player.shows("already in use")) << player.name;
+        const Recovery recovery = time_until(
+            "everyone plays together again",
+            [&] {
+                return std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                    return !player.shows("Lost connection to Host") && agrees_with_host(player);
+                });
+            },
+            5 * 30);
+        report(fmt::format("back together after the stall, a stranger at {}", stranger), recovery);
+        for (PlayerProcess& player : present()) {
+            EXPECT_FALSE(player.shows("Disconnected from server")) << player.name;
+            EXPECT_FALSE(player.shows("already in use")) << player.name;
+        }
+        play_by_the_clock(false);
+        chat(game.bob, std::string_view(stranger).ends_with('2') ? "still here" : "here still");
+        wait_until_all_see_each_other();
     }
-    play_by_the_clock(false);
-    chat(game.bob, "still here");
-    wait_until_all_see_each_other();
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {

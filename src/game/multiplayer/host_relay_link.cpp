@@ -178,7 +178,8 @@ void obj_mp_server::register_game() {
                                                            .session = listed_name,
                                                            .password = relay_password(),
                                                            .name = global().rank_name,
-                                                           .version = std::string(mp_version)}));
+                                                           .version = std::string(mp_version),
+                                                           .proof = relay_proof}));
     target.name = listed_name;
 }
 
@@ -208,6 +209,10 @@ void obj_mp_server::give_up_relay() {
     call_patience.cancel();
     next_call.cancel();
     end_with("Error! Lost connection to server");
+}
+
+void obj_mp_server::take(const wire::HostProof& proof) {
+    if (online() && is_own_name(proof.name)) relay_proof = proof.proof;
 }
 
 void obj_mp_server::keep_for_relay(wire::Bytes packet) {

@@ -112,6 +112,7 @@ private:
     void call_back_later();
     void give_up_relay();
     void keep_for_relay(wire::Bytes packet);
+    void take(const wire::HostProof& proof);
 
     // host_dispatch.cpp: what the joiners' messages do to the session.
     void receive(const wire::Message& message) override;
@@ -130,6 +131,9 @@ private:
     LanGuests guests;
     RelayLink relay_link = RelayLink::dialling;
     int failed_calls = 0;  ///< While dialling.
+    /// What the relay gave the game to prove itself the host with when it calls back, from whatever address.
+    /// Empty until then, which asks for it. It goes to the relay alone.
+    std::string relay_proof;
     /// What the game said while its link to the relay was broken, for the joiners once it is back.
     std::vector<wire::Bytes> unsent;
     std::size_t unsent_bytes = 0;
