@@ -155,7 +155,8 @@ HostLinkMachine::Orders HostLinkMachine::leave_seat(ClockTime now, bool silent) 
 HostLinkMachine::Orders HostLinkMachine::take_seat(ClockTime now) {
     Orders orders;
     orders += Order::take_seat;
-    if (seat_kept_) orders += drop_seat;
+    // What was said down the silent link since it was last heard may never have come through.
+    if (seat_kept_) orders += drop_seat, orders += retell;
     state_ = State::seated;
     seat_kept_ = false;
     heard_ = now;

@@ -43,6 +43,7 @@ public:
         take_seat = 1U << 7U,       ///< Sends what was kept while away, and tells whether a slot is free.
         ping = 1U << 8U,            ///< Pings the relay.
         warn = 1U << 9U,            ///< Shows that the relay cannot be reached.
+        retell = 1U << 10U,         ///< Tells the joiners the map anew.
     };
 
     /// Why the game ends, if it does.

@@ -7,6 +7,7 @@
 #include "game/core/dialog.hpp"
 #include "game/core/frame_time.hpp"
 #include "game/multiplayer/host_session.hpp"
+#include "game/multiplayer/roster_records.hpp"
 #include "wire/link_timing.hpp"
 
 namespace vyx {
@@ -87,6 +88,7 @@ void obj_mp_server::decide(LinkEvent event, std::string_view reason) {
     if (orders.has(Order::register_game)) register_game();
     if (orders.has(Order::register_again)) register_again();
     if (orders.has(Order::take_seat)) take_seat();
+    if (orders.has(Order::retell)) retell_world();
     if (orders.has(Order::ping)) send_relay_ping();
     if (orders.has(Order::warn)) scr_show_message("Error - can not connect to server!! ");
     switch (orders.ending) {
@@ -117,6 +119,14 @@ void obj_mp_server::keep_for_relay(wire::Bytes packet) {
     if (unsent_bytes + packet.size() > wire::timing::host_keeps_bytes) return;
     unsent_bytes += packet.size();
     unsent.push_back(std::move(packet));
+}
+
+/// As to a late joiner, for each.
+void obj_mp_server::retell_world() {
+    if (!in_rooms(Rooms::game)) return;
+    for (const int slot : joiner_slots) {
+        if (roster()[slot].taken()) take(wire::WorldRequest{slot});
+    }
 }
 
 /// What was said while the link was down goes out first.

@@ -81,6 +81,7 @@ private:
     void register_game();
     void register_again();
     void take_seat();
+    void retell_world();
     void keep_for_relay(wire::Bytes packet);
 
     // host_dispatch.cpp: what the joiners' messages do to the session.

@@ -72,7 +72,7 @@ struct Row {
 
 std::string orders_of(const HostLinkMachine::Orders& orders) {
     std::string text;
-    for (unsigned bit = 1; bit <= static_cast<unsigned>(Order::warn); bit <<= 1U) {
+    for (unsigned bit = 1; bit <= static_cast<unsigned>(Order::retell); bit <<= 1U) {
         if (orders.has(static_cast<Order>(bit))) text += std::to_string(bit) + " ";
     }
     return text + "ending " + std::to_string(static_cast<int>(orders.ending));
@@ -148,7 +148,7 @@ const Row rows[] = {
     {From::calling_back, Event::broken, 0s, State::away, {hang_up}},
     {From::calling_back, Event::seat_heard, 0s, State::calling_back, {}},
     {From::calling_back, Event::seat_lost, 0s, State::calling_back, {}},
-    {From::calling_back_silent, Event::ping_answered, 0s, State::seated, {take_seat, drop_seat}},
+    {From::calling_back_silent, Event::ping_answered, 0s, State::seated, {drop_seat, take_seat, retell}},
     {From::calling_back_silent, Event::seat_heard, 0s, State::seated, {resume_seat, take_seat}},
     {From::calling_back_silent, Event::time_passes, timing::host_hears_silent_link, State::over, {drop_seat},
      Ending::lost},
