@@ -458,10 +458,18 @@ protected:
     /// joiners hear from it again on its next call after the refusal, or, when the relay did not see the
     /// reset, on its next call once the old connection has been silent for the relay's eight seconds: a
     /// joiner who was sent away would stay away.
-    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault) {
+    /// Set to 60 frames a second, the host reaches only 30 while `at_half_rate`.
+    InRoundTwo gather_into_round_two_with_a_host(bool at_half_rate) {
+        const InRoundTwo game = gather_into_round_two(at_half_rate ? 60 : 30);
+        if (at_half_rate) game.ann.run("slow 30");
+        return game;
+    }
+
+    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault,
+                                            bool at_half_rate = false) {
         const bool relay_saw_it = ends != FaultyLink::Ends::game_only;
         const bool host_saw_it = ends != FaultyLink::Ends::far_only;
-        const InRoundTwo game = gather_into_round_two();
+        const InRoundTwo game = gather_into_round_two_with_a_host(at_half_rate);
         PlayerProcess& ann = game.ann;
         PlayerProcess& bob = game.bob;
         FaultyLink& link = link_of(ann);
@@ -499,6 +507,9 @@ protected:
         wait_until_all_see_each_other();
         wait_for_agreement();
     }
+
+    void ride_out_stalls_of_the_hosts_link(std::initializer_list<std::chrono::seconds> stalls,
+                                           bool at_half_rate);
 };
 
 TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) {
@@ -516,15 +527,22 @@ TEST_P(OverTheInternet, AHostWhoseLinkBreaksOnlyAtTheRelaysEndPlaysOnWithEveryon
     ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::far_only, "a break at the relay's end");
 }
 
+TEST_P(OverTheInternet, AHostAtHalfItsFrameRateWhoseLinkBreaksOnlyAtTheRelaysEndPlaysOnWithEveryone) {
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::far_only, "a break at the relay's end at half rate",
+                                       true);
+}
+
 /// The relay holds a silent link for 30 seconds, and the host rides out each stall on it: past its own ping
-/// patience, past the calls back that its game makes beside it, and past a joiner's ladder rebuilding his link.
-TEST_P(OverTheInternet, AHostWhoseLinkStallsPlaysOnWithEveryone) {
-    const InRoundTwo game = gather_into_round_two();
+/// patience, past the calls back that its game makes beside it, and past a joiner's ladder rebuilding his
+/// link.
+void OverTheInternet::ride_out_stalls_of_the_hosts_link(std::initializer_list<std::chrono::seconds> stalls,
+                                                        bool at_half_rate) {
+    const InRoundTwo game = gather_into_round_two_with_a_host(at_half_rate);
     PlayerProcess& ann = game.ann;
     FaultyLink& link = link_of(ann);
     for (auto& [name, each] : links) each.delay(slow_way, slow_jitter);
     play_by_the_clock(true);
-    for (const auto stall : {16s, 17s, 19s}) {
+    for (const auto stall : stalls) {
         link.stall(stall);
         const auto lifted = std::chrono::steady_clock::now() + stall;
         wait_until(
@@ -540,7 +558,9 @@ TEST_P(OverTheInternet, AHostWhoseLinkStallsPlaysOnWithEveryone) {
                 });
             },
             5 * 30);
-        report(fmt::format("back together after a {} s stall of the host's link", stall.count()), recovery);
+        report(fmt::format("back together after a {} s stall of the host's link{}", stall.count(),
+                           at_half_rate ? " at half rate" : ""),
+               recovery);
         take_pictures(fmt::format("stalled {} s", stall.count()));
         wait_until_all_see_each_other();
     }
@@ -549,12 +569,19 @@ TEST_P(OverTheInternet, AHostWhoseLinkStallsPlaysOnWithEveryone) {
     wait_until_all_see_each_other();
 }
 
+TEST_P(OverTheInternet, AHostWhoseLinkStallsPlaysOnWithEveryone) {
+    ride_out_stalls_of_the_hosts_link({16s, 17s, 19s}, false);
+}
+
+TEST_P(OverTheInternet, AHostAtHalfItsFrameRateWhoseLinkStallsPlaysOnWithEveryone) {
+    ride_out_stalls_of_the_hosts_link({19s}, true);
+}
+
 /// The relay ends the game 20 seconds after the host's link broke. A host that reaches only half of its 60
 /// frames a second is told as soon as one at full rate: its calls back run on the clock.
 TEST_P(OverTheInternet, AHostAtHalfItsFrameRateIsToldOnTimeThatItsGameHasEnded) {
-    const InRoundTwo game = gather_into_round_two(60);
+    const InRoundTwo game = gather_into_round_two_with_a_host(true);
     PlayerProcess& ann = game.ann;
-    ann.run("slow 30");
     play_by_the_clock(true);
     link_of(ann).reset(25s);
     const Recovery told = time_until(

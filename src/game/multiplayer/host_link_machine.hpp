@@ -6,15 +6,15 @@
 
 namespace vyx {
 
-/// The rules of the host's link to the relay, and nothing else: given where the link stands, what has befallen
-/// it and the time on the clock, it moves on and says what the session is to do. They alone decide the link's
-/// fate: the calls that fail, the pings that go unanswered, the refusals and the end.
+/// The rules of the host's link to the relay, and nothing else: given where the link stands, what has
+/// befallen it and the time on the clock, it moves on and says what the session is to do. They alone decide
+/// the link's fate: the calls that fail, the pings that go unanswered, the refusals and the end.
 class HostLinkMachine {
 public:
     enum class State {
-        dialling,      ///< Calling the relay to open the game, or resting between calls.
-        seated,        ///< The relay carries the game.
-        away,          ///< The link broke or fell silent in play: calling back under the game's name, or resting.
+        dialling,  ///< Calling the relay to open the game, or resting between calls.
+        seated,    ///< The relay carries the game.
+        away,      ///< The link broke or fell silent in play: calling back under the game's name, or resting.
         calling_back,  ///< Registered again: waiting for the answer to a ping, which follows any refusal.
         over,          ///< The game has ended.
     };

@@ -200,9 +200,8 @@ void obj_mp_server::doubt_heartbeat(const std::string& name) {
 }
 
 void obj_mp_server::weigh_doubted_heartbeats() {
-    const auto due = std::ranges::partition(doubted_heartbeats, [now = clock_now()](const DoubtedHeartbeat& doubt) {
-        return doubt.due > now;
-    });
+    const auto due = std::ranges::partition(
+        doubted_heartbeats, [now = clock_now()](const DoubtedHeartbeat& doubt) { return doubt.due > now; });
     for (const DoubtedHeartbeat& doubt : due) remind_dropped(doubt.name);
     doubted_heartbeats.erase(due.begin(), due.end());
 }

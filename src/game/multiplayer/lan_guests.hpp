@@ -52,7 +52,7 @@ private:
         SocketId socket = SocketId::none;
         std::string name;     ///< Empty until it has given one.
         std::string claimed;  ///< A name that was refused it while another connection held it.
-        ClockTime silence{};   ///< Since its last packet.
+        ClockTime silence{};  ///< Since its last packet.
     };
 
     Guest* guest_at(SocketId socket);

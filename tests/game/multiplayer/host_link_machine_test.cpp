@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "game/multiplayer/host_link_machine.hpp"
 
 #include <string>
 #include <vector>
 
-#include "game/multiplayer/host_link_machine.hpp"
+#include <gtest/gtest.h>
+
 #include "wire/link_timing.hpp"
 
 namespace vyx {
@@ -127,8 +128,12 @@ const Row rows[] = {
     // Away from a silent link: calls until the relay may have ended the game, counted from when the link was
     // last heard, and listens to the old link for longer.
     {From::away_silent, Event::time_passes, 3s, State::away, {hang_up}},
-    {From::away_silent, Event::time_passes, timing::host_hears_silent_link - timing::host_ping_patience,
-     State::over, {drop_seat}, Ending::lost},
+    {From::away_silent,
+     Event::time_passes,
+     timing::host_hears_silent_link - timing::host_ping_patience,
+     State::over,
+     {drop_seat},
+     Ending::lost},
     {From::away_silent, Event::call_failed, 0s, State::away, {hang_up}},
     {From::away_silent, Event::socket_assigned, 0s, State::calling_back, {register_again}},
     {From::away_silent, Event::refused, 0s, State::over, {drop_seat}, Ending::refused},
@@ -150,7 +155,11 @@ const Row rows[] = {
     {From::calling_back, Event::seat_lost, 0s, State::calling_back, {}},
     {From::calling_back_silent, Event::ping_answered, 0s, State::seated, {drop_seat, take_seat, retell}},
     {From::calling_back_silent, Event::seat_heard, 0s, State::seated, {resume_seat, take_seat}},
-    {From::calling_back_silent, Event::time_passes, timing::host_hears_silent_link, State::over, {drop_seat},
+    {From::calling_back_silent,
+     Event::time_passes,
+     timing::host_hears_silent_link,
+     State::over,
+     {drop_seat},
      Ending::lost},
     // The end is the end.
     {From::over, Event::time_passes, 60s, State::over, {}},
@@ -168,7 +177,8 @@ TEST(HostLinkMachine, EveryStateMeetsEveryEvent) {
     for (const Row& row : rows) {
         Reached r = reach(row.from);
         // What comes due on the way to the row's time is not the row's business.
-        if (row.event == Event::time_passes && row.after > 0.25s) r.link.decide(Event::time_passes, r.at + 0.2s);
+        if (row.event == Event::time_passes && row.after > 0.25s)
+            r.link.decide(Event::time_passes, r.at + 0.2s);
         const auto orders = r.link.decide(row.event, r.at + row.after);
         const std::string where = "from " + std::to_string(static_cast<int>(row.from)) + ", event " +
                                   std::to_string(static_cast<int>(row.event)) + " after " +
@@ -209,8 +219,8 @@ TEST(HostLinkMachine, AnythingHeardKeepsTheSeat) {
 }
 
 /// After a break the calls go on until the relay ends the game. After silence they stop earlier, since the
-/// relay may have seen a break when the link was last heard, but the old link is listened to for longer, since
-/// the relay holds a silent link for longer: a stall of nearly that long is ridden out on it.
+/// relay may have seen a break when the link was last heard, but the old link is listened to for longer,
+/// since the relay holds a silent link for longer: a stall of nearly that long is ridden out on it.
 TEST(HostLinkMachine, CallsGoOutWhileTheRelayMayStillKeepTheGame) {
     struct Case {
         bool silent;

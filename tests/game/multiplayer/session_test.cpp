@@ -555,10 +555,10 @@ TEST_F(Sessions, AHostGivesUpARelayThatIsGone) {
     expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
 }
 
-/// The host reaches the relay through a link of its own, which the test stalls; its joiners reach it straight.
-/// The relay holds a silent link for 30 s, and the host's game rides out each stall on it, well past its own
-/// ping patience and the calls back that it makes beside it. Each stall begins four and a half seconds after a
-/// ping, when the longest time since an answer has passed.
+/// The host reaches the relay through a link of its own, which the test stalls; its joiners reach it
+/// straight. The relay holds a silent link for 30 s, and the host's game rides out each stall on it, well
+/// past its own ping patience and the calls back that it makes beside it. Each stall begins four and a half
+/// seconds after a ping, when the longest time since an answer has passed.
 TEST_F(Sessions, AHostWhoseLinkStallsPlaysOnWithEveryone) {
     start_relay();
     FaultyLink link(net.tcp_port);
@@ -587,24 +587,24 @@ TEST_F(Sessions, AHostWhoseLinkStallsPlaysOnWithEveryone) {
         EXPECT_TRUE(ann->sees(host_is_lost));
         link.stall(0s);
         const auto together = [&] {
-            return !host->sees(session_connecting) &&
-                   std::ranges::all_of(peers, [](Peer& peer) {
-                       return !peer.sees(host_is_lost) && !peer.sees(session_connecting) &&
-                              !peer.sees(dialog_open);
-                   });
+            return !host->sees(session_connecting) && std::ranges::all_of(peers, [](Peer& peer) {
+                return !peer.sees(host_is_lost) && !peer.sees(session_connecting) && !peer.sees(dialog_open);
+            });
         };
-        EXPECT_TRUE(until(together, 5 * 30)) << stall.count() << " s: " << testing::PrintToString(host->texts());
+        EXPECT_TRUE(until(together, 5 * 30))
+            << stall.count() << " s: " << testing::PrintToString(host->texts());
         EXPECT_TRUE(host->slot(2).taken() && host->slot(3).taken());
-        EXPECT_TRUE(until(*host, [] { return roster()[2].counter < 1 && roster()[3].counter < 1; }, 3 * 30));
+        EXPECT_TRUE(until(
+            *host, [] { return roster()[2].counter < 1 && roster()[3].counter < 1; }, 3 * 30));
     }
 }
 
 /// How the host's link to the relay is lost, and how long on its own clock its game lasts after that.
 struct LostRelay {
     std::string_view name;
-    bool silent;                     ///< Its link stalls for good; else it resets, and every call is refused.
-    std::optional<double> reached;   ///< The frames a second that the host reaches, of the room's 60.
-    ClockTime earliest, latest;      ///< From the fault to the host's message.
+    bool silent;                    ///< Its link stalls for good; else it resets, and every call is refused.
+    std::optional<double> reached;  ///< The frames a second that the host reaches, of the room's 60.
+    ClockTime earliest, latest;     ///< From the fault to the host's message.
 };
 
 class AHostThatLosesItsRelay : public Sessions, public testing::WithParamInterface<LostRelay> {};
