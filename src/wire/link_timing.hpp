@@ -2,7 +2,8 @@
 
 // What the relay, a host and its joiners must agree on for a failing link to be ridden out on every side.
 // Each program keeps its own side of it from here: the relay in its patience and buffers, the game in its
-// sessions, which turn these seconds into frames in one place (`frames_lasting`, game/core/frame_time.hpp).
+// sessions, which wait for these seconds on the game's clock (`Deadline`, game/core/frame_time.hpp) however
+// many frames a second they reach.
 
 #include <chrono>
 #include <cstddef>
