@@ -30,7 +30,7 @@ void obj_mp_client::join(const SessionTarget& game) {
     target = game;
     link_rules = JoinerLink(online(), JoinerLink::State::dialling, clock_now());
     position_report.set(first_report);
-    ping_relay_in(frames_lasting(first_ping));
+    ping_relay_in(first_ping);
     open_link();
 }
 

@@ -23,8 +23,8 @@ struct OpenGame {
 
 struct Patience {
     std::chrono::milliseconds to_register{10'000};  ///< From connecting until hosting or joining.
-    std::chrono::milliseconds silence{30'000};      ///< Peers ping every 5 seconds.
-    std::chrono::milliseconds listing{10'000};      ///< A host with a free slot says so every 4 seconds.
+    std::chrono::milliseconds silence{wire::timing::relay_silence};     ///< Peers ping every 5 seconds.
+    std::chrono::milliseconds listing{wire::timing::relay_lists_game};  ///< Renewed by the host's notices.
     /// A host whose link breaks may come back for this long. Its joiners wait 28 seconds for a silent host.
     std::chrono::milliseconds host_return{wire::timing::relay_keeps_game};
     /// A host's call takes its game over from its old connection only once that has been silent this long:
