@@ -469,11 +469,10 @@ protected:
         return {ann, bob};
     }
 
-    /// The host's link resets and refuses it for three seconds, and may come back from a new address. The host
-    /// calls again every second, and its joiners hear from it again on its next call after the refusal, with
-    /// the proof that the relay gave it, whether or not the relay saw the reset: a joiner who was sent away
-    /// would stay away.
-    /// Set to 60 frames a second, the host reaches only 30 while `at_half_rate`.
+    /// The host's link resets and refuses it for three seconds, and may come back from a new address. The
+    /// host calls again every second, and its joiners hear from it again on its next call after the refusal,
+    /// with the proof that the relay gave it, whether or not the relay saw the reset: a joiner who was sent
+    /// away would stay away. Set to 60 frames a second, the host reaches only 30 while `at_half_rate`.
     InRoundTwo gather_into_round_two_with_a_host(bool at_half_rate) {
         const InRoundTwo game = gather_into_round_two(at_half_rate ? 60 : 30);
         if (at_half_rate) game.ann.run("slow 30");
@@ -1042,6 +1041,8 @@ TEST_P(RelayLinks, AJoinerWhoseMachineFallsBehindBuildsHisLinkAnewInTime) {
         for (PlayerProcess& player : present())
             EXPECT_FALSE(player.shows("Bob disconnected!")) << player.name << " at " << reached;
         EXPECT_FALSE(bob.shows("Lost connection to host")) << reached;
+        // Before the next break, the host hears the new link.
+        pass(3 * 30);
     }
 }
 

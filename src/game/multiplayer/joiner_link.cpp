@@ -184,11 +184,13 @@ JoinerLink::Action JoinerLink::while_away(Event event, ClockTime now) {
     return Action::nothing;
 }
 
-/// A LAN host lets every link in, and tells the map anew to one that takes over from another.
+/// A LAN host lets every link in, and tells the map anew to one that takes over from another. The host hears
+/// the first heartbeat as soon as the link is let in, so that its patience with a player who comes back
+/// starts anew at once.
 JoinerLink::Action JoinerLink::link_up(ClockTime now) {
     state_ = online_ ? State::knocking : State::seated;
     call_due_.reset();
-    beat_due_ = now + heartbeat_retry;
+    beat_due_ = now;
     return Action::greet;
 }
 
