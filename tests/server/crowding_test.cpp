@@ -322,7 +322,7 @@ TEST_F(Crowding, SlowBodiesHoldTheWorkersOnlyForAWhile) {
         news.push_back(std::make_unique<Socket>(port));
         news.back()->write(request_text("GET", "vyx_news.html", {}, "", from("192.0.2.66")));
         const std::string piece(attack.piece, 'a');
-        const auto given_up = held + Doorway::serving_deadline + std::chrono::milliseconds(a_moment_ms);
+        const auto given_up = held + std::chrono::milliseconds(a_moment_ms);
         while (!std::ranges::all_of(news, &Socket::has_news) && std::chrono::steady_clock::now() < given_up) {
             for (const auto& upload : uploads) upload->write(piece);
             std::this_thread::sleep_for(100ms);
