@@ -839,21 +839,31 @@ TEST_F(WebService, AStopFinishesWhatIsUnderWayForAMomentThenEnds) {
 
 TEST_F(WebService, AnUploadThatComesSlowlyButSteadilyIsTaken) {
     sign_up("Al");
-    const std::string body = wire::encode_form({{"img", one_pixel_png},
-                                                {"map", map_text + std::string(5 * Doorway::least_rate, 'a')},
-                                                {"pass", password}});
-    Socket upload(port);
-    upload.write(
-        fmt::format("POST /VYX_ingame/map.php?act=upload&username=Al&mapname=Slow&desc=SGk= HTTP/1.1\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
-                    body.size()));
-    // Half again as fast as the least rate, for longer than a worker waits for a client that sends nothing.
-    const std::size_t piece = Doorway::least_rate * 3 / 20;
-    for (std::size_t sent = 0; sent < body.size(); sent += piece) {
-        upload.write(std::string_view(body).substr(sent, piece));
-        std::this_thread::sleep_for(100ms);
+    const struct {
+        const char* upload;
+        std::size_t padding;
+        std::size_t piece;  ///< What comes every tenth of a second.
+    } uploads[]{
+        // Half again as fast as the least rate, for longer than the doorway waits for a client that sends
+        // nothing.
+        {"a small map", 5 * Doorway::least_rate, Doorway::least_rate * 3 / 20},
+        // A little faster than the least rate, for longer than the game's 10 s that a request was once given.
+        {"a large map", 16 * Doorway::least_rate, Doorway::least_rate * 5 / 40},
+    };
+    for (const auto& [upload, padding, piece] : uploads) {
+        const std::string body = wire::encode_form(
+            {{"img", one_pixel_png}, {"map", map_text + std::string(padding, 'a')}, {"pass", password}});
+        Socket sender(port);
+        sender.write(
+            fmt::format("POST /VYX_ingame/map.php?act=upload&username=Al&mapname=Slow&desc=SGk= HTTP/1.1\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                        body.size()));
+        for (std::size_t sent = 0; sent < body.size(); sent += piece) {
+            sender.write(std::string_view(body).substr(sent, piece));
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(sender.read_response().body, "Uploaded|") << upload;
     }
-    EXPECT_EQ(upload.read_response().body, "Uploaded|");
 }
 
 TEST_F(WebService, TheCommandLineReportsTrouble) {
