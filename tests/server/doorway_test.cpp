@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <memory>
 #include <new>
 #include <vector>
@@ -78,6 +82,77 @@ TEST(Doorway, AFailureOnTheDoorsOwnThreadDropsOnlyItsConnection) {
         fine.write("GET /fine HTTP/1.1\r\n\r\n");
         EXPECT_EQ(fine.read_response().body, "hello") << path;
     }
+}
+
+/// Serves requests for /hold only once let go, and notes the path of each that it serves.
+class Desk {
+public:
+    void serve(Visit& visit) {
+        std::string head(256, '\0');
+        head.resize(static_cast<std::size_t>(visit.read(head.data(), head.size())));
+        const std::string path = head.substr(4, head.find(' ', 4) - 4);
+        std::unique_lock lock(mutex_);
+        if (path == "/hold") {
+            ++held_;
+            changed_.notify_all();
+            changed_.wait(lock, [&] { return let_go_; });
+        }
+        served.push_back(path);
+        lock.unlock();
+        greet(visit);
+    }
+
+    void wait_for_held(int count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return held_ == count; });
+    }
+
+    void let_go() {
+        const std::scoped_lock lock(mutex_);
+        let_go_ = true;
+        changed_.notify_all();
+    }
+
+    std::vector<std::string> served;  ///< Read once let go and answered.
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int held_ = 0;
+    bool let_go_ = false;
+};
+
+TEST(Doorway, WholeRequestsWaitForAWorkerByNetworkAndEachNetworkOnlySoMany) {
+    Desk desk;
+    const Doorway door("127.0.0.1", 0, std::bind_front(&Desk::serve, &desk), no_body);
+    const auto ask = [&](const std::string& from, const char* path) {
+        auto socket = std::make_unique<Socket>(door.port(), from.c_str());
+        socket->write(fmt::format("GET {} HTTP/1.1\r\n\r\n", path));
+        return socket;
+    };
+    // One network takes every worker, then has as many waiting as may wait, and a few more.
+    std::vector<std::unique_ptr<Socket>> crowd;
+    for (int index = 0; index < Doorway::workers; ++index)
+        crowd.push_back(ask(fmt::format("127.0.60.{}", 2 + index / Doorway::workers_per_client), "/hold"));
+    desk.wait_for_held(Doorway::workers);
+    std::vector<std::unique_ptr<Socket>> waiting;
+    constexpr int too_many = 8;
+    for (int index = 0; index < Doorway::waiting_per_network + too_many; ++index)
+        waiting.push_back(ask(fmt::format("127.0.60.{}", 10 + index / 64), "/crowd"));
+    const auto turned_away = [&] { return std::ranges::count_if(waiting, &Socket::has_news); };
+    EXPECT_TRUE(eventually([&] { return turned_away() == too_many; }));
+    // Another network, whose request comes last.
+    const auto other = ask("127.0.61.2", "/other");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(turned_away(), too_many);
+
+    desk.let_go();
+    EXPECT_EQ(other->read_response().body, "hello");
+    for (const auto& socket : waiting) socket->read_response();
+    const auto place = std::ranges::find(desk.served, "/other") - desk.served.begin();
+    // Past the held requests, and at most one of the crowd's before it.
+    EXPECT_LE(place, Doorway::workers + 1);
+    EXPECT_EQ(std::ranges::count(desk.served, "/crowd"), Doorway::waiting_per_network);
 }
 
 /// Hands the reader a request as it came, and keeps what it answers.
