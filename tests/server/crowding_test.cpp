@@ -384,9 +384,9 @@ TEST_F(Crowding, WhatBodiesHoldIsBoundedByAddressAndNetwork) {
         int each;
         std::size_t bound;
     } cases[]{
-        {"one address", {"127.0.40.2"}, 4, Doorway::bytes_per_client},
+        {"one address", {"127.0.40.2"}, 4, Doorway::Bytes{}.per_client},
         {"three addresses of one network", {"127.0.41.2", "127.0.41.3", "127.0.41.4"}, 2,
-         Doorway::bytes_per_network},
+         Doorway::Bytes{}.per_network},
     };
     const std::size_t descriptors = open_descriptors();
     for (const auto& sender : cases) {

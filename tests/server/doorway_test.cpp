@@ -48,7 +48,7 @@ TEST(DoorwayStart, AThreadThatCannotStartFailsTheStartAndHoldsNothing) {
                     return Doorway::start_thread(std::move(run));
                 };
                 try {
-                    const Doorway door("127.0.0.1", 0, greet, no_body, start);
+                    const Doorway door("127.0.0.1", 0, greet, no_body, {}, start);
                 } catch (const std::system_error&) {
                     std::_Exit(0);
                 }
@@ -153,6 +153,33 @@ TEST(Doorway, WholeRequestsWaitForAWorkerByNetworkAndEachNetworkOnlySoMany) {
     // Past the held requests, and at most one of the crowd's before it.
     EXPECT_LE(place, Doorway::workers + 1);
     EXPECT_EQ(std::ranges::count(desk.served, "/crowd"), Doorway::waiting_per_network);
+}
+
+TEST(Doorway, WhenTheBodiesHoldAllTheyMayANetworkThatHoldsLessIsStillTaken) {
+    constexpr std::size_t kib = 1024;
+    const Doorway::Bytes bounds{.per_client = 64 * kib, .per_network = 128 * kib, .in_all = 512 * kib};
+    const Doorway door("127.0.0.1", 0, greet, [](const Doorway::Head&) { return std::size_t{1 << 20}; }, bounds);
+    const auto upload_head = [](std::size_t length) {
+        return fmt::format("POST /up HTTP/1.1\r\nContent-Length: {}\r\n\r\n", length);
+    };
+    // Five networks, each with as much under way as it may hold, hold all that the doorway may.
+    std::vector<std::unique_ptr<Socket>> crowd;
+    const std::string held(60 * kib, 'a');
+    for (int network = 0; network < 5; ++network) {
+        for (int member = 0; member < 2; ++member) {
+            crowd.push_back(std::make_unique<Socket>(door.port(), fmt::format("127.0.{}.{}", 70 + network, 2 + member).c_str()));
+            crowd.back()->write(upload_head(2 * held.size()));
+            crowd.back()->write(held);
+        }
+    }
+    std::this_thread::sleep_for(200ms);
+    Socket newcomer(door.port(), "127.0.80.2");
+    const std::string body(50 * kib, 'b');
+    newcomer.write(upload_head(body.size()) + body);
+    EXPECT_EQ(newcomer.read_response().body, "hello");
+    const auto dropped = std::ranges::count_if(crowd, &Socket::was_closed);
+    EXPECT_GE(dropped, 2);
+    EXPECT_LE(dropped, 4);
 }
 
 /// Hands the reader a request as it came, and keeps what it answers.

@@ -239,6 +239,10 @@ struct Caller {
 /// and their turns, and its share of the workers. Every thread of the doorway goes through it.
 class Shares {
 public:
+    enum class Room { granted, client_full, network_full, all_full };
+
+    explicit Shares(Doorway::Bytes bounds) : bounds_(bounds) {}
+
     /// Whether the caller's client may hold one more connection open. If so, it is counted.
     bool open(const Caller& caller) {
         const std::scoped_lock lock(mutex_);
@@ -252,14 +256,15 @@ public:
     }
 
     /// Counts more of the caller's body, if its client, its network and the doorway have room for them.
-    bool reserve(Caller& caller, std::size_t bytes) {
+    Room reserve(Caller& caller, std::size_t bytes) {
         const std::scoped_lock lock(mutex_);
         Client& client = clients_.at(caller.name.client);
-        Network& network = networks_[caller.name.network];
-        const bool room = bytes_ + bytes <= Doorway::bytes_in_all &&
-                          (!caller.name.bounded || (client.bytes + bytes <= Doorway::bytes_per_client &&
-                                                    network.bytes + bytes <= Doorway::bytes_per_network));
-        if (room) {
+        Network& network = network_of(caller);
+        const Room room = caller.name.bounded && client.bytes + bytes > bounds_.per_client     ? Room::client_full
+                          : caller.name.bounded && network.bytes + bytes > bounds_.per_network ? Room::network_full
+                          : bytes_ + bytes > bounds_.in_all                                    ? Room::all_full
+                                                                                               : Room::granted;
+        if (room == Room::granted) {
             client.bytes += bytes;
             network.bytes += bytes;
             bytes_ += bytes;
@@ -267,6 +272,20 @@ public:
         }
         forget_if_idle(caller.name.network);
         return room;
+    }
+
+    /// The network that holds the most, if it holds more than the caller's would with the bytes more. Never
+    /// the proxy's, which stands for many.
+    std::optional<std::string> fullest_beyond(const Caller& caller, std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        const auto own = networks_.find(caller.name.network);
+        const std::size_t limit = (own == networks_.end() ? 0 : own->second.bytes) + bytes;
+        const auto fullest = std::ranges::max_element(networks_, {}, [](const auto& entry) {
+            return entry.second.bounded ? entry.second.bytes : 0;
+        });
+        if (fullest == networks_.end() || !fullest->second.bounded || fullest->second.bytes <= limit)
+            return std::nullopt;
+        return fullest->first;
     }
 
     /// The caller's body no longer counts, once a worker has served it.
@@ -279,7 +298,7 @@ public:
     bool line_up(const std::shared_ptr<Caller>& caller) {
         {
             const std::scoped_lock lock(mutex_);
-            Network& network = networks_[caller->name.network];
+            Network& network = network_of(*caller);
             if (caller->name.bounded && std::ssize(network.waiting) >= Doorway::waiting_per_network) {
                 forget_if_idle(caller->name.network);
                 return false;
@@ -344,9 +363,16 @@ private:
         std::size_t bytes = 0;
     };
     struct Network {
+        bool bounded = true;
         std::size_t bytes = 0;
         std::deque<std::shared_ptr<Caller>> waiting;
     };
+
+    Network& network_of(const Caller& caller) {
+        Network& network = networks_[caller.name.network];
+        network.bounded = caller.name.bounded;
+        return network;
+    }
 
     std::shared_ptr<Caller> take() {
         for (std::size_t turn = 0; turn < turns_.size(); ++turn) {
@@ -396,6 +422,7 @@ private:
             networks_.erase(found);
     }
 
+    const Doorway::Bytes bounds_;
     std::mutex mutex_;
     std::condition_variable work_came_;
     std::unordered_map<std::string, Client> clients_;
@@ -456,11 +483,13 @@ std::jthread Doorway::start_thread(std::function<void()> run) {
 /// The doorway's thread takes the calls and reads and writes every connection; the workers serve.
 class Doorway::Hall {
 public:
-    Hall(const std::string& address, int port, Serve serve, BodyLimit body_limit, const Start& start)
+    Hall(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes,
+         const Start& start)
         : serve_(std::move(serve)),
           body_limit_(std::move(body_limit)),
           acceptor_(listen_on(io_, address, port)),
-          port_(acceptor_.local_endpoint().port()) {
+          port_(acceptor_.local_endpoint().port()),
+          shares_(bytes) {
         accept();
         try {
             for (int worker = 0; worker < workers; ++worker) workers_.push_back(start([this] { work(); }));
@@ -653,7 +682,7 @@ private:
         if (framing.kind == Framing::Kind::length)
             received = received.substr(0, caller->body_from + framing.length - request.size());
         if (framing.kind == Framing::Kind::none) received = {};
-        if (!shares_.reserve(*caller, received.size())) return drop(caller);
+        if (!reserve(caller, received.size())) return drop(caller);
         request.append(received);
         caller->moved += received.size();
         switch (framing.kind) {
@@ -676,6 +705,25 @@ private:
                 return drop(caller);
             }
         }
+    }
+
+    /// Counts the bytes for the caller, taking them from a network that holds more if they are all taken.
+    bool reserve(const CallerPtr& caller, std::size_t bytes) {
+        Shares::Room room = shares_.reserve(*caller, bytes);
+        while (room == Shares::Room::all_full) {
+            const std::optional<std::string> fullest = shares_.fullest_beyond(*caller, bytes);
+            if (!fullest) return false;
+            CallerPtr largest;
+            for (const CallerPtr& other : callers_) {
+                if (other->stage == Caller::Stage::body && other->name.network == *fullest &&
+                    (!largest || other->request.size() - other->body_from > largest->request.size() - largest->body_from))
+                    largest = other;
+            }
+            if (!largest || largest->request.size() == largest->body_from) return false;
+            drop(largest);
+            room = shares_.reserve(*caller, bytes);
+        }
+        return room == Shares::Room::granted;
     }
 
     void line_up(const CallerPtr& caller) {
@@ -781,8 +829,9 @@ private:
     std::jthread watcher_;
 };
 
-Doorway::Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Start start)
-    : hall_(std::make_unique<Hall>(address, port, std::move(serve), std::move(body_limit), start)) {}
+Doorway::Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes,
+                 Start start)
+    : hall_(std::make_unique<Hall>(address, port, std::move(serve), std::move(body_limit), bytes, start)) {}
 
 Doorway::~Doorway() = default;
 

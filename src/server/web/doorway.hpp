@@ -42,6 +42,15 @@ struct CallerName {
 };
 CallerName name_caller(const std::string& peer);
 
+/// What the bodies under way and waiting may hold, from one client, from one network, and in all. When
+/// all is taken, the network that holds the most gives up its largest body under way to a network that
+/// holds less, so that a crowd of networks keeps none out.
+struct DoorwayBytes {
+    std::size_t per_client = 8 << 20;
+    std::size_t per_network = 16 << 20;
+    std::size_t in_all = 256 << 20;
+};
+
 /// Takes the connections and reads each request whole, head and body, on a thread of its own, as a
 /// buffering proxy would; only a whole request goes to one of the workers, which hands its reply back to be
 /// sent. A head must come whole soon after the connection was made, a body must keep coming at a least rate,
@@ -62,10 +71,7 @@ public:
     static constexpr std::size_t least_rate = 16 * 1024;
     /// Twice the longest request line that the parser takes.
     static constexpr std::size_t longest_head = 16 * 1024;
-    /// What the bodies under way and waiting may hold, from one client, from one network, and in all.
-    static constexpr std::size_t bytes_per_client = 8 << 20;
-    static constexpr std::size_t bytes_per_network = 16 << 20;
-    static constexpr std::size_t bytes_in_all = 256 << 20;
+    using Bytes = DoorwayBytes;
     /// Whole requests of one network that wait for a worker, and how long each may wait. The game gives up
     /// on a request after 15 s.
     static constexpr int waiting_per_network = 128;
@@ -86,7 +92,8 @@ public:
     using Start = std::function<std::jthread(std::function<void()>)>;
 
     /// Port 0 takes a free one. Throws `std::runtime_error` if it cannot listen, and what `start` throws.
-    Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Start start = start_thread);
+    Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes = {},
+            Start start = start_thread);
     /// Takes no more calls, drops the connections whose heads have not come whole, and gives the requests
     /// under way `closing_grace` to finish.
     ~Doorway();
