@@ -343,7 +343,8 @@ TEST_F(Crowding, WholeHeadsWhoseBodiesNeverComeHoldNoHonestClientUp) {
     } honest[]{
         {"the news", news_request, get("vyx_news.html")},
         {"a login", login(password, "192.0.2.70"), logged_in},
-        {"the map list", request_text("GET", "map.php", {{"act", "main"}}), get("map.php", {{"act", "main"}})},
+        {"the map list", request_text("GET", "map.php", {{"act", "main"}}),
+         get("map.php", {{"act", "main"}})},
     };
     // Each of 32 addresses, of as many networks, holds its share of connections with a whole upload head and
     // nothing after it: more than the workers could wait out in a moment.
@@ -385,7 +386,9 @@ TEST_F(Crowding, WhatBodiesHoldIsBoundedByAddressAndNetwork) {
         std::size_t bound;
     } cases[]{
         {"one address", {"127.0.40.2"}, 4, Doorway::Bytes{}.per_client},
-        {"three addresses of one network", {"127.0.41.2", "127.0.41.3", "127.0.41.4"}, 2,
+        {"three addresses of one network",
+         {"127.0.41.2", "127.0.41.3", "127.0.41.4"},
+         2,
          Doorway::Bytes{}.per_network},
     };
     const std::size_t descriptors = open_descriptors();

@@ -1,21 +1,22 @@
+#include "server/web/doorway.hpp"
+
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <string>
 #include <memory>
+#include <mutex>
 #include <new>
-#include <vector>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
-#include <gmock/gmock.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "server/harness.hpp"
-#include "server/web/doorway.hpp"
 #include "server/web/http_reader.hpp"
 
 namespace vyx::server {
@@ -44,7 +45,9 @@ TEST(DoorwayStart, AThreadThatCannotStartFailsTheStartAndHoldsNothing) {
                 alarm(5);
                 int started = 0;
                 const auto start = [&](std::function<void()> run) {
-                    if (started++ == failing) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                    if (started++ == failing)
+                        throw std::system_error(
+                            std::make_error_code(std::errc::resource_unavailable_try_again));
                     return Doorway::start_thread(std::move(run));
                 };
                 try {
@@ -75,7 +78,8 @@ TEST(Doorway, AFailureOnTheDoorsOwnThreadDropsOnlyItsConnection) {
         }
         // At once, not when the head's time would have run out.
         const auto given_up = std::chrono::steady_clock::now() + Doorway::head_deadline / 2;
-        while (!std::ranges::all_of(failing, &Socket::was_closed) && std::chrono::steady_clock::now() < given_up)
+        while (!std::ranges::all_of(failing, &Socket::was_closed) &&
+               std::chrono::steady_clock::now() < given_up)
             std::this_thread::sleep_for(10ms);
         EXPECT_TRUE(std::ranges::all_of(failing, &Socket::was_closed)) << path;
         Socket fine(door.port(), from);
@@ -158,7 +162,8 @@ TEST(Doorway, WholeRequestsWaitForAWorkerByNetworkAndEachNetworkOnlySoMany) {
 TEST(Doorway, WhenTheBodiesHoldAllTheyMayANetworkThatHoldsLessIsStillTaken) {
     constexpr std::size_t kib = 1024;
     const Doorway::Bytes bounds{.per_client = 64 * kib, .per_network = 128 * kib, .in_all = 512 * kib};
-    const Doorway door("127.0.0.1", 0, greet, [](const Doorway::Head&) { return std::size_t{1 << 20}; }, bounds);
+    const Doorway door(
+        "127.0.0.1", 0, greet, [](const Doorway::Head&) { return std::size_t{1 << 20}; }, bounds);
     const auto upload_head = [](std::size_t length) {
         return fmt::format("POST /up HTTP/1.1\r\nContent-Length: {}\r\n\r\n", length);
     };
@@ -167,7 +172,8 @@ TEST(Doorway, WhenTheBodiesHoldAllTheyMayANetworkThatHoldsLessIsStillTaken) {
     const std::string held(60 * kib, 'a');
     for (int network = 0; network < 5; ++network) {
         for (int member = 0; member < 2; ++member) {
-            crowd.push_back(std::make_unique<Socket>(door.port(), fmt::format("127.0.{}.{}", 70 + network, 2 + member).c_str()));
+            crowd.push_back(std::make_unique<Socket>(
+                door.port(), fmt::format("127.0.{}.{}", 70 + network, 2 + member).c_str()));
             crowd.back()->write(upload_head(2 * held.size()));
             crowd.back()->write(held);
         }
@@ -224,8 +230,11 @@ TEST(RequestReader, AHandlerThatThrowsIsAPlainFailureThatTellsNothingOfIt) {
             if (http.method == "GET") fail("the head");
             return httplib::Server::HandlerResponse::Unhandled;
         },
-        [&](const httplib::Request&, httplib::Response&, const httplib::ContentReader&) { fail("the body"); });
-    for (const char* request : {"GET /a HTTP/1.1\r\n\r\n", "POST /a HTTP/1.1\r\nContent-Length: 2\r\n\r\nab"}) {
+        [&](const httplib::Request&, httplib::Response&, const httplib::ContentReader&) {
+            fail("the body");
+        });
+    for (const char* request :
+         {"GET /a HTTP/1.1\r\n\r\n", "POST /a HTTP/1.1\r\nContent-Length: 2\r\n\r\nab"}) {
         TextStream stream(request);
         reader.answer(stream);
         EXPECT_THAT(stream.written, testing::StartsWith("HTTP/1.1 500")) << request;

@@ -57,9 +57,8 @@ std::optional<std::size_t> head_size(std::string_view text, std::size_t new_from
 }
 
 bool same_word(std::string_view one, std::string_view other) {
-    return std::ranges::equal(one, other, [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == std::tolower(b);
-    });
+    return std::ranges::equal(
+        one, other, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -158,7 +157,8 @@ struct Chunks {
                 continue;
             }
             const std::size_t end = text.find('\n', at);
-            if (end == text.npos) return text.size() - at > longest_chunk_line ? Progress::bad : Progress::more;
+            if (end == text.npos)
+                return text.size() - at > longest_chunk_line ? Progress::bad : Progress::more;
             if (end - at > longest_chunk_line) return Progress::bad;
             const std::string_view line = trimmed(text.substr(at, end - at));
             at = end + 1;
@@ -260,10 +260,11 @@ public:
         const std::scoped_lock lock(mutex_);
         Client& client = clients_.at(caller.name.client);
         Network& network = network_of(caller);
-        const Room room = caller.name.bounded && client.bytes + bytes > bounds_.per_client     ? Room::client_full
-                          : caller.name.bounded && network.bytes + bytes > bounds_.per_network ? Room::network_full
-                          : bytes_ + bytes > bounds_.in_all                                    ? Room::all_full
-                                                                                               : Room::granted;
+        const Room room = caller.name.bounded && client.bytes + bytes > bounds_.per_client ? Room::client_full
+                          : caller.name.bounded && network.bytes + bytes > bounds_.per_network
+                              ? Room::network_full
+                          : bytes_ + bytes > bounds_.in_all ? Room::all_full
+                                                            : Room::granted;
         if (room == Room::granted) {
             client.bytes += bytes;
             network.bytes += bytes;
@@ -280,9 +281,8 @@ public:
         const std::scoped_lock lock(mutex_);
         const auto own = networks_.find(caller.name.network);
         const std::size_t limit = (own == networks_.end() ? 0 : own->second.bytes) + bytes;
-        const auto fullest = std::ranges::max_element(networks_, {}, [](const auto& entry) {
-            return entry.second.bounded ? entry.second.bytes : 0;
-        });
+        const auto fullest = std::ranges::max_element(
+            networks_, {}, [](const auto& entry) { return entry.second.bounded ? entry.second.bytes : 0; });
         if (fullest == networks_.end() || !fullest->second.bounded || fullest->second.bytes <= limit)
             return std::nullopt;
         return fullest->first;
@@ -591,15 +591,11 @@ private:
                    static_cast<Clock::rep>(caller.moved) / static_cast<Clock::rep>(least_rate);
         };
         switch (caller.stage) {
-        case Caller::Stage::head:
-            return caller.began + head_deadline;
-        case Caller::Stage::body:
-        case Caller::Stage::replying:
-            return caller.began + patience + earned();
-        case Caller::Stage::waiting:
-            return caller.began + longest_wait;
-        case Caller::Stage::served:
-            return Clock::time_point::max();
+            case Caller::Stage::head: return caller.began + head_deadline;
+            case Caller::Stage::body:
+            case Caller::Stage::replying: return caller.began + patience + earned();
+            case Caller::Stage::waiting: return caller.began + longest_wait;
+            case Caller::Stage::served: return Clock::time_point::max();
         }
         return Clock::time_point::max();
     }
@@ -686,24 +682,19 @@ private:
         request.append(received);
         caller->moved += received.size();
         switch (framing.kind) {
-        case Framing::Kind::none:
-            return line_up(caller);
-        case Framing::Kind::length:
-            if (request.size() == caller->body_from + framing.length) return line_up(caller);
-            return read(caller);
-        case Framing::Kind::chunked:
-            switch (caller->chunks.advance(request, caller->body_from, caller->limit)) {
-            case Chunks::Progress::more:
+            case Framing::Kind::none: return line_up(caller);
+            case Framing::Kind::length:
+                if (request.size() == caller->body_from + framing.length) return line_up(caller);
                 return read(caller);
-            case Chunks::Progress::whole:
-                request.resize(caller->chunks.at);
-                return line_up(caller);
-            case Chunks::Progress::over:
-                // Its handler sees it cut short, and refuses it.
-                return line_up(caller);
-            case Chunks::Progress::bad:
-                return drop(caller);
-            }
+            case Framing::Kind::chunked:
+                switch (caller->chunks.advance(request, caller->body_from, caller->limit)) {
+                    case Chunks::Progress::more: return read(caller);
+                    case Chunks::Progress::whole: request.resize(caller->chunks.at); return line_up(caller);
+                    case Chunks::Progress::over:
+                        // Its handler sees it cut short, and refuses it.
+                        return line_up(caller);
+                    case Chunks::Progress::bad: return drop(caller);
+                }
         }
     }
 
@@ -716,7 +707,8 @@ private:
             CallerPtr largest;
             for (const CallerPtr& other : callers_) {
                 if (other->stage == Caller::Stage::body && other->name.network == *fullest &&
-                    (!largest || other->request.size() - other->body_from > largest->request.size() - largest->body_from))
+                    (!largest ||
+                     other->request.size() - other->body_from > largest->request.size() - largest->body_from))
                     largest = other;
             }
             if (!largest || largest->request.size() == largest->body_from) return false;
@@ -765,19 +757,19 @@ private:
 
     void write(const CallerPtr& caller) {
         const std::string_view unsent = std::string_view(caller->reply).substr(caller->sent);
-        caller->socket.async_write_some(
-            asio::buffer(unsent.data(), unsent.size()), [this, caller](asio::error_code error, std::size_t size) {
-                if (caller->closed) return;
-                if (error) return drop(caller);
-                guarded(caller, [&] {
-                    caller->sent += size;
-                    caller->moved += size;
-                    if (caller->sent < caller->reply.size()) return write(caller);
-                    asio::error_code ignored;
-                    caller->socket.shutdown(tcp::socket::shutdown_both, ignored);
-                    drop(caller);
-                });
-            });
+        caller->socket.async_write_some(asio::buffer(unsent.data(), unsent.size()),
+                                        [this, caller](asio::error_code error, std::size_t size) {
+                                            if (caller->closed) return;
+                                            if (error) return drop(caller);
+                                            guarded(caller, [&] {
+                                                caller->sent += size;
+                                                caller->moved += size;
+                                                if (caller->sent < caller->reply.size()) return write(caller);
+                                                asio::error_code ignored;
+                                                caller->socket.shutdown(tcp::socket::shutdown_both, ignored);
+                                                drop(caller);
+                                            });
+                                        });
     }
 
     void drop(const CallerPtr& caller) {

@@ -36,8 +36,9 @@ Request to_request(const httplib::Request& http, std::string_view body) {
 bool is_multipart(std::string_view content_type) {
     constexpr std::string_view multipart = "multipart/form-data";
     return content_type.size() >= multipart.size() &&
-           std::ranges::equal(content_type.substr(0, multipart.size()), multipart,
-                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+           std::ranges::equal(
+               content_type.substr(0, multipart.size()), multipart,
+               [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 void send(httplib::Response& response, const Reply& reply) {
