@@ -136,11 +136,13 @@ TEST(Doorway, WholeRequestsWaitForAWorkerByNetworkAndEachNetworkOnlySoMany) {
     };
     // One network takes every worker, then has as many waiting as may wait, and a few more.
     std::vector<std::unique_ptr<Socket>> crowd;
+    crowd.reserve(Doorway::workers);
     for (int index = 0; index < Doorway::workers; ++index)
         crowd.push_back(ask(fmt::format("127.0.60.{}", 2 + index / Doorway::workers_per_client), "/hold"));
     desk.wait_for_held(Doorway::workers);
     std::vector<std::unique_ptr<Socket>> waiting;
     constexpr int too_many = 8;
+    waiting.reserve(Doorway::waiting_per_network + too_many);
     for (int index = 0; index < Doorway::waiting_per_network + too_many; ++index)
         waiting.push_back(ask(fmt::format("127.0.60.{}", 10 + index / 64), "/crowd"));
     const auto turned_away = [&] { return std::ranges::count_if(waiting, &Socket::has_news); };

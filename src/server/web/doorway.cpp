@@ -148,34 +148,37 @@ struct Chunks {
         // Tiny chunks must not carry far more framing than data.
         if (text.size() - body_from > 2 * limit + longest_chunk_line) return Progress::over;
         while (true) {
-            if (in_data) {
-                if (text.size() < at + data_left + 2) return Progress::more;
-                if (text.substr(at + data_left, 2) != "\r\n") return Progress::bad;
-                at += data_left + 2;
-                decoded += data_left;
-                in_data = false;
-                continue;
-            }
-            const std::size_t end = text.find('\n', at);
-            if (end == text.npos)
-                return text.size() - at > longest_chunk_line ? Progress::bad : Progress::more;
-            if (end - at > longest_chunk_line) return Progress::bad;
-            const std::string_view line = trimmed(text.substr(at, end - at));
-            at = end + 1;
-            if (in_trailers) {
-                if (line.empty()) return Progress::whole;
-                continue;
-            }
-            const std::optional<std::size_t> size = parse_size(trimmed(line.substr(0, line.find(';'))), 16);
-            if (!size) return Progress::bad;
-            if (*size == 0) {
-                in_trailers = true;
-                continue;
-            }
-            if (decoded + *size > limit) return Progress::over;
-            data_left = *size;
-            in_data = true;
+            const std::optional<Progress> stop = in_data ? take_data(text) : take_line(text, limit);
+            if (stop) return *stop;
         }
+    }
+
+private:
+    /// Nothing while the body goes on past the chunk's data.
+    std::optional<Progress> take_data(std::string_view text) {
+        if (text.size() < at + data_left + 2) return Progress::more;
+        if (text.substr(at + data_left, 2) != "\r\n") return Progress::bad;
+        at += data_left + 2;
+        decoded += data_left;
+        in_data = false;
+        return std::nullopt;
+    }
+
+    /// Nothing while the body goes on past a chunk's size or a trailer.
+    std::optional<Progress> take_line(std::string_view text, std::size_t limit) {
+        const std::size_t end = text.find('\n', at);
+        if (end == text.npos) return text.size() - at > longest_chunk_line ? Progress::bad : Progress::more;
+        if (end - at > longest_chunk_line) return Progress::bad;
+        const std::string_view line = trimmed(text.substr(at, end - at));
+        at = end + 1;
+        if (in_trailers) return line.empty() ? std::optional(Progress::whole) : std::nullopt;
+        const std::optional<std::size_t> size = parse_size(trimmed(line.substr(0, line.find(';'))), 16);
+        if (!size) return Progress::bad;
+        if (decoded + *size > limit) return Progress::over;
+        in_trailers = *size == 0;
+        data_left = *size;
+        in_data = *size > 0;
+        return std::nullopt;
     }
 };
 
@@ -822,7 +825,7 @@ private:
 };
 
 Doorway::Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes,
-                 Start start)
+                 const Start& start)
     : hall_(std::make_unique<Hall>(address, port, std::move(serve), std::move(body_limit), bytes, start)) {}
 
 Doorway::~Doorway() = default;

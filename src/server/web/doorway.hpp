@@ -93,7 +93,7 @@ public:
 
     /// Port 0 takes a free one. Throws `std::runtime_error` if it cannot listen, and what `start` throws.
     Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes = {},
-            Start start = start_thread);
+            const Start& start = start_thread);
     /// Takes no more calls, drops the connections whose heads have not come whole, and gives the requests
     /// under way `closing_grace` to finish.
     ~Doorway();
