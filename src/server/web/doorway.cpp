@@ -204,7 +204,9 @@ tcp::acceptor listen_on(asio::io_context& io, const std::string& address, int po
 /// One connection, from its call to its close. Only the doorway's thread touches it, but for its request
 /// once whole, which the worker that serves it reads and then frees, and what `Shares` keeps in it.
 struct Caller {
-    enum class Stage { head, body, waiting, served, replying };
+    /// A request taken up by a worker is still waiting, as far as the doorway's thread knows, until its
+    /// reply comes.
+    enum class Stage { head, body, waiting, replying };
 
     Caller(tcp::socket connection, std::string address)
         : socket(std::move(connection)),
@@ -306,9 +308,9 @@ public:
                 forget_if_idle(caller->name.network);
                 return false;
             }
-            if (network.waiting.empty()) turns_.push_back(caller->name.network);
             network.waiting.push_back(caller);
             caller->waiting = true;
+            if (network.waiting.size() == 1) turns_.push_back(caller->name.network);
         }
         work_came_.notify_one();
         return true;
@@ -381,7 +383,9 @@ private:
         for (std::size_t turn = 0; turn < turns_.size(); ++turn) {
             const std::string key = std::move(turns_.front());
             turns_.pop_front();
-            std::deque<std::shared_ptr<Caller>>& waiting = networks_.at(key).waiting;
+            const auto network = networks_.find(key);
+            if (network == networks_.end()) continue;
+            std::deque<std::shared_ptr<Caller>>& waiting = network->second.waiting;
             const auto found = std::ranges::find_if(waiting, [&](const std::shared_ptr<Caller>& caller) {
                 return !caller->name.bounded ||
                        clients_.at(caller->name.client).served < Doorway::workers_per_client;
@@ -598,7 +602,6 @@ private:
             case Caller::Stage::body:
             case Caller::Stage::replying: return caller.began + patience + earned();
             case Caller::Stage::waiting: return caller.began + longest_wait;
-            case Caller::Stage::served: return Clock::time_point::max();
         }
         return Clock::time_point::max();
     }
@@ -612,7 +615,6 @@ private:
     }
 
     void on_time(const CallerPtr& caller) {
-        if (caller->stage == Caller::Stage::served) return;
         if (Clock::now() < deadline(*caller)) return arm(caller);
         // A request that a worker took as its time ran out is the worker's.
         if (caller->stage == Caller::Stage::waiting && !shares_.withdraw(*caller)) return;
@@ -727,7 +729,15 @@ private:
     }
 
     void work() {
-        while (const CallerPtr caller = shares_.next()) {
+        while (true) {
+            CallerPtr caller;
+            try {
+                caller = shares_.next();
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "vyx-server: a worker failed: {}\n", error.what());
+                continue;
+            }
+            if (!caller) return;
             std::string reply;
             try {
                 Serving visit(*caller);
