@@ -1,6 +1,7 @@
 #include "server/web/doorway.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -188,6 +189,38 @@ TEST(Doorway, WhenTheBodiesHoldAllTheyMayANetworkThatHoldsLessIsStillTaken) {
     const auto dropped = std::ranges::count_if(crowd, &Socket::was_closed);
     EXPECT_GE(dropped, 2);
     EXPECT_LE(dropped, 4);
+}
+
+TEST(Doorway, RepliesThatAClientDoesNotTakeHoldBackOnlyItsOwnNetwork) {
+    constexpr std::size_t mib = 1 << 20;
+    // Far more than the system buffers on both sides.
+    const std::string large =
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1:a>{0}}", 24 * mib, "");
+    std::atomic<int> large_ones{0};
+    const Doorway door("127.0.0.1", 0,
+                       [&](Visit& visit) {
+                           std::string head(64, '\0');
+                           head.resize(static_cast<std::size_t>(visit.read(head.data(), head.size())));
+                           if (!head.starts_with("GET /large")) return greet(visit);
+                           visit.write(large.data(), large.size());
+                           ++large_ones;
+                       },
+                       no_body, {.per_client = 4 * mib, .per_network = 8 * mib, .in_all = 64 * mib});
+    const auto ask = [&](const char* from, const char* path) {
+        auto socket = std::make_unique<Socket>(door.port(), from);
+        socket->write(fmt::format("GET {} HTTP/1.1\r\n\r\n", path));
+        return socket;
+    };
+    const auto unread = ask("127.0.90.2", "/large");
+    ASSERT_TRUE(eventually([&] { return large_ones == 1; }));
+    const auto neighbour = ask("127.0.90.3", "/small");
+    const auto stranger = ask("127.0.91.2", "/small");
+    EXPECT_EQ(stranger->read_response().body, "hello");
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(neighbour->has_news())
+        << "the neighbour was served while the network's replies held all its share";
+    unread->close();
+    EXPECT_EQ(neighbour->read_response().body, "hello");
 }
 
 /// Hands the reader a request as it came, and keeps what it answers.

@@ -235,7 +235,8 @@ struct Caller {
     std::size_t sent = 0;
 
     // Only `Shares`, under its lock.
-    std::size_t held = 0;  ///< Bytes of the body counted against its client.
+    std::size_t held = 0;     ///< Bytes of the body counted against its client.
+    std::size_t sending = 0;  ///< Bytes of the reply, likewise.
     bool waiting = false;
     bool in_service = false;  ///< Counted among its client's share, from a worker's taking it to the close.
 };
@@ -299,6 +300,17 @@ public:
         release_locked(caller);
     }
 
+    /// The caller's reply, which counts until its connection closes. Until then, the workers take no more
+    /// requests of a client or network whose replies hold their share of bytes, nor of one that has a reply
+    /// under way while the replies hold all that they may.
+    void send(Caller& caller, std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        clients_.at(caller.name.client).sending += bytes;
+        network_of(caller).sending += bytes;
+        sending_ += bytes;
+        caller.sending += bytes;
+    }
+
     /// A whole request waits for a worker, if its network has room for one more.
     bool line_up(const std::shared_ptr<Caller>& caller) {
         {
@@ -340,6 +352,7 @@ public:
             const std::scoped_lock lock(mutex_);
             if (caller.waiting) stop_waiting(caller);
             release_locked(caller);
+            share_freed = stop_sending(caller);
             const auto found = clients_.find(caller.name.client);
             Client& client = found->second;
             if (caller.in_service) {
@@ -349,7 +362,8 @@ public:
             }
             if (--client.open == 0) clients_.erase(found);
         }
-        if (share_freed) work_came_.notify_one();
+        // Requests of the client and of its network may have been held back for it.
+        if (share_freed) work_came_.notify_all();
     }
 
     /// Hands out no more requests.
@@ -366,10 +380,12 @@ private:
         int open = 0;
         int served = 0;
         std::size_t bytes = 0;
+        std::size_t sending = 0;
     };
     struct Network {
         bool bounded = true;
         std::size_t bytes = 0;
+        std::size_t sending = 0;
         std::deque<std::shared_ptr<Caller>> waiting;
     };
 
@@ -386,10 +402,17 @@ private:
             const auto network = networks_.find(key);
             if (network == networks_.end()) continue;
             std::deque<std::shared_ptr<Caller>>& waiting = network->second.waiting;
-            const auto found = std::ranges::find_if(waiting, [&](const std::shared_ptr<Caller>& caller) {
-                return !caller->name.bounded ||
-                       clients_.at(caller->name.client).served < Doorway::workers_per_client;
-            });
+            const bool sends_its_share =
+                network->second.bounded && network->second.sending >= bounds_.per_network;
+            const bool sends_while_full = sending_ >= bounds_.in_all && network->second.sending > 0;
+            const auto found =
+                sends_its_share || sends_while_full
+                    ? waiting.end()
+                    : std::ranges::find_if(waiting, [&](const std::shared_ptr<Caller>& caller) {
+                          const Client& client = clients_.at(caller->name.client);
+                          return !caller->name.bounded || (client.served < Doorway::workers_per_client &&
+                                                           client.sending < bounds_.per_client);
+                      });
             if (found == waiting.end()) {
                 turns_.push_back(key);
                 continue;
@@ -416,16 +439,30 @@ private:
 
     void release_locked(Caller& caller) {
         if (caller.held == 0) return;
-        clients_.at(caller.name.client).bytes -= caller.held;
-        networks_.at(caller.name.network).bytes -= caller.held;
+        Client& client = clients_.at(caller.name.client);
+        Network& network = networks_.at(caller.name.network);
+        client.bytes -= caller.held;
+        network.bytes -= caller.held;
         bytes_ -= caller.held;
         caller.held = 0;
         forget_if_idle(caller.name.network);
     }
 
+    /// Whether the caller had a reply under way.
+    bool stop_sending(Caller& caller) {
+        if (caller.sending == 0) return false;
+        clients_.at(caller.name.client).sending -= caller.sending;
+        networks_.at(caller.name.network).sending -= caller.sending;
+        sending_ -= caller.sending;
+        caller.sending = 0;
+        forget_if_idle(caller.name.network);
+        return true;
+    }
+
     void forget_if_idle(const std::string& key) {
         const auto found = networks_.find(key);
-        if (found != networks_.end() && found->second.bytes == 0 && found->second.waiting.empty())
+        if (found != networks_.end() && found->second.bytes == 0 && found->second.sending == 0 &&
+            found->second.waiting.empty())
             networks_.erase(found);
     }
 
@@ -436,6 +473,7 @@ private:
     std::unordered_map<std::string, Network> networks_;
     std::deque<std::string> turns_;  ///< Networks with requests waiting, each once, whose turn is next first.
     std::size_t bytes_ = 0;
+    std::size_t sending_ = 0;
     bool shut_ = false;
 };
 
@@ -764,6 +802,7 @@ private:
         if (caller->continued && reply.starts_with(continue_line)) reply.erase(0, continue_line.size());
         if (reply.empty()) return drop(caller);
         caller->reply = std::move(reply);
+        shares_.send(*caller, caller->reply.size());
         enter(caller, Caller::Stage::replying);
         write(caller);
     }
