@@ -411,7 +411,8 @@ TEST_F(Crowding, WhatBodiesHoldIsBoundedByAddressAndNetwork) {
         news.write(news_request);
         EXPECT_EQ(news.read_response().status, 200) << sender.sender;
     }
-    EXPECT_TRUE(eventually([&] { return open_descriptors() == descriptors; }))
+    // No more than before: a connection that was still closing then may have gone since.
+    EXPECT_TRUE(eventually([&] { return open_descriptors() <= descriptors; }))
         << open_descriptors() << " open, " << descriptors << " before";
 }
 
