@@ -89,7 +89,8 @@ TEST(Doorway, AFailureOnTheDoorsOwnThreadDropsOnlyItsConnection) {
     }
 }
 
-/// Serves requests for /hold only once let go, and notes the path of each that it serves.
+/// Notes the path of each request as a worker takes it up, serves requests for /hold only once let go, and
+/// takes a while over every other: long enough that no worker takes up another before all have one.
 class Desk {
 public:
     void serve(Visit& visit) {
@@ -97,13 +98,14 @@ public:
         head.resize(static_cast<std::size_t>(visit.read(head.data(), head.size())));
         const std::string path = head.substr(4, head.find(' ', 4) - 4);
         std::unique_lock lock(mutex_);
+        taken.push_back(path);
         if (path == "/hold") {
             ++held_;
             changed_.notify_all();
             changed_.wait(lock, [&] { return let_go_; });
         }
-        served.push_back(path);
         lock.unlock();
+        if (path != "/hold") std::this_thread::sleep_for(100ms);
         greet(visit);
     }
 
@@ -118,7 +120,7 @@ public:
         changed_.notify_all();
     }
 
-    std::vector<std::string> served;  ///< Read once let go and answered.
+    std::vector<std::string> taken;  ///< Read once every request is answered.
 
 private:
     std::mutex mutex_;
@@ -156,10 +158,11 @@ TEST(Doorway, WholeRequestsWaitForAWorkerByNetworkAndEachNetworkOnlySoMany) {
     desk.let_go();
     EXPECT_EQ(other->read_response().body, "hello");
     for (const auto& socket : waiting) socket->read_response();
-    const auto place = std::ranges::find(desk.served, "/other") - desk.served.begin();
-    // Past the held requests, and at most one of the crowd's before it.
-    EXPECT_LE(place, Doorway::workers + 1);
-    EXPECT_EQ(std::ranges::count(desk.served, "/crowd"), Doorway::waiting_per_network);
+    // Among the first taken up after the held ones, and far from last. Waiting in one line with the crowd,
+    // it would be past all of them.
+    const auto place = std::ranges::find(desk.taken, "/other") - desk.taken.begin();
+    EXPECT_LT(place, Doorway::workers + Doorway::waiting_per_network / 2);
+    EXPECT_EQ(std::ranges::count(desk.taken, "/crowd"), Doorway::waiting_per_network);
 }
 
 TEST(Doorway, WhenTheBodiesHoldAllTheyMayANetworkThatHoldsLessIsStillTaken) {
