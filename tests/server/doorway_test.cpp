@@ -137,7 +137,8 @@ TEST(Doorway, WholeRequestsWaitForAWorkerByNetworkAndEachNetworkOnlySoMany) {
         socket->write(fmt::format("GET {} HTTP/1.1\r\n\r\n", path));
         return socket;
     };
-    // One network takes every worker, then has as many waiting as may wait, and a few more.
+    // One network takes every worker, then has as many waiting as may wait, and a few more, from enough
+    // addresses that their shares of the workers hold none of them back.
     std::vector<std::unique_ptr<Socket>> crowd;
     crowd.reserve(Doorway::workers);
     for (int index = 0; index < Doorway::workers; ++index)
@@ -147,7 +148,8 @@ TEST(Doorway, WholeRequestsWaitForAWorkerByNetworkAndEachNetworkOnlySoMany) {
     constexpr int too_many = 8;
     waiting.reserve(Doorway::waiting_per_network + too_many);
     for (int index = 0; index < Doorway::waiting_per_network + too_many; ++index)
-        waiting.push_back(ask(fmt::format("127.0.60.{}", 10 + index / 64), "/crowd"));
+        waiting.push_back(
+            ask(fmt::format("127.0.60.{}", 10 + index / Doorway::workers_per_client), "/crowd"));
     const auto turned_away = [&] { return std::ranges::count_if(waiting, &Socket::has_news); };
     EXPECT_TRUE(eventually([&] { return turned_away() == too_many; }));
     // Another network, whose request comes last.
