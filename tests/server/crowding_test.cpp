@@ -322,7 +322,7 @@ TEST_F(Crowding, SlowBodiesHoldTheWorkersOnlyForAWhile) {
         news.push_back(std::make_unique<Socket>(port));
         news.back()->write(request_text("GET", "vyx_news.html", {}, "", from("192.0.2.66")));
         const std::string piece(attack.piece, 'a');
-        const auto given_up = held + Doorway::serving_deadline + std::chrono::milliseconds(a_moment_ms);
+        const auto given_up = held + std::chrono::milliseconds(a_moment_ms);
         while (!std::ranges::all_of(news, &Socket::has_news) && std::chrono::steady_clock::now() < given_up) {
             for (const auto& upload : uploads) upload->write(piece);
             std::this_thread::sleep_for(100ms);
@@ -333,6 +333,87 @@ TEST_F(Crowding, SlowBodiesHoldTheWorkersOnlyForAWhile) {
         EXPECT_TRUE(eventually([&] { return count_closed(uploads) == std::ssize(uploads); }))
             << attack.attack;
     }
+}
+
+TEST_F(Crowding, WholeHeadsWhoseBodiesNeverComeHoldNoHonestClientUp) {
+    const struct {
+        const char* asked;
+        std::string request;
+        std::string answer;
+    } honest[]{
+        {"the news", news_request, get("vyx_news.html")},
+        {"a login", login(password, "192.0.2.70"), logged_in},
+        {"the map list", request_text("GET", "map.php", {{"act", "main"}}),
+         get("map.php", {{"act", "main"}})},
+    };
+    // Each of 32 addresses, of as many networks, holds its share of connections with a whole upload head and
+    // nothing after it: more than the workers could wait out in a moment.
+    constexpr int addresses = 32;
+    Sockets heads;
+    for (int index = 0; index < addresses; ++index) {
+        const std::string source = fmt::format("127.{}.{}.2", 10 + index / 100, index % 100);
+        std::ranges::move(send_at_once(
+                              port, Doorway::workers_per_client,
+                              [](int) {
+                                  return "POST /VYX_ingame/map.php?act=upload HTTP/1.1\r\n"
+                                         "Content-Type: application/x-www-form-urlencoded\r\n"
+                                         "Content-Length: 1000\r\n\r\n";
+                              },
+                              source.c_str()),
+                          std::back_inserter(heads));
+    }
+    std::this_thread::sleep_for(300ms);
+    for (const auto& [asked, request, answer] : honest) {
+        const auto sent = std::chrono::steady_clock::now();
+        EXPECT_EQ(http_exchange(port, request).body, answer) << asked;
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(a_moment_ms)) << asked;
+    }
+    EXPECT_TRUE(eventually([&] { return count_closed(heads) == std::ssize(heads); }));
+}
+
+TEST_F(Crowding, WhatBodiesHoldIsBoundedByAddressAndNetwork) {
+    // Each body but its last byte, fast; then as many fit as the bound allows, and the rest are dropped.
+    const std::size_t length = 3'000'000;
+    const std::string head = fmt::format(
+        "POST /VYX_ingame/map.php?act=upload HTTP/1.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+        length);
+    const std::string body(length - 1, 'a');
+    const struct {
+        const char* sender;
+        std::vector<std::string> sources;
+        int each;
+        std::size_t bound;
+    } cases[]{
+        {"one address", {"127.0.40.2"}, 4, Doorway::Bytes{}.per_client},
+        {"three addresses of one network",
+         {"127.0.41.2", "127.0.41.3", "127.0.41.4"},
+         2,
+         Doorway::Bytes{}.per_network},
+    };
+    const std::size_t descriptors = open_descriptors();
+    for (const auto& sender : cases) {
+        Sockets uploads;
+        for (int index = 0; index < sender.each; ++index) {
+            for (const std::string& source : sender.sources) {
+                uploads.push_back(std::make_unique<Socket>(port, source.c_str()));
+                uploads.back()->write(head);
+                uploads.back()->write(body);
+            }
+        }
+        const std::ptrdiff_t fitting = static_cast<std::ptrdiff_t>(sender.bound / (length - 1));
+        EXPECT_TRUE(eventually([&] { return count_closed(uploads) == std::ssize(uploads) - fitting; }))
+            << sender.sender;
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(count_closed(uploads), std::ssize(uploads) - fitting) << sender.sender;
+        // Another network is served meanwhile.
+        Socket news(port, "127.0.42.2");
+        news.write(news_request);
+        EXPECT_EQ(news.read_response().status, 200) << sender.sender;
+    }
+    // No more than before: a connection that was still closing then may have gone since.
+    EXPECT_TRUE(eventually([&] { return open_descriptors() <= descriptors; }))
+        << open_descriptors() << " open, " << descriptors << " before";
 }
 
 TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {

@@ -327,6 +327,11 @@ std::string ServerProcess::everything_written() const {
     return all;
 }
 
+std::size_t ServerProcess::open_descriptors() const {
+    const auto listed = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid_));
+    return static_cast<std::size_t>(std::distance(listed, std::filesystem::directory_iterator()));
+}
+
 std::int64_t ServerProcess::resident_kib() const {
     std::ifstream status(fmt::format("/proc/{}/status", pid_));
     for (std::string line; std::getline(status, line);) {

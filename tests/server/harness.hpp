@@ -147,6 +147,8 @@ protected:
     std::string everything_written() const;
     /// The server's memory in use, in KiB.
     std::int64_t resident_kib() const;
+    /// How many files and connections the server holds open.
+    std::size_t open_descriptors() const;
 
     std::filesystem::path folder;
     std::string output;
