@@ -1,5 +1,6 @@
 #include "server/database.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -169,10 +170,30 @@ std::optional<std::vector<Database::Row>> Database::run_if_room(const std::strin
                                                                 Parameters parameters,
                                                                 std::int64_t promised) {
     const std::scoped_lock lock(mutex_);
-    if (bytes_in_use_locked() >= capacity_ || !shares_.have_room(client)) return std::nullopt;
-    std::vector<Row> rows = run_counted_locked(client, sql, parameters);
-    if (!rows.empty()) shares_.count(client, promised);
-    return rows;
+    if (!shares_.have_room(client)) return std::nullopt;
+    // What the statement adds is known only once it has run, so it runs in a transaction of its own that is
+    // undone if the shares do not hold it.
+    run_locked("BEGIN IMMEDIATE", {});
+    try {
+        const std::int64_t before = bytes_in_use_locked();
+        std::optional<std::vector<Row>> rows;
+        std::int64_t added = 0;
+        if (before < capacity_) {
+            rows = run_locked(sql, parameters);
+            added =
+                std::max<std::int64_t>(bytes_in_use_locked() - before, 0) + (rows->empty() ? 0 : promised);
+        }
+        if (!rows || !shares_.hold(client, added)) {
+            run_locked("ROLLBACK", {});
+            return std::nullopt;
+        }
+        run_locked("COMMIT", {});
+        shares_.count(client, added);
+        return rows;
+    } catch (const std::runtime_error&) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 std::vector<Database::Row> Database::run_counted(const std::string& client, Sql sql, Parameters parameters) {

@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-#include "server/throttle.hpp"
+#include "server/clients.hpp"
 #include "wire/stream.hpp"
 
 namespace vyx::server {
@@ -194,10 +194,10 @@ private:
     }
 
     void admit(tcp::socket socket) {
-        const asio::ip::address address = caller_.address();
-        std::string client = client_key(address.to_string());
+        const std::string address = caller_.address().to_string();
+        std::string client = client_key(address);
         if (connections_.size() >= options.max_connections) return;
-        if (!address.is_loopback() && connections_from(client) >= options.max_per_address) return;
+        if (!is_this_machine(address) && connections_from(client) >= options.max_per_address) return;
 
         connections_.push_back(
             std::make_shared<Connection>(std::move(socket), std::move(client), switchboard_, options));

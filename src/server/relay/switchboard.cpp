@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "server/daily_shares.hpp"
+#include "server/clients.hpp"
 #include "wire/names.hpp"
 #include "wire/stream.hpp"
 
@@ -140,7 +140,7 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
             .password = request.password,
             .host_name = request.name,
             .host_client = host.client,
-            .host_network = wider_network(host.client)};
+            .host_network = network_key(host.client)};
     seat_host(game, host);
 }
 
@@ -274,7 +274,7 @@ bool Switchboard::make_room_to_keep_a_game_of(const std::string& client) {
             most = count;
         }
     }
-    const std::string network = wider_network(client);
+    const std::string network = network_key(client);
     if (most <= kept_by_network[network] + 1) return false;
     end_game(*longest_kept);
     return true;

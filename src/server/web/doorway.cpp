@@ -19,6 +19,7 @@
 #include <asio/steady_timer.hpp>
 #include <fmt/format.h>
 
+#include "server/clients.hpp"
 #include "server/throttle.hpp"
 
 namespace vyx::server {
@@ -79,7 +80,7 @@ public:
         : socket(std::move(connection)),
           peer(std::move(address)),
           client(client_key(peer)),
-          bounded(!is_local_proxy(peer)),
+          bounded(!is_this_machine(peer)),
           timer_(socket.get_executor()) {}
 
     /// Reads the head until it is whole, when the caller lines up for a worker, or until it fails, grows too
@@ -344,10 +345,6 @@ private:
 };
 
 }  // namespace
-
-bool is_local_proxy(std::string_view peer) {
-    return peer == "127.0.0.1" || peer == "::1";
-}
 
 /// The doorway's thread reads the heads, and each worker serves from a desk of its own.
 class Doorway::Hall {

@@ -29,9 +29,6 @@ public:
     virtual int handle() const = 0;
 };
 
-/// The proxy on this machine, whose connections carry X-Forwarded-For and are bounded by it.
-bool is_local_proxy(std::string_view peer);
-
 /// Takes the connections to one address, and keeps each, holding no worker, until its request head has come
 /// whole; only then does a worker take it up, for a while, and for as long as the client keeps up a least
 /// rate. A head that is not whole soon after the connection was made is dropped, as is one that grows too

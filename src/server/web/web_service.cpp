@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include "server/throttle.hpp"
+#include "server/clients.hpp"
 #include "server/web/doorway.hpp"
 #include "server/web/endpoints.hpp"
 #include "server/web/http_reader.hpp"
@@ -14,9 +14,8 @@ namespace {
 /// The peer's address or, behind a proxy on this machine, the address that the proxy saw.
 std::string address_of(const httplib::Request& http) {
     const std::size_t headers = http.get_header_value_count("X-Forwarded-For");
-    if (headers == 0 || !is_local_proxy(http.remote_addr)) return http.remote_addr;
-    const std::string hops = http.get_header_value("X-Forwarded-For", headers - 1);
-    return hops.substr(hops.find_last_of(", ") + 1, INET6_ADDRSTRLEN);
+    return caller_address(http.remote_addr,
+                          headers == 0 ? "" : http.get_header_value("X-Forwarded-For", headers - 1));
 }
 
 Request to_request(const httplib::Request& http, std::string_view body) {
