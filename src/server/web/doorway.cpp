@@ -76,9 +76,10 @@ class Shares;
 /// A connection whose request head is coming, read on the doorway's thread with its deadline beside it.
 class Caller : public std::enable_shared_from_this<Caller> {
 public:
-    Caller(tcp::socket connection, std::string address)
+    Caller(tcp::socket connection, std::string address, ConnectionBudget::Ticket admitted)
         : socket(std::move(connection)),
           peer(std::move(address)),
+          ticket(std::move(admitted)),
           client(client_key(peer)),
           bounded(!is_this_machine(peer)),
           timer_(socket.get_executor()) {}
@@ -89,9 +90,10 @@ public:
 
     tcp::socket socket;  ///< A worker takes it over.
     const std::string peer;
-    const std::string client;  ///< Whom its limits count against, from `client_key`.
-    const bool bounded;        ///< False for the proxy in front.
-    std::string head;          ///< The head and whatever came with it.
+    const ConnectionBudget::Ticket ticket;  ///< Held until the connection, whoever took it over, is closed.
+    const std::string client;               ///< Whom its limits count against, from `client_key`.
+    const bool bounded;                     ///< False for the proxy in front.
+    std::string head;                       ///< The head and whatever came with it.
 
 private:
     void read(Shares& shares);
@@ -349,8 +351,9 @@ private:
 /// The doorway's thread reads the heads, and each worker serves from a desk of its own.
 class Doorway::Hall {
 public:
-    Hall(const std::string& address, int port, Serve serve)
+    Hall(const std::string& address, int port, Serve serve, std::shared_ptr<ConnectionBudget> budget)
         : serve_(std::move(serve)),
+          budget_(std::move(budget)),
           acceptor_(listen_on(io_, address, port)),
           protocol_(acceptor_.local_endpoint().protocol()),
           port_(acceptor_.local_endpoint().port()) {
@@ -393,9 +396,13 @@ private:
         asio::error_code error;
         const tcp::endpoint remote = socket.remote_endpoint(error);
         if (error) return;
+        // Past the budget, the connection closes as the socket goes.
+        ConnectionBudget::Ticket ticket = budget_->admit_web();
+        if (!ticket) return;
         socket.set_option(tcp::no_delay(true), error);
         socket.non_blocking(true, error);
-        const auto caller = std::make_shared<Caller>(std::move(socket), address_text(remote.address()));
+        const auto caller =
+            std::make_shared<Caller>(std::move(socket), address_text(remote.address()), std::move(ticket));
         if (shares_.open(*caller)) caller->come_in(shares_);
     }
 
@@ -412,6 +419,7 @@ private:
     }
 
     const Serve serve_;
+    const std::shared_ptr<ConnectionBudget> budget_;
     asio::io_context io_{1};
     tcp::acceptor acceptor_;
     const tcp protocol_;
@@ -423,8 +431,8 @@ private:
     std::jthread watcher_;
 };
 
-Doorway::Doorway(const std::string& address, int port, Serve serve)
-    : hall_(std::make_unique<Hall>(address, port, std::move(serve))) {}
+Doorway::Doorway(const std::string& address, int port, Serve serve, std::shared_ptr<ConnectionBudget> budget)
+    : hall_(std::make_unique<Hall>(address, port, std::move(serve), std::move(budget))) {}
 
 Doorway::~Doorway() = default;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/connection_budget.hpp"
+
 namespace vyx::server {
 
 /// A connection whose request head has come whole, as a worker serves it. No wait in it lasts past the
@@ -33,7 +35,8 @@ public:
 /// whole; only then does a worker take it up, for a while, and for as long as the client keeps up a least
 /// rate. A head that is not whole soon after the connection was made is dropped, as is one that grows too
 /// long. One address may hold a number of connections open and keep a share of the workers busy, while its
-/// other requests wait here; the proxy in front is not bounded so. Serves from its construction on.
+/// other requests wait here; the proxy in front is not bounded so. A connection for which the process's
+/// budget has no room is closed at once. Serves from its construction on.
 class Doorway {
 public:
     static constexpr int workers = 32;
@@ -56,7 +59,7 @@ public:
     using Serve = std::function<void(Visit&)>;
 
     /// Port 0 takes a free one. Throws `std::runtime_error` if it cannot listen.
-    Doorway(const std::string& address, int port, Serve serve);
+    Doorway(const std::string& address, int port, Serve serve, std::shared_ptr<ConnectionBudget> budget);
     /// Takes no more calls, drops the requests that no worker has taken up, and gives those under way
     /// `closing_grace` to finish.
     ~Doorway();

@@ -73,11 +73,12 @@ private:
 
 class WebService::Listener {
 public:
-    Listener(Database& database, const Relay* relay, const std::string& address, int port)
+    Listener(Database& database, const Relay* relay, const std::string& address, int port,
+             std::shared_ptr<ConnectionBudget> budget)
         : endpoints_(database, relay),
           reader_(std::bind_front(&Listener::on_headers, this), std::bind_front(&Listener::on_post, this)),
           // Last: it serves at once, and only a whole service may be asked.
-          doorway_(address, port, std::bind_front(&Listener::answer, this)) {}
+          doorway_(address, port, std::bind_front(&Listener::answer, this), std::move(budget)) {}
 
     int port() const { return doorway_.port(); }
 
@@ -122,8 +123,9 @@ private:
     Doorway doorway_;
 };
 
-WebService::WebService(Database& database, const Relay* relay, const std::string& address, int port)
-    : listener_(std::make_unique<Listener>(database, relay, address, port)) {}
+WebService::WebService(Database& database, const Relay* relay, const std::string& address, int port,
+                       std::shared_ptr<ConnectionBudget> budget)
+    : listener_(std::make_unique<Listener>(database, relay, address, port, std::move(budget))) {}
 
 WebService::~WebService() = default;
 
