@@ -166,6 +166,9 @@ TEST_F(Crowding, ARealPlayerGetsInThroughACrowdOnTheHashes) {
         {"addresses of one /24", [](int member) { return fmt::format("203.0.113.{}", member); }, false},
         {"/64 networks of one /56", [](int member) { return fmt::format("2001:db8:7:{:x}::1", member); },
          false},
+        // One owner of a /48, as one subscriber may be, calling from as many /56s.
+        {"/56 networks of one /48", [](int member) { return fmt::format("2001:db8:8:{:x}00::1", member); },
+         false},
         // Too many networks to be served before the player; but his password, proved before, costs no hash.
         {"addresses of as many networks",
          [](int member) { return fmt::format("10.{}.{}.1", member / 100, member % 100); }, true},
