@@ -1,5 +1,6 @@
 #include "server/secrets.hpp"
 
+#include <array>
 #include <stdexcept>
 
 #include <sodium.h>
@@ -108,6 +109,21 @@ std::string random_code() {
     std::string code(length, ' ');
     for (char& c : code) c = alphabet[randombytes_uniform(alphabet.size())];
     return code;
+}
+
+std::string random_proof() {
+    start_sodium();
+    std::array<unsigned char, 16> bits{};
+    randombytes_buf(bits.data(), bits.size());
+    std::string proof(2 * bits.size() + 1, '\0');
+    sodium_bin2hex(proof.data(), proof.size(), bits.data(), bits.size());
+    proof.pop_back();
+    sodium_memzero(bits.data(), bits.size());
+    return proof;
+}
+
+bool same_secret(std::string_view secret, std::string_view other) {
+    return secret.size() == other.size() && sodium_memcmp(secret.data(), other.data(), secret.size()) == 0;
 }
 
 std::optional<std::string> decode_base64(std::string_view text) {

@@ -60,6 +60,11 @@ std::string fingerprint(std::string_view secret);
 /// Letters and digits that are hard to mistake for each other.
 std::string random_code();
 
+/// 128 random bits, in hexadecimal digits.
+std::string random_proof();
+/// Whether two secrets are the same, in a time that tells nothing of where they differ.
+bool same_secret(std::string_view secret, std::string_view other);
+
 std::optional<std::string> decode_base64(std::string_view text);
 
 }  // namespace vyx::server

@@ -58,6 +58,12 @@ public:
         return value ? (*this)(*value) : *this;
     }
 
+    /// A field that older peers neither send nor read: it is there only when the payload goes on.
+    template <class T>
+    Writer& trailing(const std::optional<T>& value) {
+        return value ? (*this)(*value) : *this;
+    }
+
     /// Flags up to the end of the payload.
     Writer& flags(const std::vector<bool>& values, std::size_t min, std::size_t max) {
         for (std::size_t i = 0; i < std::clamp(values.size(), min, max); ++i)
@@ -166,6 +172,12 @@ public:
     template <class T>
     Reader& unless_flagged(std::optional<T>& value) {
         if (raw<std::uint8_t>() == 0) get(value.emplace());
+        return *this;
+    }
+
+    template <class T>
+    Reader& trailing(std::optional<T>& value) {
+        if (more()) get(value.emplace());
         return *this;
     }
 

@@ -2,7 +2,8 @@
 
 // What the relay, a host and its joiners must agree on for a failing link to be ridden out on every side.
 // Each program keeps its own side of it from here: the relay in its patience and buffers, the game in its
-// sessions, which turn these seconds into frames in one place (`frames_lasting`, game/core/frame_time.hpp).
+// sessions, which wait for these seconds on the game's clock (`Deadline`, game/core/frame_time.hpp) however
+// many frames a second they reach.
 
 #include <chrono>
 #include <cstddef>
@@ -23,8 +24,26 @@ inline constexpr seconds relay_keeps_game{20};
 inline constexpr seconds relay_takeover{8};
 /// The host calls back about this often...
 inline constexpr seconds host_call_rest{1};
-/// ...for this long, and then gives its game up.
+/// ...for this long after the break, or after it last heard a link that fell silent, and then gives its game
+/// up.
 inline constexpr seconds host_calls_back{18};
+
+// A host whose link to the relay falls silent, stalled or broken at the relay's end alone.
+
+/// The relay drops a peer that it has not heard for this long, and a host's game goes with it.
+inline constexpr seconds relay_silence{30};
+/// The relay answers every ping. A host that has heard nothing on its link for this long takes it for
+/// silent: it calls back beside it, as after a break, and keeps it in case it carries again...
+inline constexpr seconds host_ping_patience{8};
+/// ...for this long after it last heard it, and then gives its game up.
+inline constexpr seconds host_hears_silent_link{25};
+
+// The list of open games.
+
+/// A host with a free slot tells the relay so this often...
+inline constexpr seconds free_slot_period{4};
+/// ...and the relay lists its game for this long after each time.
+inline constexpr seconds relay_lists_game{10};
 
 // A joiner who falls silent, and a host that does.
 
@@ -59,6 +78,14 @@ static_assert(
     "a host whose old connection the relay still takes for alive is let in again before it gives up");
 static_assert(host_calls_back < relay_keeps_game,
               "a host gives up before the relay ends its game, and never calls back for a game that is gone");
+static_assert(ping_period < host_ping_patience, "an answer to a ping that comes a little late is no silence");
+static_assert(host_ping_patience + host_call_rest < host_calls_back,
+              "a host whose link falls silent calls back before it stops calling");
+static_assert(relay_keeps_game < host_hears_silent_link,
+              "a stall is ridden out for as long as a break that the relay sees");
+static_assert(host_hears_silent_link < relay_silence,
+              "a host listens to its silent link only while the relay may still hold it");
+static_assert(free_slot_period < relay_lists_game, "an open game stays listed between its host's notices");
 static_assert(relay_keeps_game < joiner_silence_until(joiner_gives_up_at),
               "the joiners wait for a silent host for as long as the relay keeps its game");
 static_assert(joiner_silence_until(joiner_relinks_from) < host_patience,

@@ -80,8 +80,13 @@ struct RegisterGame {
     std::string password = no_password;
     std::string name;
     std::string version;
+    /// What proves a host that calls back for its game: the `HostProof` that the relay gave it. Empty in a
+    /// game's first registration, which asks for one; older games send none.
+    std::optional<std::string> proof;
 
-    void layout(auto& io) { io.only_from(Origin::host).tag(1)(socket_id, session, password, name, version); }
+    void layout(auto& io) {
+        io.only_from(Origin::host).tag(1)(socket_id, session, password, name, version).trailing(proof);
+    }
 };
 
 struct JoinGame {
@@ -139,6 +144,16 @@ struct PeerRefused {
     std::string reason;  ///< Shown to the player as it stands.
 
     void layout(auto& io) { io.only_from(Origin::relay).tag(4)(name, reason); }
+};
+
+/// To a host whose registration asked for it, and to nobody else: the host's word for calling back to its
+/// game, from whatever address. Its joiners know all else that a registration says.
+struct HostProof {
+    static constexpr Command command = Command::relay_control;
+    std::string name;
+    std::string proof;  ///< Letters and digits.
+
+    void layout(auto& io) { io.only_from(Origin::relay).tag(5)(name, proof); }
 };
 
 /// Stops the ping counter, and nothing else.

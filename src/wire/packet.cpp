@@ -80,6 +80,7 @@ template void MessageRef::write_as<PeerDropped>(Writer&, const void*);
 template void MessageRef::write_as<PingAnswer>(Writer&, const void*);
 template void MessageRef::write_as<PeerOutdated>(Writer&, const void*);
 template void MessageRef::write_as<PeerRefused>(Writer&, const void*);
+template void MessageRef::write_as<HostProof>(Writer&, const void*);
 template void MessageRef::write_as<RelayPong>(Writer&, const void*);
 template void MessageRef::write_as<JoinRequest>(Writer&, const void*);
 template void MessageRef::write_as<Roster>(Writer&, const void*);

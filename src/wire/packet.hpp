@@ -27,13 +27,13 @@ inline constexpr std::size_t max_text_bytes = 255;
 
 using Message =
     std::variant<FreeSlotNotice, RegisterGame, JoinGame, RelayPing, SocketAssigned, PeerDropped, PingAnswer,
-                 PeerOutdated, PeerRefused, RelayPong, JoinRequest, Roster, ServerDestroyed, ServerFull,
-                 WrongVersion, ClientTimeout, ChatLine, ReadyToggle, MapVoteCast, Heartbeat, MapStart,
-                 EndCountdown, PlayerLeave, GameRunning, WorldRequest, WorldAnswer, PlayerState, PlayerRevive,
-                 SoundEvent, BulletShot, GrenadeShot, LauncherShot, MeatShot, BlastShot, BigGunFlash,
-                 FlameShot, ShellFired, ZombieSpawns, ZombieUpdates, ZombieOtherFormat, ZombieDeath,
-                 RoundInfo, DoorOpen, PowerupDrop, JumperUse, FridgeBought, FridgeMoved, ElevatorDoor,
-                 TurretSync, BarricadeSync, LandmineSync>;
+                 PeerOutdated, PeerRefused, HostProof, RelayPong, JoinRequest, Roster, ServerDestroyed,
+                 ServerFull, WrongVersion, ClientTimeout, ChatLine, ReadyToggle, MapVoteCast, Heartbeat,
+                 MapStart, EndCountdown, PlayerLeave, GameRunning, WorldRequest, WorldAnswer, PlayerState,
+                 PlayerRevive, SoundEvent, BulletShot, GrenadeShot, LauncherShot, MeatShot, BlastShot,
+                 BigGunFlash, FlameShot, ShellFired, ZombieSpawns, ZombieUpdates, ZombieOtherFormat,
+                 ZombieDeath, RoundInfo, DoorOpen, PowerupDrop, JumperUse, FridgeBought, FridgeMoved,
+                 ElevatorDoor, TurretSync, BarricadeSync, LandmineSync>;
 
 struct Header {
     bool from_host = false;

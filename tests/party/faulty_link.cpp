@@ -103,6 +103,11 @@ void FaultyLink::admit() {
     wake();
 }
 
+void FaultyLink::call_from(std::string address) {
+    const std::scoped_lock lock(mutex_);
+    far_source_ = std::move(address);
+}
+
 int FaultyLink::connections() const {
     const std::scoped_lock lock(mutex_);
     return taken_;
@@ -136,8 +141,12 @@ void FaultyLink::take_connection() {
     if (near < 0) return;
     ++taken_;
     const int far = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in source = loopback(0);
+    const bool bound =
+        far_source_.empty() || (inet_pton(AF_INET, far_source_.c_str(), &source.sin_addr) == 1 &&
+                                bind(far, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0);
     const sockaddr_in address = loopback(far_port_);
-    if (connect(far, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (!bound || connect(far, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         close(far);
         close_abruptly(near);
         return;
@@ -199,6 +208,7 @@ void FaultyLink::abort(Connection& connection) {
 void FaultyLink::carry_out_reset(Clock::time_point now) {
     for (Connection& connection : connections_) {
         if (reset_ends_ == Ends::game_only) forgotten_.push_back(std::exchange(connection.far, -1));
+        if (reset_ends_ == Ends::far_only) forgotten_.push_back(std::exchange(connection.near, -1));
         abort(connection);
     }
     connections_.clear();

@@ -42,6 +42,9 @@ public:
         /// The game's end only. The far end never hears of it, as when a router that restarts forgets the
         /// connection without answering for it: there the connection stays open, and nothing more passes.
         game_only,
+        /// The far end only: the relay or host sees the break at once, while the game's end stays open and
+        /// hears nothing more, as when a router on the way forgets the connection and answers for it there.
+        far_only,
     };
 
     /// Aborts every connection, as a router that restarts does, and refuses new ones for this long. Returns
@@ -49,6 +52,10 @@ public:
     void reset(Duration refuse_for = {}, Ends ends = Ends::both);
     /// Ends the refusal that a reset began: connections are taken again from now on.
     void admit();
+
+    /// From now on its connections reach the far port from this loopback address, as from a home whose
+    /// address has changed.
+    void call_from(std::string address);
 
     /// Connections taken so far, the aborted ones included.
     int connections() const;
@@ -106,7 +113,8 @@ private:
     int resets_done_ = 0;
     Duration refusal_{};
     Ends reset_ends_ = Ends::both;
-    std::vector<int> forgotten_;  ///< Far ends that a reset left open, until the link goes.
+    std::string far_source_;      ///< Empty for the usual loopback address.
+    std::vector<int> forgotten_;  ///< Ends that a reset left open, until the link goes.
     bool stopping_ = false;
     std::mt19937 draw_{std::random_device{}()};
     std::thread thread_;

@@ -167,15 +167,16 @@ protected:
 
     FaultyLink& link_of(const PlayerProcess& player) { return links.at(player.name); }
 
-    PlayerProcess& enter_lobby(const std::string& name) {
+    /// At the frame rate that its settings ask for.
+    PlayerProcess& enter_lobby(const std::string& name, int frames_per_second = 30) {
         PlayerProcess& player = players.emplace_back(name);
         player.run(
             fmt::format("seed {}\nports {} {}\n{}\ngoto room_main_menu\nini data.dat rank name {}\n"
-                        "ini data.dat settings fps_lock 30\nini data.dat clothing hair {}\n"
+                        "ini data.dat settings fps_lock {}\nini data.dat clothing hair {}\n"
                         "ini data.dat clothing torso {}\nrestart\n{}\ngoto room_mp_lobby\nstep 30",
                         players.size(), port_of(name), udp_port,
                         online() ? fmt::format("service http://127.0.0.1:{}", port) : "", name,
-                        3 * players.size(), 2 * players.size(), online() ? "online" : ""));
+                        frames_per_second, 3 * players.size(), 2 * players.size(), online() ? "online" : ""));
         if (!online()) player.run("expect text \"You need to be logged in\"\nkey tap Backspace\nstep 8");
         if (by_the_clock) player.run("realtime on");
         return player;
@@ -189,8 +190,8 @@ protected:
         player.run(fmt::format("type \"{}\"\nkey tap Return\nstep 6", text));
     }
 
-    PlayerProcess& host(const std::string& name) {
-        PlayerProcess& player = enter_lobby(name);
+    PlayerProcess& host(const std::string& name, int frames_per_second = 30) {
+        PlayerProcess& player = enter_lobby(name, frames_per_second);
         if (online()) {
             click(player, "Password: ");
             type(player, "brains");
@@ -444,8 +445,8 @@ protected:
     };
 
     /// Ann hosts, Bob and Cyd join, and the three play into round 2.
-    InRoundTwo gather_into_round_two() {
-        PlayerProcess& ann = host("Ann");
+    InRoundTwo gather_into_round_two(int hosts_frames_per_second = 30) {
+        PlayerProcess& ann = host("Ann", hosts_frames_per_second);
         PlayerProcess& bob = join("Bob");
         join("Cyd");
         start_game("ABANDONED HOSPITAL", "map_test");
@@ -453,22 +454,36 @@ protected:
         return {ann, bob};
     }
 
-    /// The host's link resets and refuses it for three seconds. The host calls again every second, and its
-    /// joiners hear from it again on its next call after the refusal, or, when the relay did not see the
-    /// reset, on its next call once the old connection has been silent for the relay's eight seconds: a
-    /// joiner who was sent away would stay away.
-    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault) {
-        const bool relay_saw_it = ends == FaultyLink::Ends::both;
-        const InRoundTwo game = gather_into_round_two();
+    /// The host's link resets and refuses it for three seconds, and may come back from a new address. The host
+    /// calls again every second, and its joiners hear from it again on its next call after the refusal, with
+    /// the proof that the relay gave it, whether or not the relay saw the reset: a joiner who was sent away
+    /// would stay away.
+    /// Set to 60 frames a second, the host reaches only 30 while `at_half_rate`.
+    InRoundTwo gather_into_round_two_with_a_host(bool at_half_rate) {
+        const InRoundTwo game = gather_into_round_two(at_half_rate ? 60 : 30);
+        if (at_half_rate) game.ann.run("slow 30");
+        return game;
+    }
+
+    void ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends ends, std::string_view fault,
+                                            bool at_half_rate = false, const std::string& new_address = "") {
+        const bool relay_saw_it = ends != FaultyLink::Ends::game_only;
+        const bool host_saw_it = ends != FaultyLink::Ends::far_only;
+        const InRoundTwo game = gather_into_round_two_with_a_host(at_half_rate);
         PlayerProcess& ann = game.ann;
         PlayerProcess& bob = game.bob;
         FaultyLink& link = link_of(ann);
 
         play_by_the_clock(true);
+        if (!new_address.empty()) link.call_from(new_address);
         link.reset(3s, ends);
-        // Said while it is away, this must reach everyone once it is back.
-        ann.run("autopilot off\nkey tap T");
-        type(ann, "back");
+        // Said while it is away, this must reach everyone once it is back. A host that cannot tell that its
+        // link is gone says it down the dead link until it finds out, and it is lost there.
+        const std::string said = host_saw_it ? "Ann: back" : "";
+        if (host_saw_it) {
+            ann.run("autopilot off\nkey tap T");
+            type(ann, "back");
+        }
         bool sent_away = false;
         const Recovery recovery = time_until(
             "everyone plays together again and has heard the host",
@@ -479,11 +494,12 @@ protected:
                 return (relay_saw_it ? link.connections() == 2 : link.connections() >= 2) &&
                        link.open_connections() == 1 &&
                        std::ranges::all_of(present(), [&](PlayerProcess& player) {
-                           return player.shows("Ann: back") && !player.shows("Lost connection to Host") &&
+                           return player.shows(said) && !player.shows("Lost connection to Host") &&
                                   agrees_with_host(player);
                        });
             },
-            (relay_saw_it ? 3 : 9) * 30 + 2 * 30);  // The host calls again every second.
+            // The host calls again every second, and takes its link for silent after eight.
+            (relay_saw_it && host_saw_it ? 3 : 9) * 30 + 2 * 30);
         report(fmt::format("back together after {}", fault), recovery);
         take_pictures("back");
         EXPECT_FALSE(sent_away);
@@ -492,6 +508,9 @@ protected:
         wait_until_all_see_each_other();
         wait_for_agreement();
     }
+
+    void ride_out_stalls_of_the_hosts_link(std::initializer_list<std::chrono::seconds> stalls,
+                                           bool at_half_rate);
 };
 
 TEST_P(OverTheInternet, AHostWhoseLinkResetsForThreeSecondsPlaysOnWithEveryone) {
@@ -503,47 +522,132 @@ TEST_P(OverTheInternet, AHostWhoseRouterRestartsUnseenByTheRelayPlaysOnWithEvery
     ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::game_only, "the host's router restart");
 }
 
-/// Every joiner knows the game's name, its password and its host's name. A stranger of another home who
-/// calls with them every second while the host's link stalls, long past the relay's eight seconds, is
-/// refused every time, and the host plays on with everyone once its link carries again.
-TEST_P(OverTheInternet, AStrangerWhoKnowsAllThatAJoinerKnowsCannotTakeAStalledHostsGame) {
-    const InRoundTwo game = gather_into_round_two();
+/// A router's restart may bring its home a new address, and a machine whose link over one family of
+/// addresses fails calls over the other: the host's game comes back all the same.
+TEST_P(OverTheInternet, AHostThatComesBackFromANewAddressPlaysOnWithEveryone) {
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::both, "the host's reset and new address", false,
+                                       "127.0.0.2");
+}
+
+/// The relay has let the host's link go, and the host's end of it stays open and hears nothing more: its game
+/// takes the silence for a lost link, and calls back while the relay keeps the game.
+TEST_P(OverTheInternet, AHostWhoseLinkBreaksOnlyAtTheRelaysEndPlaysOnWithEveryone) {
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::far_only, "a break at the relay's end");
+}
+
+TEST_P(OverTheInternet, AHostAtHalfItsFrameRateWhoseLinkBreaksOnlyAtTheRelaysEndPlaysOnWithEveryone) {
+    ride_out_a_reset_of_the_hosts_link(FaultyLink::Ends::far_only, "a break at the relay's end at half rate",
+                                       true);
+}
+
+/// The relay holds a silent link for 30 seconds, and the host rides out each stall on it: past its own ping
+/// patience, past the calls back that its game makes beside it, and past a joiner's ladder rebuilding his
+/// link.
+void OverTheInternet::ride_out_stalls_of_the_hosts_link(std::initializer_list<std::chrono::seconds> stalls,
+                                                        bool at_half_rate) {
+    const InRoundTwo game = gather_into_round_two_with_a_host(at_half_rate);
     PlayerProcess& ann = game.ann;
+    FaultyLink& link = link_of(ann);
+    for (auto& [name, each] : links) each.delay(slow_way, slow_jitter);
     play_by_the_clock(true);
-    constexpr auto stall = 12s;
-    const auto start = std::chrono::steady_clock::now();
-    link_of(ann).stall(stall);
-
-    std::deque<server::Peer> calls;
-    for (int second = 0; second < stall.count(); ++second) {
-        server::Peer& call = calls.emplace_back(relay_port, "127.0.0.2");
-        call.header = {.from_host = true, .session = game_name()};
-        call.send(wire::RegisterGame{
-            .session = game_name(), .password = "brains", .name = ann.name, .version = "0.74"});
-        call.nothing_else_came();
-        EXPECT_EQ(call.refusal, "That server name is already in use!") << "the call at " << second << " s";
-        if (second == stall.count() - 2) EXPECT_TRUE(game.bob.shows("Trying to reconnect"));
-        const auto next = start + std::chrono::seconds(second + 1);
+    for (const auto stall : stalls) {
+        link.stall(stall);
+        const auto lifted = std::chrono::steady_clock::now() + stall;
         wait_until(
-            "the next second", [&] { return std::chrono::steady_clock::now() >= next; }, 2 * 30);
-    }
-
-    const Recovery recovery = time_until(
-        "everyone plays together again",
-        [&] {
-            return std::ranges::all_of(present(), [&](PlayerProcess& player) {
-                return !player.shows("Lost connection to Host") && agrees_with_host(player);
-            });
-        },
-        5 * 30);
-    report("back together after the stall", recovery);
-    for (PlayerProcess& player : present()) {
-        EXPECT_FALSE(player.shows("Disconnected from server")) << player.name;
-        EXPECT_FALSE(player.shows("already in use")) << player.name;
+            "the stall's end", [&] { return std::chrono::steady_clock::now() >= lifted; },
+            2 * static_cast<int>(stall.count()) * 30);
+        EXPECT_FALSE(ann.shows("Lost connection to server")) << stall.count() << " s";
+        const Recovery recovery = time_until(
+            "everyone plays together again",
+            [&] {
+                return std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                    return !player.shows("Lost connection") && !player.shows("Trying to reconnect") &&
+                           !player.shows("Disconnected from server") && agrees_with_host(player);
+                });
+            },
+            5 * 30);
+        report(fmt::format("back together after a {} s stall of the host's link{}", stall.count(),
+                           at_half_rate ? " at half rate" : ""),
+               recovery);
+        take_pictures(fmt::format("stalled {} s", stall.count()));
+        wait_until_all_see_each_other();
     }
     play_by_the_clock(false);
     chat(game.bob, "still here");
     wait_until_all_see_each_other();
+}
+
+TEST_P(OverTheInternet, AHostWhoseLinkStallsPlaysOnWithEveryone) {
+    ride_out_stalls_of_the_hosts_link({16s, 17s, 19s}, false);
+}
+
+TEST_P(OverTheInternet, AHostAtHalfItsFrameRateWhoseLinkStallsPlaysOnWithEveryone) {
+    ride_out_stalls_of_the_hosts_link({19s}, true);
+}
+
+/// The relay ends the game 20 seconds after the host's link broke. A host that reaches only half of its 60
+/// frames a second is told as soon as one at full rate: its calls back run on the clock.
+TEST_P(OverTheInternet, AHostAtHalfItsFrameRateIsToldOnTimeThatItsGameHasEnded) {
+    const InRoundTwo game = gather_into_round_two_with_a_host(true);
+    PlayerProcess& ann = game.ann;
+    play_by_the_clock(true);
+    link_of(ann).reset(25s);
+    const Recovery told = time_until(
+        "the host is told", [&] { return ann.shows("Error! Lost connection to server"); }, minute);
+    report("the host at half rate is told after a 25 s reset", told);
+    EXPECT_GE(told.wall_seconds, 17);
+    EXPECT_LE(told.wall_seconds, 21);
+    EXPECT_FALSE(ann.shows("disconnected!"));
+    play_by_the_clock(false);
+}
+
+/// Every joiner knows the game's name, its password and its host's name. A stranger who calls with them
+/// every second while the host's link stalls, long past the relay's eight seconds, is refused every time,
+/// whether he calls from another home or from the host's own address, as behind a router that many homes
+/// share, and the host plays on with everyone once its link carries again.
+TEST_P(OverTheInternet, AStrangerWhoKnowsAllThatAJoinerKnowsCannotTakeAStalledHostsGame) {
+    const InRoundTwo game = gather_into_round_two();
+    PlayerProcess& ann = game.ann;
+    // The host's link reaches the relay from the usual loopback address.
+    for (const char* stranger : {"127.0.0.2", "127.0.0.1"}) {
+        SCOPED_TRACE(fmt::format("a stranger at {}", stranger));
+        play_by_the_clock(true);
+        constexpr auto stall = 12s;
+        const auto start = std::chrono::steady_clock::now();
+        link_of(ann).stall(stall);
+
+        std::deque<server::Peer> calls;
+        for (int second = 0; second < stall.count(); ++second) {
+            server::Peer& call = calls.emplace_back(relay_port, stranger);
+            call.header = {.from_host = true, .session = game_name()};
+            call.send(wire::RegisterGame{
+                .session = game_name(), .password = "brains", .name = ann.name, .version = "0.74"});
+            call.nothing_else_came();
+            EXPECT_EQ(call.refusal, "That server name is already in use!")
+                << "the call at " << second << " s";
+            if (second == stall.count() - 2) EXPECT_TRUE(game.bob.shows("Trying to reconnect"));
+            const auto next = start + std::chrono::seconds(second + 1);
+            wait_until(
+                "the next second", [&] { return std::chrono::steady_clock::now() >= next; }, 2 * 30);
+        }
+
+        const Recovery recovery = time_until(
+            "everyone plays together again",
+            [&] {
+                return std::ranges::all_of(present(), [&](PlayerProcess& player) {
+                    return !player.shows("Lost connection to Host") && agrees_with_host(player);
+                });
+            },
+            5 * 30);
+        report(fmt::format("back together after the stall, a stranger at {}", stranger), recovery);
+        for (PlayerProcess& player : present()) {
+            EXPECT_FALSE(player.shows("Disconnected from server")) << player.name;
+            EXPECT_FALSE(player.shows("already in use")) << player.name;
+        }
+        play_by_the_clock(false);
+        chat(game.bob, std::string_view(stranger).ends_with('2') ? "still here" : "here still");
+        wait_until_all_see_each_other();
+    }
 }
 
 TEST_P(OverTheInternet, AJoinerWhoseLinkStallsPastTheHostsPatienceIsToldOnHisReturn) {

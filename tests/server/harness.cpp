@@ -197,6 +197,21 @@ bool Peer::join(const std::string& session, const std::string& name, const std::
     return nothing_else_came();
 }
 
+bool Peer::host_asking_for_proof(const std::string& session, const std::string& password) {
+    header = {.from_host = true, .session = session};
+    send(wire::RegisterGame{
+        .session = session, .password = password, .name = "Host", .version = "0.74", .proof = ""});
+    send(wire::RelayPing{.name = "Anyone"});
+    std::optional<wire::Packet> packet = receive();
+    if (const auto* given = packet ? std::get_if<wire::HostProof>(&packet->message) : nullptr) {
+        proof = given->proof;
+        packet = receive();
+    }
+    if (!packet) return false;
+    if (const auto* refused = std::get_if<wire::PeerRefused>(&packet->message)) refusal = refused->reason;
+    return std::holds_alternative<wire::PingAnswer>(packet->message);
+}
+
 void Peer::send(wire::MessageRef message) {
     wire::Bytes stream;
     wire::append_framed(stream, wire::encode(header, message));

@@ -95,6 +95,8 @@ public:
     bool host(const std::string& session, const std::string& password = "0",
               const std::string& version = "0.74");
     bool join(const std::string& session, const std::string& name, const std::string& password = "0");
+    /// Hosts as a game that asks the relay for the proof of its host, and keeps it in `proof`.
+    bool host_asking_for_proof(const std::string& session, const std::string& password = "0");
 
     void send(wire::MessageRef message);
     /// Empty once the relay has closed the connection.
@@ -112,6 +114,7 @@ public:
     Socket socket;
     wire::Header header;
     std::string refusal;  ///< The reason, after a request that was not granted.
+    std::string proof;    ///< What the relay gave this host to prove itself with.
 
 private:
     wire::StreamSplitter splitter_;

@@ -1,6 +1,7 @@
 #include "server/relay/relay.hpp"
 
 #include <deque>
+#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -13,7 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wire;
 
-/// A relay with one game: a host, and Bo and Cy in slots 2 and 3.
+/// A relay with one game: a host, and Bo and Cy in slots 2 and 3. Its host brings no proof, as an older game
+/// does, and is known by its address.
 class RelayedGame : public testing::Test {
 protected:
     void SetUp() override {
@@ -200,6 +202,88 @@ TEST_F(RelayedGame, NoCallFromAnotherAddressTakesTheGame) {
     for (Peer* joiner : {&bo, &cy}) EXPECT_EQ(joiner->expect<MapStart>().map, 2);
 }
 
+/// A game that asks for it is given a proof of its host, which goes to its host alone. The proof and not the
+/// address lets the host back in: from another address, as when a dual-stack machine calls over the other
+/// family or a router's restart brings a new address, and at once, while its old connection still looks
+/// alive. A call without it is refused as a stranger's, from the host's own address too, as behind a router
+/// that many homes share; a wrong proof is a password guess.
+TEST(Relay, AHostIsKnownByItsProofAndNotByItsAddress) {
+    const Relay relay({.port = 0, .patience = {.host_takeover = 1s}});
+    Peer ann(relay.port(), "127.0.0.5");
+    ASSERT_TRUE(ann.host_asking_for_proof("Ann's game", "brains"));
+    EXPECT_THAT(ann.proof, testing::MatchesRegex("[0-9a-f]{32}"));
+    Peer other(relay.port(), "127.0.0.7");
+    ASSERT_TRUE(other.host_asking_for_proof("Other game"));
+    EXPECT_NE(other.proof, ann.proof);
+    Peer bob(relay.port(), "127.3.0.2"), cyd(relay.port(), "127.4.0.3");
+    ASSERT_TRUE(bob.join("Ann's game", "Bob", "brains") && cyd.join("Ann's game", "Cyd", "brains"));
+    ann.send(Roster{{{{"Host"}, {"Bob"}, {"Cyd"}, {}}}});
+    for (Peer* joiner : {&bob, &cyd}) {
+        joiner->expect<Roster>();
+        EXPECT_TRUE(joiner->nothing_else_came());
+    }
+
+    std::deque<Peer> calls;
+    const auto call = [&](const char* address, const std::optional<std::string>& proof) -> Peer& {
+        Peer& peer = calls.emplace_back(relay.port(), address);
+        peer.header = ann.header;
+        peer.send(RegisterGame{.session = "Ann's game",
+                               .password = "brains",
+                               .name = "Host",
+                               .version = "0.74",
+                               .proof = proof});
+        return peer;
+    };
+    const auto strangers_are_refused = [&](const char* address) {
+        for (int round = 0; round < 4; ++round) {
+            for (const std::optional<std::string>& proof :
+                 {std::optional<std::string>(), {""}, {other.proof}}) {
+                Peer& stranger = call(address, proof);
+                EXPECT_FALSE(stranger.nothing_else_came());
+                EXPECT_EQ(stranger.refusal, "That server name is already in use!");
+            }
+        }
+    };
+    const auto plays_on_with = [&](Peer& host) {
+        bob.send(Heartbeat{"Bob"});
+        EXPECT_EQ(host.expect<Heartbeat>().name, "Bob");
+        host.send(MapStart{2});
+        for (Peer* joiner : {&bob, &cyd}) EXPECT_EQ(joiner->expect<MapStart>().map, 2);
+    };
+
+    // Ann's link has been silent long enough for an older game's host to take it over from her address.
+    std::this_thread::sleep_for(1s + 200ms);
+    strangers_are_refused("127.0.0.5");
+    ASSERT_TRUE(ann.nothing_else_came());
+
+    Peer& over_the_other_family = call("127.0.0.6", ann.proof);
+    ASSERT_TRUE(over_the_other_family.nothing_else_came()) << "Ann's own game was not let take her game over";
+    EXPECT_EQ(ann.expect<PeerRefused>().reason, "That server name is already in use!");
+    plays_on_with(over_the_other_family);
+
+    over_the_other_family.send(FreeSlotNotice{"Ann's game"});
+    ASSERT_TRUE(eventually([&] { return relay.open_games().size() == 1; }));
+    over_the_other_family.socket.reset();
+    ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+    bob.send(Heartbeat{"Bob"});
+    strangers_are_refused("127.0.0.6");
+    Peer& from_a_new_address = call("127.8.0.1", ann.proof);
+    EXPECT_EQ(from_a_new_address.expect<Heartbeat>().name, "Bob");
+    ASSERT_TRUE(from_a_new_address.nothing_else_came());
+    plays_on_with(from_a_new_address);
+
+    // Refusals for want of a proof counted as no guess; wrong proofs are guesses.
+    EXPECT_TRUE(Peer(relay.port(), "127.0.0.5").join("Ann's game", "Dan", "brains"));
+    for (int guess = 0; guess < Throttle::free_guesses; ++guess) {
+        Peer& guesser = call("127.0.0.9", fmt::format("{:032x}", guess));
+        EXPECT_FALSE(guesser.nothing_else_came());
+    }
+    Peer guesser(relay.port(), "127.0.0.9");
+    EXPECT_FALSE(guesser.join("Ann's game", "Eve", "brains"));
+    EXPECT_EQ(guesser.refusal, "Too many tries!#Please try again later.");
+    for (Peer* joiner : {&bob, &cyd}) EXPECT_TRUE(joiner->nothing_else_came());
+}
+
 TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {
     bo.send(PlayerLeave{2});
     bo.socket.close();
@@ -334,6 +418,73 @@ TEST(Relay, GamesKeptForAbsentHostsAreBoundedByAddressAndInAll) {
     EXPECT_EQ(games_ended("127.0.2", 1, 2, 1, 2), 0);
     const auto kept = std::ranges::count_if(joiners, [](Peer& joiner) { return !joiner.socket.has_news(); });
     EXPECT_EQ(kept, 128);
+}
+
+/// What makes a kept game worth keeping is the players who wait in it. A crowd of kept games that nobody
+/// waits in, or whose joiners are the crowd's own connections, gives way to a game whose host has broken its
+/// link while players of other homes wait for it.
+TEST(Relay, AGameWithPlayersWaitingOutlastsACrowdOfKeptGames) {
+    raise_open_file_limit();
+    struct Crowd {
+        const char* attack;
+        int games;
+        std::function<std::string(int)> host;
+        /// Whence each crowd game's joiner comes; none without.
+        std::function<std::string(int)> joiner;
+    };
+    const auto each_of_128_networks = [](int game) { return fmt::format("127.1.{}.1", game); };
+    const std::vector<Crowd> crowds{
+        {"128 addresses of 128 networks", 128, each_of_128_networks, {}},
+        {"4 games from the host's own address", 4, [](int) { return std::string("127.0.0.5"); }, {}},
+        {"32 addresses of the host's network, 4 games each",
+         128,
+         [](int game) { return fmt::format("127.0.0.{}", 10 + game / 4); },
+         {}},
+        {"128 networks, each game joined from one more network", 128, each_of_128_networks,
+         [](int) { return std::string("127.2.0.1"); }},
+        {"128 networks, each game joined from the next", 128, each_of_128_networks,
+         [&](int game) { return each_of_128_networks((game + 1) % 128); }},
+    };
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.attack);
+        const Relay relay({.port = 0});
+        Peer ann(relay.port(), "127.0.0.5"), bob(relay.port(), "127.3.0.2"), cyd(relay.port(), "127.4.0.3");
+        ASSERT_TRUE(ann.host("Ann's game") && bob.join("Ann's game", "Bob") && cyd.join("Ann's game", "Cyd"));
+
+        std::deque<Peer> hosts, joiners;
+        for (int game = 0; game < crowd.games; ++game) {
+            const std::string name = fmt::format("Crowd {}", game);
+            Peer& host = hosts.emplace_back(relay.port(), crowd.host(game).c_str());
+            ASSERT_TRUE(host.host(name));
+            if (crowd.joiner)
+                ASSERT_TRUE(joiners.emplace_back(relay.port(), crowd.joiner(game).c_str()).join(name, "Bo"));
+            host.send(FreeSlotNotice{name});
+        }
+        ASSERT_TRUE(eventually([&] { return std::ssize(relay.open_games()) == crowd.games; }));
+        for (Peer& host : hosts) host.socket.reset();
+        // Each break has been dealt with once its game is no longer listed, kept or ended.
+        ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+
+        ann.send(FreeSlotNotice{"Ann's game"});
+        ASSERT_TRUE(eventually([&] { return relay.open_games().size() == 1; }));
+        ann.socket.reset();
+        ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+        bob.send(Heartbeat{"Bob"});
+        const bool still_waiting = bob.nothing_else_came() && cyd.nothing_else_came();
+        EXPECT_TRUE(still_waiting) << "Ann's game ended while Bob and Cyd waited in it";
+        if (!still_waiting) continue;
+
+        Peer back(relay.port(), "127.0.0.5");
+        back.header = ann.header;
+        back.send(RegisterGame{.session = "Ann's game", .name = "Host", .version = "0.74"});
+        EXPECT_EQ(back.expect<Heartbeat>().name, "Bob");
+        ASSERT_TRUE(back.nothing_else_came());
+        back.send(MapStart{2});
+        for (Peer* joiner : {&bob, &cyd}) EXPECT_EQ(joiner->expect<MapStart>().map, 2);
+        // One crowd game made room, and the bounds hold.
+        if (!crowd.joiner) continue;
+        EXPECT_EQ(std::ranges::count_if(joiners, [](Peer& joiner) { return joiner.socket.has_news(); }), 1);
+    }
 }
 
 class GameList : public ServerProcess {

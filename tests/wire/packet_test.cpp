@@ -56,6 +56,10 @@ const std::vector<Layout> layouts{
     {host, RegisterGame{258, "G", "pw", "Al", "0.74"}, 0,
      bytes_of("\1\2\1G\0pw\0Al\0"
               "0.74\0"sv)},
+    {host, RegisterGame{1, "G", "0", "Al", "0.74", "k3"}, 0,
+     bytes_of("\1\1\0G\0"
+              "0\0Al\0"
+              "0.74\0k3\0"sv)},
     {joiner, JoinGame{.socket_id = 7, .session = "G", .name = "Bo"}, 0,
      bytes_of("\2\7\0G\0"
               "0\0Bo\0"sv)},
@@ -64,6 +68,7 @@ const std::vector<Layout> layouts{
     {relay, PingAnswer{"Bo"}, 0, bytes_of("\2Bo\0"sv)},
     {relay, PeerOutdated{"Bo"}, 0, bytes_of("\3Bo\0"sv)},
     {relay, PeerRefused{"Bo", "No"}, 0, bytes_of("\4Bo\0No\0"sv)},
+    {relay, HostProof{"Bo", "k3"}, 0, bytes_of("\5Bo\0k3\0"sv)},
     {joiner,
      JoinRequest{"B", "v", 300, 2, 3, 104, 255, 513, 6, 7, true},
      1,
@@ -229,6 +234,21 @@ TEST(Packet, RecordListsEndAtACutRecordOrAtTheirLimit) {
     EXPECT_EQ(after_sending(host, ZombieSpawns{std::vector<ZombieSpawn>(13)}).records.size(), 12u);
     EXPECT_EQ(after_sending(host, WorldAnswer{.doors_open = std::vector(60, true)}).doors_open,
               std::vector(50, true));
+}
+
+/// An older game's registration ends at the version, and so neither asks for a proof nor brings one.
+TEST(Packet, ARegistrationMayGoOnWithTheHostsProof) {
+    const Bytes older = bytes_of(
+        "\1\2\1G\0pw\0Al\0"
+        "0.74\0"sv);
+    EXPECT_EQ(read<RegisterGame>(host, older).proof, std::nullopt);
+    const auto proof_sent = [](const std::optional<std::string>& proof) {
+        return std::get<RegisterGame>(decode(encode(host, RegisterGame{.proof = proof})).value().message)
+            .proof;
+    };
+    for (const auto& proof :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("k3")})
+        EXPECT_EQ(proof_sent(proof), proof);
 }
 
 TEST(Packet, TextIsBounded) {

@@ -1,5 +1,7 @@
 #include "game/allies/bot.hpp"
 
+#include <algorithm>
+
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
 #include "game/allies/bot_weapon.hpp"
@@ -85,7 +87,7 @@ void count_standing_allies() {
     for (const obj_ghost_player& remote : each<obj_ghost_player>()) {
         if (remote.standing()) ++standing;
     }
-    global().alive_bots = standing;
+    global().alive_bots.count_ = std::min(standing, max_bots);
 }
 
 // One bot

@@ -142,7 +142,8 @@ void create_bots();
 /// Sends every standing bot to the help of a downed player.
 void call_bots_for_help();
 
-/// Sets `alive_bots` to the allies that stand: bots, player 2 and remote players.
+/// Sets `alive_bots` to the allies that stand: bots, player 2 and remote players. Player 1 calls it at the
+/// start of every step, and each ally when it comes, goes down, gets up or goes.
 void count_standing_allies();
 
 /// The marker that leads to a downed bot, for the view being drawn.

@@ -46,6 +46,17 @@ inline constexpr int no_pad = -2;
 
 inline constexpr int max_bots = 3;
 
+/// The allies that stand: bots, player 2 and remote players, at most `max_bots`. Read anywhere, but written
+/// by `count_standing_allies` alone, which counts them afresh, so no count outlives an ally who has gone.
+class StandingAllies {
+public:
+    operator int() const { return count_; }
+
+private:
+    friend void count_standing_allies();
+    int count_ = 0;
+};
+
 struct PlayTime {
     /// More than a lifetime of play, and far from where counting on would overflow.
     static constexpr int most_hours = 999'999;
@@ -126,7 +137,7 @@ struct Globals : Balance {
     int level = 1;  ///< The round.
     int points = 0;
     int bots = 0;                 ///< Allies that joined: bots, player 2 and remote players.
-    int alive_bots = 0;           ///< Those of them that stand.
+    StandingAllies alive_bots;    ///< Those of them that stand.
     int total_zombies = 0;        ///< Of this wave and not yet dead, queued ones included.
     int active_zombies = 0;       ///< Of this wave and in the room.
     int unactive_zombies = 0;     ///< Of this wave and queued.

@@ -159,7 +159,6 @@ void scr_profile() {
     global().player_id = first_start ? "0" : scr_load_password("0");
     global().cheat_money = 0;
     global().points = 0;
-    global().alive_bots = 0;
     load_globals();
     catch_up_achievements();
     check_against_guard();

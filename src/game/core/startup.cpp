@@ -78,7 +78,6 @@ void reset_next_game(Globals& g) {
     g.cheat_weapon = {};
     g.level = 1;
     g.bots = 0;
-    g.alive_bots = 0;
     g.botti = scr_ini_read_index("settings", "bots", max_bots + 1);
 }
 

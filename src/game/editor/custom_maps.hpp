@@ -51,7 +51,8 @@ class obj_editor_play final : public Entity {
     Alarm building{this, &obj_editor_play::build};
 };
 
-/// Stands in the main menu, and fetches the maps that the player has subscribed to in the Workshop.
+/// Stands in the main menu, and fetches the maps that the player has subscribed to in the Workshop. A run
+/// goes with the player through the rooms until it has taken every item subscribed when it began.
 class obj_steam_workshop final : public Entity {
 public:
     void import_in(double frames) { importing.set(frames); }
@@ -68,8 +69,11 @@ private:
     void on_create() override;
     void on_step() override;
     void import_items();
+    void import_next();
+    void finish_run();
 
     std::optional<Run> run;
+    RoomId home{};  ///< Where it stands when it has no run.
 
     Alarm importing{this, &obj_steam_workshop::import_items};
 };

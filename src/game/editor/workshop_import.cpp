@@ -48,23 +48,38 @@ Outcome import_item(WorkshopItem item) {
 
 }  // namespace
 
+/// A run that comes back to the menu with the player goes on there in place of the menu's new importer, so
+/// that no second run takes the same items.
 void obj_steam_workshop::on_create() {
     if (device().is_ios_or_android()) return destroy();
+    for (const obj_steam_workshop& importer : each<obj_steam_workshop>()) {
+        if (&importer != this) return destroy();
+    }
+    home = room().id;
     import_in(15);
 }
 
 void obj_steam_workshop::import_items() {
-    if (global().steam_api && !run) run = Run{.items = steam().subscribed_items()};
+    if (!global().steam_api || run) return;
+    run = Run{.items = steam().subscribed_items()};
+    persistent = true;
 }
 
 void obj_steam_workshop::on_step() {
     if (!run) return;
-    if (run->done == run->items.size()) {
-        if (run->new_maps > 0 && !global().ask_question)
-            scr_show_message(fmt::format("Steam updated {} levels for you!", run->updated_maps));
-        run.reset();
-        return;
-    }
+    if (run->done == run->items.size()) return finish_run();
+    import_next();
+}
+
+void obj_steam_workshop::finish_run() {
+    if (run->new_maps > 0 && !global().ask_question)
+        scr_show_message(fmt::format("Steam updated {} levels for you!", run->updated_maps));
+    run.reset();
+    persistent = false;
+    if (room().id != home) destroy();
+}
+
+void obj_steam_workshop::import_next() {
     const std::size_t index = run->done++;
     const WorkshopItem item = run->items[index];
     ini("workshop.txt").set("subs", std::to_string(index), std::to_string(static_cast<std::uint64_t>(item)));

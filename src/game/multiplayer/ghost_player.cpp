@@ -1,10 +1,13 @@
 #include "game/multiplayer/ghost_player.hpp"
 
+#include <set>
+#include <string>
 #include <utility>
 
 #include "assets/sounds.hpp"
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "game/allies/bot.hpp"
 #include "game/core/culling.hpp"
 #include "game/core/depths.hpp"
 #include "game/core/frame_time.hpp"
@@ -48,6 +51,19 @@ bool has_ghost(int slot) {
     return false;
 }
 
+/// The remote players counted in `bots` in this game. Each is counted once, however often he comes back: a
+/// joiner by his name, the host by his place, since a joiner may share the host's name.
+struct JoinedPlayers {
+    std::set<std::pair<bool, std::string>> counted;
+};
+
+/// Once the count is full, nobody more is written down, so no stream of newcomers makes the list grow.
+void count_in(int slot) {
+    if (global().bots >= max_bots) return;
+    if (shared<JoinedPlayers>().counted.emplace(slot == host_slot, roster()[slot].name).second)
+        ++global().bots;
+}
+
 void create_ghost(int slot) {
     const auto* player = find<obj_player>();
     auto& ghost = create<obj_ghost_player>(player ? Vec2{player->xstart, player->ystart} : Vec2{});
@@ -56,9 +72,15 @@ void create_ghost(int slot) {
     ghost.name = entry.name;
     ghost.running_skill = entry.run_skill / 3.0;
     ghost.dual_guns = entry.dual_guns;
+    count_in(slot);
 }
 
 }  // namespace
+
+void forget_allies() {
+    global().bots = 0;
+    shared<JoinedPlayers>() = {};
+}
 
 obj_ghost_player* ghost_player(int slot) {
     for (obj_ghost_player& ghost : each<obj_ghost_player>()) {
@@ -81,16 +103,17 @@ void obj_ghost_player::on_create() {
     take_shape(depths::ally);
     xx = x;
     gun_sprite = spr_handgun;
-
-    Globals& game = global();
-    ++game.alive_bots;
-    if (++game.bots > max_bots) game.bots = game.alive_bots = max_bots;
+    count_standing_allies();
 
     roster_check.set(roster_check_period);
     on_collision(&obj_ghost_player::bounce_on);
     on_collision(&obj_ghost_player::meet_zombie);
     on_collision(&obj_ghost_player::meet_ghost_zombie);
     on_collision(&obj_ghost_player::meet_player);
+}
+
+void obj_ghost_player::on_destroy() {
+    count_standing_allies();
 }
 
 // --- News of its player ---

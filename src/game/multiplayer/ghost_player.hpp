@@ -35,6 +35,7 @@ public:
 
 private:
     void on_create() override;
+    void on_destroy() override;
     void on_step() override;
     void on_draw() override;
 
@@ -76,8 +77,12 @@ private:
 /// The ghost of that roster slot, or null.
 obj_ghost_player* ghost_player(int slot);
 
-/// Creates a ghost for each other player who has none yet.
+/// Creates a ghost for each other player who has none yet. A player is counted in `bots` when his first ghost
+/// of the game comes, and stays counted when it goes.
 void scr_create_ghost_players();
+
+/// A new game, with no allies counted yet.
+void forget_allies();
 
 /// Its name tag and the arrows that lead to it. The HUD calls it for each one that is visible.
 void scr_ghost_draw_arrows(const obj_ghost_player& ghost);

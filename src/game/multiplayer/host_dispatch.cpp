@@ -97,7 +97,7 @@ void obj_mp_server::take(const wire::Heartbeat& beat) {
 }
 
 void obj_mp_server::take(const wire::PlayerLeave& leave) {
-    roster()[leave.slot].counter = frames_lasting(wire::timing::host_patience - leaving_time);
+    roster()[leave.slot].counter = ClockTime(wire::timing::host_patience - leaving_time).count();
 }
 
 /// The round goes first, since the zombies' looks depend on it.

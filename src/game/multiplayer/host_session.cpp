@@ -19,10 +19,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double first_broadcast = 10;
+constexpr auto first_broadcast = TunedFrames{10};
+constexpr auto broadcast_period = 1s;
 constexpr double roster_period = 10;
-constexpr double advertising_period = 120;
-constexpr double advertising_rest = 250;  ///< After a game.
+constexpr auto advertising_rest = TunedFrames{250};  ///< After a game.
 constexpr int last_round_to_join = 30;
 constexpr double first_snapshot = 15;
 constexpr double snapshot_period = 30;
@@ -54,12 +54,13 @@ void obj_mp_server::on_create() {
     global().mp_id = host_slot;
     snapshot.set(first_snapshot);
     roster_timer.set(roster_period);
-    advertising.set(scaled_frames(advertising_period));
+    advertising.set(wire::timing::free_slot_period);
+    last_run = clock_now();
     warn_of_bad_connections();
 }
 
 void obj_mp_server::run() {
-    guests.count_silence();
+    run_deadlines();
     drop_silent_joiners();
     weigh_doubted_heartbeats();
     if (!exists<obj_player>()) return;
@@ -82,11 +83,11 @@ void obj_mp_server::host_on_lan(const SessionTarget& game, Socket listening) {
 
 void obj_mp_server::host_through_relay(const SessionTarget& game) {
     target = game;
-    next_call.set(1);
 }
 
 void obj_mp_server::on_network(const NetEvent& event) {
     if (!exists<obj_mp_lobby>()) return;
+    if (kept_seat && event.socket == kept_seat.id()) hear_kept_seat(event);
     if (link && event.socket == link.id()) hear_relay_link(event);
     if (listener && event.listener == listener.id()) hear_lan_guest(event);
 }
@@ -126,15 +127,29 @@ void obj_mp_server::tell_map_to(const std::string& name) {
 
 // --- Finding and keeping players ---
 
+/// What other programs wait for runs on the clock, however many frames a second the game reaches.
+void obj_mp_server::run_deadlines() {
+    if (online()) decide(HostLinkMachine::Event::time_passes);
+    if (broadcasting.passed()) broadcast_on_lan();
+    if (advertising.passed()) advertise_free_slot();
+    const ClockTime now = clock_now();
+    const ClockTime passed = now - std::exchange(last_run, now);
+    guests.count_silence(passed);
+    for (const int slot : joiner_slots) {
+        if (roster()[slot].taken()) roster()[slot].counter += passed.count();
+    }
+}
+
 /// It stops for good once the lobby room has been left.
 void obj_mp_server::broadcast_on_lan() {
+    broadcasting.clear();
     if (!in_room(room_mp_lobby)) return;
     network().broadcast(net_settings().udp_port, wire::encode_discovery(target.name));
-    broadcasting.set(room().speed);
+    broadcasting.set(broadcast_period);
 }
 
 void obj_mp_server::advertise_free_slot() {
-    advertising.set(scaled_frames(advertising_period));
+    advertising.set(wire::timing::free_slot_period);
     const auto* lobby = find<obj_mp_lobby>();
     const bool waiting = lobby && lobby->phase == LobbyPhase::waiting_room;
     const bool open_game = !in_room(room_mp_lobby) && global().level <= last_round_to_join;
@@ -142,7 +157,7 @@ void obj_mp_server::advertise_free_slot() {
 }
 
 void obj_mp_server::reset_after_game() {
-    advertising.set(advertising_rest * scr_delta_time());
+    advertising.set(advertising_rest);
 }
 
 void obj_mp_server::keep_pushing_roster() {
@@ -158,7 +173,7 @@ void obj_mp_server::scr_update_player_list() {
 void obj_mp_server::drop_silent_joiners() {
     for (const int slot : joiner_slots) {
         RosterEntry& joiner = roster()[slot];
-        if (!joiner.taken() || ++joiner.counter <= frames_lasting(wire::timing::host_patience)) continue;
+        if (!joiner.taken() || joiner.counter <= wire::timing::host_patience.count()) continue;
         send(wire::ServerFull{wire::reduced(joiner.name)});
         scr_add_chat_message(joiner.name + " disconnected!", ChatColour::red, ChatReach::everyone);
         guests.remove_player(joiner.name);
@@ -181,13 +196,12 @@ void obj_mp_server::doubt_heartbeat(const std::string& name) {
     if (name.empty() || std::ranges::find(dropped, name) == dropped.end()) return;
     if (std::ranges::find(doubted_heartbeats, name, &DoubtedHeartbeat::name) != doubted_heartbeats.end())
         return;
-    doubted_heartbeats.push_back({.name = name, .frames_left = frames_lasting(join_grace)});
+    doubted_heartbeats.push_back({.name = name, .due = clock_now() + join_grace});
 }
 
 void obj_mp_server::weigh_doubted_heartbeats() {
-    for (DoubtedHeartbeat& doubt : doubted_heartbeats) --doubt.frames_left;
     const auto due = std::ranges::partition(
-        doubted_heartbeats, [](const DoubtedHeartbeat& doubt) { return doubt.frames_left > 0; });
+        doubted_heartbeats, [now = clock_now()](const DoubtedHeartbeat& doubt) { return doubt.due > now; });
     for (const DoubtedHeartbeat& doubt : due) remind_dropped(doubt.name);
     doubted_heartbeats.erase(due.begin(), due.end());
 }

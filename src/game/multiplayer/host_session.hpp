@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/frame_time.hpp"
+#include "game/multiplayer/host_link_machine.hpp"
 #include "game/multiplayer/lan_guests.hpp"
 #include "game/multiplayer/linked_session.hpp"
 #include "game/multiplayer/player_records.hpp"
@@ -31,26 +33,6 @@ public:
     void share_round_soon();
 
 private:
-    /// Where the link to the relay stands. A LAN host has none.
-    enum class RelayLink {
-        dialling,      ///< Calling the relay to open the game, or resting between calls.
-        seated,        ///< The relay carries the game.
-        away,          ///< The link broke in play: calling back under the game's name, or resting.
-        calling_back,  ///< Registered again: waiting for the answer to a ping, which follows any refusal.
-        unreached,     ///< The relay never let the game in, and the game ends.
-    };
-    /// What befalls the link to the relay.
-    enum class RelayEvent {
-        call_due,         ///< Time to call the relay.
-        call_failed,      ///< The call never connected.
-        call_unanswered,  ///< The relay has not given the call a socket in time.
-        socket_assigned,  ///< The relay has taken the call.
-        refused,          ///< The relay has turned the game's registration away, and closes the link.
-        ping_answered,    ///< By the relay.
-        broken,           ///< The link has closed or broken.
-        out_of_time,      ///< The host has called back for as long as the relay keeps the game.
-    };
-
     enum class Snapshot { positions, round };
     enum class Gear { gun, status };
 
@@ -75,6 +57,7 @@ private:
     void keep_pushing_roster();
     /// Pushes the roster to the joiners.
     void scr_update_player_list();
+    void run_deadlines();
     void drop_silent_joiners();
     void remind_dropped(const std::string& name);
     void doubt_heartbeat(const std::string& name);
@@ -92,26 +75,15 @@ private:
     void on_refused(const std::string& reason) override;
     void on_ping_answer() override;
     void hear_relay_link(const NetEvent& event);
-    /// What each event does to the link in each of its states.
-    void decide(RelayEvent event, std::string_view reason = {});
-    void while_dialling(RelayEvent event, std::string_view reason);
-    void while_seated(RelayEvent event, std::string_view reason);
-    void while_away(RelayEvent event, std::string_view reason);
-    void while_calling_back(RelayEvent event, std::string_view reason);
-    void while_unreached(RelayEvent event);
-    template <RelayEvent event>
-    void on_alarm() {
-        decide(event);
-    }
-    void call_relay();
-    void call_again_or_give_up();
+    void hear_kept_seat(const NetEvent& event);
+    /// Lets the link's rules judge what has befallen it, and carries out what they say.
+    void decide(HostLinkMachine::Event event, std::string_view reason = {});
     void register_game();
     void register_again();
     void take_seat();
-    void call_back();
-    void call_back_later();
-    void give_up_relay();
+    void retell_world();
     void keep_for_relay(wire::Bytes packet);
+    void take(const wire::HostProof& proof);
 
     // host_dispatch.cpp: what the joiners' messages do to the session.
     void receive(const wire::Message& message) override;
@@ -128,8 +100,11 @@ private:
 
     Socket listener;
     LanGuests guests;
-    RelayLink relay_link = RelayLink::dialling;
-    int failed_calls = 0;  ///< While dialling.
+    HostLinkMachine relay_link;
+    Socket kept_seat;  ///< The link that the relay knows the game by, while it is silent.
+    /// What the relay gave the game to prove itself the host with when it calls back, from whatever address.
+    /// Empty until then, which asks for it. It goes to the relay alone.
+    std::string relay_proof;
     /// What the game said while its link to the relay was broken, for the joiners once it is back.
     std::vector<wire::Bytes> unsent;
     std::size_t unsent_bytes = 0;
@@ -139,23 +114,21 @@ private:
     std::array<Relayed, roster_slots.size() + 1> relayed;  ///< By roster slot.
     /// Whom the silence time-out took from each slot, until he joins again.
     std::array<std::string, roster_slots.size() + 1> dropped;
-    /// A heartbeat under a dropped name, and the frames left for a join request under it to follow.
+    /// A heartbeat under a dropped name, and the time left for a join request under it to follow.
     struct DoubtedHeartbeat {
         std::string name;
-        double frames_left = 0;
+        ClockTime due;
     };
     std::vector<DoubtedHeartbeat> doubted_heartbeats;
     ChangeWatch own_changes;
 
-    Alarm broadcasting{this, &obj_mp_server::broadcast_on_lan};
-    Alarm next_call{this, &obj_mp_server::on_alarm<RelayEvent::call_due>};
-    Alarm call_patience{this, &obj_mp_server::on_alarm<RelayEvent::call_unanswered>};
-    Alarm calling_back_for{this, &obj_mp_server::on_alarm<RelayEvent::out_of_time>};
+    ClockTime last_run;  ///< When the joiners' silence was last counted.
+    Deadline broadcasting;
+    Deadline advertising;
     Alarm gear_report{this, &obj_mp_server::send_gear};
     Alarm snapshot{this, &obj_mp_server::send_snapshot};
     Alarm inviting{this, &obj_mp_server::invite_into_game};
     Alarm roster_timer{this, &obj_mp_server::keep_pushing_roster};
-    Alarm advertising{this, &obj_mp_server::advertise_free_slot};
 };
 
 }  // namespace vyx

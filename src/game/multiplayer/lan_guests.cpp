@@ -9,8 +9,10 @@
 namespace vyx {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// More than two heartbeats.
-constexpr double silent_after = 150;
+constexpr ClockTime silent_after = 5s;
 
 std::string_view name_given_in(const wire::Message& message) {
     if (const auto* request = std::get_if<wire::JoinRequest>(&message)) return request->name;
@@ -59,7 +61,7 @@ bool LanGuests::see_off(SocketId socket) {
 LanGuests::Holder LanGuests::free_name(std::string_view name) {
     const auto holder = std::ranges::find(guests, name, &Guest::name);
     if (holder == guests.end()) return Holder::none;
-    if (holder->silence < scaled_frames(silent_after)) return Holder::speaking;
+    if (holder->silence < silent_after) return Holder::speaking;
     remove_player(name);
     return Holder::silent;
 }
@@ -81,14 +83,14 @@ LanGuests::Verdict LanGuests::check(SocketId socket, const wire::Message& messag
         guest_at(socket)->claimed.clear();
     }
     Guest& guest = *guest_at(socket);
-    guest.silence = 0;
+    guest.silence = {};
     const wire::Identity sender{.slot = joiner_slot_of(guest.name).value_or(0), .name = guest.name};
     if (!wire::acts_only_for(sender, message)) return Verdict::forged;
     return taken_over ? Verdict::taken_over : Verdict::genuine;
 }
 
-void LanGuests::count_silence() {
-    for (Guest& guest : guests) ++guest.silence;
+void LanGuests::count_silence(ClockTime passed) {
+    for (Guest& guest : guests) guest.silence += passed;
 }
 
 void LanGuests::send_to_all(const wire::Bytes& packet) const {

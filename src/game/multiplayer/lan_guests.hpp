@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/net/network.hpp"
+#include "game/core/frame_time.hpp"
 #include "wire/packet.hpp"
 
 namespace vyx {
@@ -41,8 +42,8 @@ public:
     /// its old connection until the old one's close comes through.
     Verdict check(SocketId socket, const wire::Message& message);
 
-    /// Lets a frame pass.
-    void count_silence();
+    /// Lets that much time pass.
+    void count_silence(ClockTime passed);
 
     void send_to_all(const wire::Bytes& packet) const;
 
@@ -51,7 +52,7 @@ private:
         SocketId socket = SocketId::none;
         std::string name;     ///< Empty until it has given one.
         std::string claimed;  ///< A name that was refused it while another connection held it.
-        int silence = 0;      ///< Frames since its last packet.
+        ClockTime silence{};  ///< Since its last packet.
     };
 
     Guest* guest_at(SocketId socket);

@@ -12,7 +12,7 @@ namespace vyx {
 namespace {
 
 constexpr int most_lost_pings = 4;
-constexpr double laggy_ping = 10;
+constexpr ClockTime laggy_ping = TunedFrames{10};
 constexpr double lag_warning_period = 1800;
 
 /// A gun's sprite is checked by the ghost that shows it instead, so that a bad one does not cost the other
@@ -30,7 +30,9 @@ int version_number() {
 
 void LinkedSession::open_link() {
     link = network().connect(target.address, net_settings().tcp_port);
-    forget_pings();
+    // The pings that went down the link given up are never answered, and say nothing of the new one.
+    ping_sent.reset();
+    ping_errors = 0;
 }
 
 wire::Bytes LinkedSession::packet_of(wire::MessageRef message) const {
@@ -80,7 +82,7 @@ void LinkedSession::hear_relay(const wire::Message& message) {
         mp_socket = assigned->socket_id;
         on_socket_assigned();
     } else if (std::holds_alternative<wire::RelayPong>(message)) {
-        count_ping = false;
+        if (ping_sent) ping_took = clock_now() - *std::exchange(ping_sent, std::nullopt);
     } else if (for_us(std::get_if<wire::PingAnswer>(&message))) {
         take_ping_answer();
         on_ping_answer();
@@ -98,37 +100,32 @@ wire::RelayPing LinkedSession::relay_ping() const {
     return {wire::reduced(global().rank_name), mp_socket, version_number()};
 }
 
-void LinkedSession::ping_relay() {
-    if (!online()) return;
-    pinging.set(frames_lasting(wire::timing::ping_period));
-    if (ending() || connecting()) return;
-    send(relay_ping());
-    count_ping = true;
-    ping = 0;
-    ++ping_errors;
+void LinkedSession::send_relay_ping() {
+    network().send(link.id(), packet_of(relay_ping()));
+    ping_sent = clock_now();
+    ping_took = {};
 }
 
-void LinkedSession::time_ping() {
-    if (count_ping) ++ping;
-    if (ping_errors >= most_lost_pings) end_with("Error! Lost connection to server");
+void LinkedSession::ping_relay() {
+    pinging.set(wire::timing::ping_period);
+    if (ending() || connecting()) return;
+    send(relay_ping());
+    ping_sent = clock_now();
+    ping_took = {};
+    if (++ping_errors >= most_lost_pings) end_with("Error! Lost connection to server");
 }
 
 void LinkedSession::take_ping_answer() {
-    if (!ending() && ping >= scaled_frames(laggy_ping) && !lag_warning_rest.running()) {
+    ping_errors = 0;
+    if (ping_sent) ping_took = clock_now() - *std::exchange(ping_sent, std::nullopt);
+    if (!ending() && ping_took >= laggy_ping && !lag_warning_rest.running()) {
         lag_warning_rest.set(lag_warning_period);
         const bool waiting_joiner = role == Role::joiner && in_lobby_rooms();
         scr_add_chat_message(waiting_joiner ? "SERVER:|> WARNING! You may experience lagging!"
                                             : "SERVER:|> WARNING! You may experience lagg!",
                              ChatColour::orange, ChatReach::here);
     }
-    forget_pings();
-}
-
-/// Also as a link is built anew: the pings that went down the one given up are never answered, and say
-/// nothing of the new one.
-void LinkedSession::forget_pings() {
-    count_ping = false;
-    ping = ping_errors = 0;
+    ping_took = {};
 }
 
 // --- The end ---
@@ -138,7 +135,7 @@ void LinkedSession::on_step() {
     if (!exists<obj_mp_lobby>()) end_with("ERROR! Something unexpected happened!");
     if (ending() && !global().ask_question) return destroy();
     if (!exists<obj_mp_lobby>()) return;
-    time_ping();
+    if (online() && pinging.passed()) ping_relay();
     run();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/net/network.hpp"
+#include "game/core/frame_time.hpp"
 #include "game/multiplayer/net_session.hpp"
 #include "game/multiplayer/receivers.hpp"
 
@@ -64,7 +65,17 @@ protected:
     std::string relay_password() const;
     wire::RelayPing relay_ping() const;
 
-    void ping_relay_in(double frames) { pinging.set(frames); }
+    /// Pings the relay down the link, which answers with a `PingAnswer`.
+    void send_relay_ping();
+
+    /// From then on the relay is pinged every `ping_period`, and a link that leaves four pings in a row
+    /// unanswered ends the session.
+    template <class Rep, class Period>
+    void ping_relay_in(std::chrono::duration<Rep, Period> span) {
+        pinging.set(span);
+    }
+    /// The same, in as long as that many frames last at the rate that the room asks for.
+    void ping_relay_in(double frames) { ping_relay_in(TunedFrames(frames * scr_delta_time())); }
 
     /// Shows the message, and ends the session once it has been read. Only the first reason is shown.
     void end_with(std::string_view message);
@@ -79,18 +90,16 @@ protected:
 
 private:
     void hear_relay(const wire::Message& message);
-    void ping_relay();
-    void time_ping();
     void take_ping_answer();
-    void forget_pings();
+    void ping_relay();
 
     std::optional<std::string> farewell;
+    Deadline pinging;
+    int ping_errors = 0;  ///< Pings since the last answer.
 
-    bool count_ping = false;  ///< A ping is on its way.
-    int ping = 0;             ///< For how many frames.
-    int ping_errors = 0;      ///< Pings since the last answer.
+    std::optional<ClockTime> ping_sent;  ///< While a ping is on its way.
+    ClockTime ping_took{};               ///< Until the relay's pong, or its answer.
 
-    Alarm pinging{this, &LinkedSession::ping_relay};
     Alarm lag_warning_rest{this};
 };
 

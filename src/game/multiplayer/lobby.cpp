@@ -12,6 +12,7 @@
 #include "game/multiplayer/announce.hpp"
 #include "game/multiplayer/bullet_memory.hpp"
 #include "game/multiplayer/chat.hpp"
+#include "game/multiplayer/ghost_player.hpp"
 #include "game/multiplayer/item_slots.hpp"
 #include "game/multiplayer/lobby/game_browser.hpp"
 #include "game/multiplayer/lobby/map_vote.hpp"
@@ -42,11 +43,6 @@ void clear_ready_flags_and_votes() {
 bool notice_open() {
     const auto* dialog = find<obj_HUD_message>();
     return dialog && dialog->kind == DialogKind::notice;
-}
-
-void forget_allies() {
-    global().bots = 0;
-    global().alive_bots = 0;
 }
 
 LobbyPage& create_page(LobbyPhase phase) {

@@ -36,7 +36,7 @@ struct RosterEntry {
     bool paused = false;  ///< In a dialog, or typing.
     int kills = 0;
     int money = 50;
-    double counter = 0;  ///< On the host: frames since this player was last heard.
+    double counter = 0;  ///< On the host: seconds on the clock since this player was last heard.
 
     bool taken() const { return name != wire::free_slot_name; }
 };

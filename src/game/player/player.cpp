@@ -1,7 +1,10 @@
 #include "game/player/player.hpp"
 
+#include <algorithm>
+
 #include "assets/sprites.hpp"
 #include "engine/engine.hpp"
+#include "game/allies/bot.hpp"
 #include "game/allies/player2.hpp"
 #include "game/core/depths.hpp"
 #include "game/core/dialog.hpp"
@@ -120,6 +123,11 @@ void obj_player::restore_snapshot() {
 
 // A step
 
+/// Every machine counts the allies standing afresh before anything of the step reads them.
+void obj_player::on_begin_step() {
+    count_standing_allies();
+}
+
 void obj_player::on_step() {
     keep_books();
     read_reload_key();
@@ -161,7 +169,7 @@ void obj_player::play_step() {
 
 void obj_player::keep_books() {
     Globals& game = global();
-    if (game.bots > max_bots || game.alive_bots > max_bots) game.bots = game.alive_bots = max_bots;
+    game.bots = std::min(game.bots, max_bots);
     if (is_host()) roster()[host_slot].money = round_even(cash());
     game.accuracy_ = std::max(100 - (10.0 * shots / hits - 10), 0.0);
     if (game.level >= 2 && !in_challenge() && !std::exchange(item_check, true)) charging.set(1);

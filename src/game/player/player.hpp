@@ -41,6 +41,7 @@ public:
 private:
     // player.cpp: creation, the order of a step, the camera and the drawing.
     void on_create() override;
+    void on_begin_step() override;
     void on_step() override;
     void on_end_step() override;
     void on_draw() override;

@@ -63,11 +63,7 @@ void obj_player::touch_ghost_zombie(obj_ghost_zombie& zombie) {
 
 // Down
 
-/// The allies standing are counted afresh in every step, as every machine sees them: a remote player's ghost
-/// adds itself to the count when it comes but takes nothing off when it goes, so one who left and came back
-/// would be counted twice, and a trap door would blow a round early on some machines and not on others.
 void obj_player::die_if_alone() {
-    if (exists<obj_bot>() || exists<obj_player2>() || exists<obj_ghost_player>()) count_standing_allies();
     if (standing() || died) {
         dying_timer = 0;
         return;

@@ -59,7 +59,7 @@ void reset_globals() {
     game.stick_armed.rearm();
     game.selected_button = 1;
     // Remote players count themselves in; a game without them starts with no allies left from the last.
-    if (!in_multiplayer()) game.bots = game.alive_bots = 0;
+    if (!in_multiplayer()) game.bots = 0;
 }
 
 PathGrid survey_room() {

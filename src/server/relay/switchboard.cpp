@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 #include "server/clients.hpp"
+#include "server/secrets.hpp"
 #include "wire/names.hpp"
 #include "wire/stream.hpp"
 
@@ -54,7 +56,11 @@ int Switchboard::Game::slot_of(const Peer& joiner) const {
 
 void Switchboard::connected(Link& link, std::string client) {
     Peer& peer = peers_[&link];
-    peer = {.link = &link, .client = std::move(client), .deadline = Clock::now() + patience_.to_register};
+    std::string network = network_key(client);
+    peer = {.link = &link,
+            .client = std::move(client),
+            .network = std::move(network),
+            .deadline = Clock::now() + patience_.to_register};
     // Peers repeat this id, but it proves nothing: they are known by their connection.
     notify(peer, wire::SocketAssigned{connections_made_++ % max_socket_id + 1});
 }
@@ -92,7 +98,7 @@ void Switchboard::broken(Link& link) {
     Peer& peer = found->second;
     // A game that cannot be kept ends as one whose host closed.
     if (peer.game && peer.game->present_host == &peer && !peer.game->host_said_goodbye &&
-        make_room_to_keep_a_game_of(peer.client))
+        make_room_to_keep(*peer.game))
         lose_host(*std::exchange(peer.game, nullptr));
     remove(peer);
 }
@@ -140,31 +146,44 @@ void Switchboard::register_game(Peer& host, const wire::RegisterGame& request) {
             .password = request.password,
             .host_name = request.name,
             .host_client = host.client,
-            .host_network = network_key(host.client)};
+            .host_network = host.network};
+    // Sent before anything else, and to nobody but the host.
+    if (request.proof) {
+        game.host_proof = random_proof();
+        notify(host, wire::HostProof{host.name, *game.host_proof});
+    }
     seat_host(game, host);
 }
 
-/// Only the game's own host, by its name and password, and from the address of its first call: every joiner
-/// knows the rest. Its old connection may still look alive here when only the host's side saw the link
-/// break, as after a router's restart: once that has been silent for a while, the new one takes over, and
-/// the old one is told, in case a second copy of the host's game is still behind it. Until then the host's
-/// game calls again.
+/// Only the game's own host, by its name, its password and the proof that it was given, or, if its game keeps
+/// none, from the address of its first call: every joiner knows the rest. Its old connection may still look
+/// alive here when only the host's side saw the link break, as after a router's restart. A host with its
+/// proof takes over at once; one without, once its old connection has been silent for a while, since another
+/// home behind the same address could call so too. The old connection is told, in case a second copy of the
+/// host's game is still behind it. Until then the host's game calls again.
 void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& request) {
-    // Another address learns nothing here, not even whether it guessed the password.
-    if (host.client != game.host_client) return refuse(host, "That server name is already in use!");
+    constexpr std::string_view in_use = "That server name is already in use!";
+    // A stranger learns nothing here, not even whether it guessed the password.
+    const bool brings_proof = request.proof && !request.proof->empty();
+    if (game.host_proof ? !brings_proof : host.client != game.host_client)
+        return refuse(host, std::string(in_use));
     const bool may_try =
         !game.host_said_goodbye && request.name == game.host_name && password_guesses_.admits(host.client);
-    const bool password_right = request.password == game.password;
-    if (may_try && password_right) password_guesses_.forgive(host.client);
+    const bool proved = !game.host_proof || same_secret(*request.proof, *game.host_proof);
+    const bool right = proved && request.password == game.password;
+    if (may_try && right) password_guesses_.forgive(host.client);
     const bool host_still_heard =
-        game.present_host &&
+        !game.host_proof && game.present_host &&
         game.present_host->deadline - patience_.silence + patience_.host_takeover > Clock::now();
-    if (!may_try || !password_right || request.version != game.listing.version || host_still_heard)
-        return refuse(host, "That server name is already in use!");
+    if (!may_try || !right || request.version != game.listing.version || host_still_heard)
+        return refuse(host, std::string(in_use));
     if (Peer* const old_host = std::exchange(game.present_host, nullptr)) {
         old_host->game = nullptr;
-        refuse(*old_host, "That server name is already in use!");
+        refuse(*old_host, std::string(in_use));
     }
+    // Its kept games count where it is now.
+    game.host_client = host.client;
+    game.host_network = host.network;
     seat_host(game, host);
 }
 
@@ -251,33 +270,65 @@ void Switchboard::remove(Peer& peer) {
     peers_.erase(link);
 }
 
-bool Switchboard::make_room_to_keep_a_game_of(const std::string& client) {
-    std::size_t kept = 0;
-    std::size_t kept_for_client = 0;
+bool Switchboard::make_room_to_keep(Game& breaking) {
+    std::vector<Game*> kept;
+    std::vector<Game*> kept_for_client;
     std::unordered_map<std::string_view, std::size_t> kept_by_network;
-    for (const auto& [key, game] : games_) {
-        if (game.present_host) continue;
-        ++kept;
-        if (game.host_client == client) ++kept_for_client;
-        ++kept_by_network[game.host_network];
-    }
-    if (kept_for_client >= max_kept_games_per_client) return false;
-    if (kept < max_kept_games) return true;
-
-    Game* longest_kept = nullptr;
-    std::size_t most = 0;
     for (auto& [key, game] : games_) {
         if (game.present_host) continue;
-        const std::size_t count = kept_by_network[game.host_network];
-        if (!longest_kept || count > most || (count == most && game.host_due < longest_kept->host_due)) {
-            longest_kept = &game;
-            most = count;
-        }
+        kept.push_back(&game);
+        if (game.host_client == breaking.host_client) kept_for_client.push_back(&game);
+        ++kept_by_network[game.host_network];
     }
-    const std::string network = network_key(client);
-    if (most <= kept_by_network[network] + 1) return false;
-    end_game(*longest_kept);
+    const bool client_full = kept_for_client.size() >= max_kept_games_per_client;
+    if (!client_full && kept.size() < max_kept_games) return true;
+
+    const std::unordered_map<const Game*, int> worth = worth_of_kept_games(breaking);
+    const auto share = [&](const Game& game) {
+        const auto found = kept_by_network.find(game.host_network);
+        return found == kept_by_network.end() ? std::size_t{0} : found->second;
+    };
+    // The least worth first; of those worth as much, the network that keeps the most, then the longest kept.
+    const auto gives_way_before = [&](const Game* game, const Game* other) {
+        if (worth.at(game) != worth.at(other)) return worth.at(game) < worth.at(other);
+        if (share(*game) != share(*other)) return share(*game) > share(*other);
+        return game->host_due < other->host_due;
+    };
+    Game* const least = *std::ranges::min_element(client_full ? kept_for_client : kept, gives_way_before);
+    // Among games worth as much, an address's own never give way to each other.
+    const bool gives_way =
+        worth.at(least) < worth.at(&breaking) ||
+        (!client_full && worth.at(least) == worth.at(&breaking) && share(*least) > share(breaking) + 1);
+    if (!gives_way) return false;
+    end_game(*least);
     return true;
+}
+
+std::unordered_map<const Switchboard::Game*, int> Switchboard::worth_of_kept_games(
+    const Game& breaking) const {
+    std::vector<const Game*> kept{&breaking};
+    for (const auto& [key, game] : games_) {
+        if (!game.present_host) kept.push_back(&game);
+    }
+    std::unordered_set<std::string_view> keeping;
+    std::unordered_map<std::string_view, int> games_waited_in;
+    std::unordered_map<const Game*, std::vector<std::string_view>> waiting;
+    for (const Game* game : kept) {
+        keeping.insert(game->host_network);
+        std::vector<std::string_view>& networks = waiting[game];
+        for (const Peer* joiner : game->joiners) {
+            if (std::ranges::find(networks, joiner->network) == networks.end())
+                networks.push_back(joiner->network);
+        }
+        for (const std::string_view network : networks) ++games_waited_in[network];
+    }
+    std::unordered_map<const Game*, int> worth;
+    for (const auto& [game, networks] : waiting) {
+        worth[game] = static_cast<int>(std::ranges::count_if(networks, [&](std::string_view network) {
+            return games_waited_in[network] == 1 && !keeping.contains(network);
+        }));
+    }
+    return worth;
 }
 
 void Switchboard::lose_host(Game& game) {

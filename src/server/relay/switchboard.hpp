@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +23,8 @@ struct OpenGame {
 
 struct Patience {
     std::chrono::milliseconds to_register{10'000};  ///< From connecting until hosting or joining.
-    std::chrono::milliseconds silence{30'000};      ///< Peers ping every 5 seconds.
-    std::chrono::milliseconds listing{10'000};      ///< A host with a free slot says so every 4 seconds.
+    std::chrono::milliseconds silence{wire::timing::relay_silence};     ///< Peers ping every 5 seconds.
+    std::chrono::milliseconds listing{wire::timing::relay_lists_game};  ///< Renewed by the host's notices.
     /// A host whose link breaks may come back for this long. Its joiners wait 28 seconds for a silent host.
     std::chrono::milliseconds host_return{wire::timing::relay_keeps_game};
     /// A host's call takes its game over from its old connection only once that has been silent this long:
@@ -68,6 +69,7 @@ private:
     struct Peer {
         Link* link = nullptr;
         std::string client;
+        std::string network;  ///< The wider network around `client`.
         std::string name;
         Game* game = nullptr;
         Clock::time_point deadline;
@@ -78,6 +80,9 @@ private:
         std::string password;
         Peer* present_host = nullptr;  ///< Null while its link is broken and it may still come back.
         std::string host_name;
+        /// What its host proves itself with when it calls back, if its game keeps one. Without it, its host
+        /// is known by the address of its first call.
+        std::optional<std::string> host_proof;
         std::string host_client;   ///< Whom its host's connection came from, as the limits count it.
         std::string host_network;  ///< The wider network around `host_client`.
         std::vector<Peer*> joiners;
@@ -91,7 +96,7 @@ private:
     };
 
     void register_game(Peer& host, const wire::RegisterGame& request);
-    /// Lets the game's own host in again on a new connection from its address, in place of any old one.
+    /// Lets the game's own host in again on a new connection, in place of any old one.
     void take_back(Game& game, Peer& host, const wire::RegisterGame& request);
     void seat_host(Game& game, Peer& host);
     void join_game(Peer& joiner, const wire::JoinGame& request);
@@ -102,10 +107,14 @@ private:
     void refuse(Peer& peer, std::string reason);
     void drop(Peer& peer);
     void remove(Peer& peer);
-    /// Whether one more game may wait for its host from this address, within the bounds on kept games. When
-    /// all the room is taken, the wider network that keeps the most gives up its longest kept game, if that
-    /// leaves it no fewer than this one's.
-    bool make_room_to_keep_a_game_of(const std::string& client);
+    /// Whether the game of a host whose link has broken may wait for it, within the bounds on kept games for
+    /// its host's address and in all. Where there is no room, the kept game least worth keeping gives way if
+    /// it is worth less than this one; among those worth as much, the longest kept of the wider network that
+    /// keeps the most, if that leaves it no fewer than this one's.
+    bool make_room_to_keep(Game& breaking);
+    /// How many wider networks wait in each kept game, the breaking one among them, that wait in no other
+    /// and keep no game of their own: a crowd's joiners are its own connections.
+    std::unordered_map<const Game*, int> worth_of_kept_games(const Game& breaking) const;
     void lose_host(Game& game);
     void end_game(Game& game);
 

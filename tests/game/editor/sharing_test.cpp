@@ -302,6 +302,44 @@ TEST_F(Sharing, NoFrameDecodesMoreThanOnePictureOrImportsMoreThanOneWorkshopItem
     set_pilot(nullptr);
 }
 
+/// A run takes every item subscribed when it began, one a frame, whatever rooms the player goes through
+/// meanwhile, and speaks once, at its end, even if he is back in the menu by then.
+TEST_F(Sharing, AnImportRunsToItsEndWhereverThePlayerGoes) {
+    constexpr int items = 50;
+    const std::vector<std::pair<std::string_view, bool>> routes{{"leaves the menu", false},
+                                                                {"leaves and comes back", true}};
+    for (const auto& [route, comes_back] : routes) {
+        SCOPED_TRACE(route);
+        std::vector<std::string> names;
+        for (int item = 1; item <= items; ++item) {
+            names.push_back(fmt::format("{} {}", comes_back ? "Back" : "Away", item));
+            subscribe_to(*this, {{"filename.txt", fmt::format("[filename]\nname={}\n", names.back())},
+                                 {names.back() + ".txt", "[END]"}});
+        }
+        auto counter = std::make_unique<WorkAFrame>();
+        const WorkAFrame& work = *counter;
+        set_pilot(std::move(counter));
+        go_to(room_main_menu);
+        step(20);
+        click("START");
+        ASSERT_TRUE(step_until([] { return !in_room(room_main_menu); }));
+        if (comes_back) go_to(room_main_menu);
+        const std::string message = fmt::format("Steam updated {} levels for you!", items);
+        dismiss(message);
+        EXPECT_THAT(steam().subscribed_items(), IsEmpty());
+        for (const std::string& name : names) EXPECT_EQ(file(map_path(name, map_part::editable)), "[END]");
+        EXPECT_EQ(std::ranges::count_if(listed_maps(),
+                                        [&](const std::string& listed) {
+                                            return std::ranges::find(names, listed) != names.end();
+                                        }),
+                  items);
+        EXPECT_EQ(work.most_imported, 1U);
+        step();  // The frame of the click still shows the message.
+        EXPECT_FALSE(step_until([this] { return shows("Steam updated"); }, 60));
+        set_pilot(nullptr);
+    }
+}
+
 /// Has an account at a real web service. Time runs by the clock while a reply is awaited.
 class Member : public MapMaker {
 public:

@@ -14,6 +14,7 @@
 #include "game/rounds/gore.hpp"
 #include "game/rounds/level_counter.hpp"
 #include "game/rounds/zombie.hpp"
+#include "game/rounds/zombie_body.hpp"
 #include "game/weapons/casings.hpp"
 #include "game/weapons/explosives.hpp"
 #include "game/weapons/flame.hpp"
@@ -368,6 +369,50 @@ TEST_F(Replication, ATrapDoorBlowsInTheSameRoundEverywhereAfterAPlayerHasBeenRep
     for (Peer* peer : players) EXPECT_EQ(peer->count<obj_door>(), 1);
     ASSERT_TRUE(reach_round(6));
     EXPECT_TRUE(until([&] { return on_all([] { return !exists<obj_door>(); }); }, 120));
+}
+
+/// A host whose joiners have all gone stands alone, and his trap door waits for the round that it would wait
+/// for had he played alone from the start.
+TEST_F(Replication, ATrapDoorOfAHostLeftAloneBlowsInTheRoundOfAGameAlone) {
+    arena.more = "place obj_door 1400 448 trap=1";
+    play();
+    for (Peer* leaver : {ann, bob}) leaver->go_to(room_main_menu);
+    ASSERT_TRUE(until(
+        *host, [] { return !exists<obj_ghost_player>(); }, 60));
+
+    host->globals().level = 7;
+    step(60);
+    EXPECT_EQ(host->count<obj_door>(), 1);
+    host->globals().level = 8;
+    EXPECT_TRUE(until(
+        *host, [] { return !exists<obj_door>(); }, 120));
+}
+
+/// Allies who have joined a game make its zombies tougher and its kills cheaper, and they stay counted when
+/// they leave; one who comes back under his name is the same ally, counted once.
+TEST_F(Replication, APlayerWhoComesBackIsCountedOnceAmongTheAllies) {
+    play();
+    host->globals().level = 20;
+    const auto tank_health = [&] {
+        host->game();
+        auto& tank = create<obj_tank>(800, standing_y);
+        const double health = tank.hp;
+        tank.destroy();
+        return health;
+    };
+    const double tank_before = tank_health();
+    const double bounty_before = bob->sees(zombie_bounty);
+
+    ann->go_to(room_main_menu);
+    ASSERT_TRUE(until(
+        *host, [] { return !ghost_player(2); }, 60));
+    Peer& back = join("Ann");
+    ASSERT_TRUE(until([&] {
+        return std::ranges::all_of(std::vector<Peer*>{host, bob, &back},
+                                   [](Peer* peer) { return peer->count<obj_ghost_player>() == 2; });
+    }));
+    EXPECT_EQ(tank_health(), tank_before);
+    EXPECT_EQ(bob->sees(zombie_bounty), bounty_before);
 }
 
 TEST_F(Replication, TheFridgeOpensAndMovesEverywhere) {

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <ranges>
 #include <set>
 
 #include "game/core/dialog.hpp"
+#include "game/core/frame_time.hpp"
 #include "game/core/unlocks.hpp"
 #include "game/multiplayer/announce.hpp"
 #include "game/multiplayer/ghost_player.hpp"
@@ -14,6 +16,7 @@
 #include "party/faulty_link.hpp"
 #include "server/relay/relay.hpp"
 #include "support/ports.hpp"
+#include "wire/link_timing.hpp"
 
 namespace vyx {
 namespace {
@@ -248,7 +251,7 @@ TEST_F(Sessions, AHostThatComesBackHearsItsJoinersAgain) {
         step(200);
         EXPECT_FALSE(ann->sees(host_is_lost));
         EXPECT_FALSE(ann->sees(session_connecting));
-        EXPECT_LT(host->slot(2).counter, 60);
+        EXPECT_LT(host->slot(2).counter, 2);
     }
 }
 
@@ -331,7 +334,7 @@ TEST_F(BrokenLinks, AJoinerWhoseLinkResetsDialsAgainAndPlaysOn) {
     EXPECT_FALSE(ann->sees(dialog_open));
     EXPECT_TRUE(ann->sees([] { return in_room(map_test); }));
     EXPECT_TRUE(host->slot(2).taken());
-    EXPECT_LT(host->slot(2).counter, 60);
+    EXPECT_LT(host->slot(2).counter, 2);
     EXPECT_EQ(bob->count<obj_ghost_player>(), 2);
     EXPECT_TRUE(ann_sees_the_zombies());
 }
@@ -404,7 +407,7 @@ TEST_F(Sessions, AJoinerWhoseLinkStallsAsHisPingLeavesPlaysOnOnceHisGameCallsAga
     step(11 * 30);
     EXPECT_FALSE(ann->sees(dialog_open)) << testing::PrintToString(ann->texts());
     EXPECT_TRUE(host->slot(2).taken());
-    EXPECT_LT(host->slot(2).counter, 60);
+    EXPECT_LT(host->slot(2).counter, 2);
     EXPECT_EQ(slots_on<obj_ghost_zombie>(*ann), slots_on<obj_zombie>(*host));
 }
 
@@ -552,18 +555,100 @@ TEST_F(Sessions, AHostGivesUpARelayThatIsGone) {
     expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
 }
 
-/// The link stays open, but nothing comes back: only the unanswered pings tell.
-TEST_F(Sessions, AHostGivesUpARelayThatStopsAnswering) {
+/// The host reaches the relay through a link of its own, which the test stalls; its joiners reach it
+/// straight. The relay holds a silent link for 30 s, and the host's game rides out each stall on it, well
+/// past its own ping patience and the calls back that it makes beside it. Each stall begins four and a half
+/// seconds after a ping, when the longest time since an answer has passed.
+TEST_F(Sessions, AHostWhoseLinkStallsPlaysOnWithEveryone) {
+    start_relay();
+    FaultyLink link(net.tcp_port);
+    const std::uint16_t relay_port = std::exchange(net.tcp_port, static_cast<std::uint16_t>(link.port()));
+    host = &boot("Hana");
+    ASSERT_TRUE(start_hosting(target));
+    find<obj_mp_lobby>()->phase = LobbyPhase::waiting_room;
+    ASSERT_TRUE(until(*host, [] { return !session_connecting(); }));
+    // The first ping goes out a sixth of a second after the relay let the game in, and the rest every 5 s.
+    const ClockTime first_ping = host->sees(clock_now) + ClockTime(1.0 / 6);
+    net.tcp_port = relay_port;
+    ann = &join("Ann");
+    ASSERT_TRUE(until(*ann, [] { return global().mp_id == 2; }));
+    bob = &join("Bob");
+    ASSERT_TRUE(until_everywhere([] { return roster()[3].name == "Bob"; }));
+    start_map();
+
+    const auto clock_of = [](Peer& peer) { return peer.sees(clock_now); };
+    for (const auto stall : {16s, 17s, 19s}) {
+        const ClockTime since_ping = ClockTime(std::fmod((clock_of(*host) - first_ping).count(), 5.0));
+        const ClockTime begin = clock_of(*host) - since_ping + 4.5s + (since_ping > 4.5s ? 5s : 0s);
+        ASSERT_TRUE(until([&] { return clock_of(*host) >= begin; }, 11 * 30));
+        link.stall(1h);
+        ASSERT_TRUE(until([&] { return clock_of(*host) >= begin + stall; }, 2 * 30 * 30));
+        EXPECT_FALSE(host->sees(dialog_open)) << stall.count() << " s";
+        EXPECT_TRUE(ann->sees(host_is_lost));
+        link.stall(0s);
+        const auto together = [&] {
+            return !host->sees(session_connecting) && std::ranges::all_of(peers, [](Peer& peer) {
+                return !peer.sees(host_is_lost) && !peer.sees(session_connecting) && !peer.sees(dialog_open);
+            });
+        };
+        EXPECT_TRUE(until(together, 5 * 30))
+            << stall.count() << " s: " << testing::PrintToString(host->texts());
+        EXPECT_TRUE(host->slot(2).taken() && host->slot(3).taken());
+        EXPECT_TRUE(until(
+            *host, [] { return roster()[2].counter < 1 && roster()[3].counter < 1; }, 3 * 30));
+    }
+}
+
+/// How the host's link to the relay is lost, and how long on its own clock its game lasts after that.
+struct LostRelay {
+    std::string_view name;
+    bool silent;                    ///< Its link stalls for good; else it resets, and every call is refused.
+    std::optional<double> reached;  ///< The frames a second that the host reaches, of the room's 60.
+    ClockTime earliest, latest;     ///< From the fault to the host's message.
+};
+
+class AHostThatLosesItsRelay : public Sessions, public testing::WithParamInterface<LostRelay> {};
+
+/// A link that breaks is called back for as long as the relay keeps the game. One that stays open while
+/// nothing comes back is called back beside, and listened to until the relay would let it go: the ping that
+/// went last may have been answered up to a ping period before the link fell silent.
+TEST_P(AHostThatLosesItsRelay, GivesItsGameUpWhenTheRelayWouldHaveEndedIt) {
+    const LostRelay& lost = GetParam();
     start_relay();
     FaultyLink link(net.tcp_port);
     net.tcp_port = static_cast<std::uint16_t>(link.port());
     open_game();
+    host->game();
+    room().speed = 60;
+    host->slow_to(lost.reached);
     step(200);
     EXPECT_FALSE(host->sees(dialog_open));
-    link.stall(1h);  // However slowly the frames run.
-    expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 800);
-    EXPECT_EQ(link.connections(), 1);
+    const ClockTime fault = host->sees(clock_now);
+    if (lost.silent) {
+        link.stall(1h);  // However slowly the frames run.
+    } else {
+        link.reset(1h);
+    }
+    ASSERT_TRUE(until_shown(*host, "Error! Lost connection to server", 60 * 60));
+    const ClockTime took = host->sees(clock_now) - fault;
+    EXPECT_GE(took, lost.earliest);
+    EXPECT_LE(took, lost.latest);
+    if (lost.silent) EXPECT_GT(link.connections(), 1) << "it called back";
+    expect_ends_with(*host, "Error! Lost connection to server", room_mp_lobby, 1);
 }
+
+constexpr ClockTime silent_earliest = wire::timing::host_hears_silent_link - wire::timing::ping_period - 0.5s;
+constexpr ClockTime silent_latest = wire::timing::host_hears_silent_link + 0.5s;
+constexpr ClockTime broken_earliest = wire::timing::host_calls_back - 0.5s;
+constexpr ClockTime broken_latest = wire::timing::host_calls_back + 0.7s;
+
+INSTANTIATE_TEST_SUITE_P(
+    , AHostThatLosesItsRelay,
+    testing::Values(LostRelay{"Stall", true, std::nullopt, silent_earliest, silent_latest},
+                    LostRelay{"StallAtHalfRate", true, 30, silent_earliest, silent_latest},
+                    LostRelay{"Reset", false, std::nullopt, broken_earliest, broken_latest},
+                    LostRelay{"ResetAtHalfRate", false, 30, broken_earliest, broken_latest}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sessions, AHostGivesUpARelayThatNeverLetsItIn) {
     target.transport = Transport::relay;

@@ -15,11 +15,12 @@ namespace vyx {
 namespace {
 
 TEST_F(RoundTest, AGameStartsFromTheProfileAndNotFromTheLastGame) {
-    finish_startup();
+    start_arena({.bots = 1, .more = "place obj_bot_creator 700 436"});
+    step();
+    ASSERT_EQ(global().alive_bots, 1);
     set_skill_level(Skill::sponsor, 1);
     grant_overkill(Overkill::war_chest);
     grant_overkill(Overkill::bigger_pockets);
-    global().bots = global().alive_bots = 1;
     global().points = 900;
     start_arena({.mode = GameMode::challenge});
 
