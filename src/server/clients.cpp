@@ -8,12 +8,20 @@
 
 namespace vyx::server {
 
-bool is_this_machine(std::string_view address) {
+bool is_local_proxy(std::string_view address) {
     return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
 }
 
+bool is_loopback(std::string_view address) {
+    const std::string text(address);
+    if (in6_addr bytes{}; inet_pton(AF_INET6, text.c_str(), &bytes) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&bytes) || (IN6_IS_ADDR_V4MAPPED(&bytes) && bytes.s6_addr[12] == 127);
+    in_addr bytes{};
+    return inet_pton(AF_INET, text.c_str(), &bytes) == 1 && ntohl(bytes.s_addr) >> 24 == 127;
+}
+
 std::string caller_address(std::string_view peer, std::string_view forwarded_for) {
-    if (forwarded_for.empty() || !is_this_machine(peer)) return std::string(peer);
+    if (forwarded_for.empty() || !is_local_proxy(peer)) return std::string(peer);
     const std::size_t last = forwarded_for.find_last_of(", ");
     return std::string(forwarded_for.substr(last == forwarded_for.npos ? 0 : last + 1, INET6_ADDRSTRLEN));
 }

@@ -8,10 +8,14 @@
 
 namespace vyx::server {
 
-/// Whether the address is this machine's own, where the proxy in front of the web service stands: 127.0.0.1
-/// or ::1, also as an IPv4 address on an IPv6 socket writes it. Its connections are bounded by the proxy, and
-/// only it is believed when it names its client.
-bool is_this_machine(std::string_view address);
+/// Whether the address is where the proxy in front of the web service stands: 127.0.0.1 or ::1, also as an
+/// IPv4 address on an IPv6 socket writes it. Its connections are bounded by the proxy, and only it is
+/// believed when it names its client.
+bool is_local_proxy(std::string_view address);
+
+/// Whether the address is any of this machine's own: 127.0.0.0/8 or ::1. The relay, which no proxy stands
+/// before, bounds no such caller's connections.
+bool is_loopback(std::string_view address);
 
 /// The address that a request comes from: the peer's own, or, when the peer is this machine's proxy, the last
 /// one in its X-Forwarded-For, which the proxy wrote itself. `forwarded_for` is that header's last value,

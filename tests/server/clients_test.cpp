@@ -47,9 +47,22 @@ TEST(Clients, AreNamedByTheirAddressTheirNetworkAndTheProxysWord) {
     };
     for (const auto& [peer, forwarded_for, caller] : calls)
         EXPECT_EQ(caller_address(peer, forwarded_for), caller) << peer << " for " << forwarded_for;
-    for (const char* local : {"127.0.0.1", "::1", "::ffff:127.0.0.1"}) EXPECT_TRUE(is_this_machine(local));
-    for (const char* other : {"127.0.0.2", "192.0.2.7", "::2", "::ffff:127.0.0.2", "localhost", ""})
-        EXPECT_FALSE(is_this_machine(other)) << other;
+
+    // The proxy stands at one address of this machine; the relay lets any of them call freely.
+    const struct {
+        const char* address;
+        bool proxy;
+        bool loopback;
+    } machines[]{
+        {"127.0.0.1", true, true},          {"::1", true, true},         {"::ffff:127.0.0.1", true, true},
+        {"127.0.0.2", false, true},         {"127.2.0.1", false, true},  {"::ffff:127.9.9.9", false, true},
+        {"128.0.0.1", false, false},        {"192.0.2.7", false, false}, {"::2", false, false},
+        {"::ffff:192.0.2.7", false, false}, {"localhost", false, false}, {"", false, false},
+    };
+    for (const auto& [address, proxy, loopback] : machines) {
+        EXPECT_EQ(is_local_proxy(address), proxy) << address;
+        EXPECT_EQ(is_loopback(address), loopback) << address;
+    }
 }
 
 }  // namespace

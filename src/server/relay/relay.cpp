@@ -281,7 +281,7 @@ private:
     void admit(tcp::socket socket) {
         const std::string address = caller_.address().to_string();
         std::string client = client_key(address);
-        if (!is_this_machine(address) && connections_from(client) >= options.max_per_address) return;
+        if (!is_loopback(address) && connections_from(client) >= options.max_per_address) return;
         ConnectionBudget::Ticket ticket;
         if (connections_.size() < options.max_connections) ticket = options.budget->admit_relay();
         if (!ticket) return turn_away(std::move(socket));

@@ -81,7 +81,7 @@ public:
           peer(std::move(address)),
           ticket(std::move(admitted)),
           client(client_key(peer)),
-          bounded(!is_this_machine(peer)),
+          bounded(!is_local_proxy(peer)),
           timer_(socket.get_executor()) {}
 
     /// Reads the head until it is whole, when the caller lines up for a worker, or until it fails, grows too
