@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "server/connection_budget.hpp"
 #include "server/database.hpp"
 #include "server/harness.hpp"
+#include "server/relay/relay.hpp"
 #include "server/throttle.hpp"
 #include "server/web/doorway.hpp"
 
@@ -162,6 +165,9 @@ TEST_F(Crowding, ARealPlayerGetsInThroughACrowdOnTheHashes) {
         // One network's requests wait behind its own, and the player's network has had no turn.
         {"addresses of one /24", [](int member) { return fmt::format("203.0.113.{}", member); }, false},
         {"/64 networks of one /56", [](int member) { return fmt::format("2001:db8:7:{:x}::1", member); },
+         false},
+        // One owner of a /48, as one subscriber may be, calling from as many /56s.
+        {"/56 networks of one /48", [](int member) { return fmt::format("2001:db8:8:{:x}00::1", member); },
          false},
         // Too many networks to be served before the player; but his password, proved before, costs no hash.
         {"addresses of as many networks",
@@ -431,6 +437,80 @@ TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
     EXPECT_EQ(http_exchange(port, news_request).status, 200);
     EXPECT_TRUE(std::ranges::none_of(uploads, &Socket::has_news))
         << "the news came only once the uploads were given up";
+}
+
+/// A server with few descriptors, and a relay beside its web service.
+class OutOfDescriptors : public ServerProcess {
+protected:
+    static constexpr int descriptors = 256;
+    static constexpr int budget = descriptors - static_cast<int>(ConnectionBudget::other_descriptors);
+    /// What the web service may hold while the relay holds less than the half kept for it.
+    static constexpr int web_share = budget - budget / 2;
+
+    void SetUp() override {
+        raise_open_file_limit();
+        open_file_limit = descriptors;
+        start({"--relay", "127.0.0.1", "--relay-port", "0"});
+    }
+};
+
+TEST_F(OutOfDescriptors, TheRelaysPlayersComeInFirstAndWhomeverNoneIsLeftForIsToldAtOnce) {
+    // Idle connections to the web service from four addresses, each as many as an address may hold there:
+    // twice what the whole process may.
+    constexpr int crowd_size = 4 * Doorway::connections_per_client;
+    static_assert(crowd_size >= 2 * descriptors);
+    Sockets crowd;
+    const auto opened = std::chrono::steady_clock::now();
+    for (const char* home : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        std::ranges::move(send_at_once(port, Doorway::connections_per_client, nothing, home),
+                          std::back_inserter(crowd));
+    }
+    const auto ms_since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+
+    // The relay still takes four hosts and six joiners, each at once, while the crowd's heads are still due.
+    std::deque<Peer> players;
+    int let_in = 0;
+    const auto at_once = [&](const std::function<bool(Peer&)>& call) {
+        const auto asked = std::chrono::steady_clock::now();
+        const bool in = call(players.emplace_back(relay_port));
+        if (in && ms_since(asked) < a_moment_ms) ++let_in;
+    };
+    for (int game = 0; game < 4; ++game)
+        at_once([&](Peer& host) { return host.host(fmt::format("Game {}", game)); });
+    for (int joiner = 0; joiner < 6; ++joiner) {
+        at_once([&](Peer& player) {
+            return player.join(fmt::format("Game {}", joiner % 4), fmt::format("Bo{}", joiner));
+        });
+    }
+    EXPECT_EQ(let_in, 10);
+
+    // Those of the crowd that the web service has no room for were closed at once, unread, as is a request
+    // for the news: none waits for descriptors to come free.
+    ASSERT_TRUE(eventually([&] { return count_closed(crowd) >= crowd_size - web_share; }));
+    EXPECT_LT(ms_since(opened), a_moment_ms);
+    EXPECT_EQ(count_closed(crowd), crowd_size - web_share);
+    const auto asked = std::chrono::steady_clock::now();
+    const Response news = http_exchange(port, news_request);
+    EXPECT_EQ(news.status, 0) << news.body;
+    EXPECT_LT(ms_since(asked), a_moment_ms);
+
+    // The relay takes players up to what the process may hold; past that a player is told so, in the words
+    // that the game shows.
+    std::string refusal;
+    while (refusal.empty() && std::ssize(players) < 2 * budget) {
+        Peer& player = players.emplace_back(relay_port);
+        if (!player.host(fmt::format("More {}", players.size()))) refusal = player.refusal;
+    }
+    EXPECT_EQ(refusal, "Server was full..");
+    EXPECT_GE(std::ssize(players) - 1, budget / 2);
+    EXPECT_TRUE(std::ranges::all_of(players.begin(), players.end() - 1, &Peer::nothing_else_came));
+
+    // Once the crowd has gone, the web service answers again.
+    crowd.clear();
+    EXPECT_TRUE(eventually([&] { return http_exchange(port, news_request).status == 200; }));
 }
 
 }  // namespace

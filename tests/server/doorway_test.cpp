@@ -52,7 +52,8 @@ TEST(DoorwayStart, AThreadThatCannotStartFailsTheStartAndHoldsNothing) {
                     return Doorway::start_thread(std::move(run));
                 };
                 try {
-                    const Doorway door("127.0.0.1", 0, greet, no_body, {}, start);
+                    const Doorway door("127.0.0.1", 0, greet, no_body, {},
+                                       std::make_shared<ConnectionBudget>(), start);
                 } catch (const std::system_error&) {
                     std::_Exit(0);
                 }

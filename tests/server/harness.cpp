@@ -13,6 +13,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,6 +264,10 @@ pid_t ServerProcess::spawn(std::vector<std::string> arguments, const std::filesy
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(log_file, STDOUT_FILENO);
         dup2(log_file, STDERR_FILENO);
+        if (open_file_limit) {
+            const rlimit limit{.rlim_cur = rlim_t(*open_file_limit), .rlim_max = rlim_t(*open_file_limit)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -154,6 +154,8 @@ protected:
     std::string output;
     int port = 0;
     int relay_port = 0;
+    /// How many descriptors the server may open, if not as many as the tests may.
+    std::optional<int> open_file_limit;
 
 private:
     pid_t spawn(std::vector<std::string> arguments, const std::filesystem::path& log);

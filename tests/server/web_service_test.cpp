@@ -252,28 +252,6 @@ TEST(Throttle, CountsEachTryAndForgivesOneAtATime) {
     EXPECT_TRUE(throttle.admits("a", start + Throttle::guess_cost));
 }
 
-TEST(Throttle, AnIpv6ClientIsItsNetwork) {
-    const std::vector<std::pair<std::string, std::string>> keys{
-        {"192.0.2.7", "192.0.2.7"},
-        {"::ffff:192.0.2.7", "192.0.2.7"},
-        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
-        {"2001:DB8:1:2::9", "2001:db8:1:2::/64"},
-        {"2001:db8:1:3::9", "2001:db8:1:3::/64"},
-        {"::1", "::/64"},
-        {"unknown", "unknown"},
-    };
-    for (const auto& [address, key] : keys) EXPECT_EQ(client_key(address), key) << address;
-
-    const std::vector<std::pair<std::string, std::string>> networks{
-        {"192.0.2.7", "192.0.2.0/24"},
-        {"2001:db8:1:2::/64", "2001:db8:1::/56"},
-        {"2001:db8:1:2ff::/64", "2001:db8:1:200::/56"},
-        {"unknown", "unknown"},
-        {"nonsense/64", "nonsense/64"},
-    };
-    for (const auto& [client, network] : networks) EXPECT_EQ(network_key(client), network) << client;
-}
-
 TEST_F(WebService, HighscoresHoldEachNamesBestAndShowTen) {
     EXPECT_EQ(scores(), "-1");
     send_score("a", "5", "hs_map6");
@@ -547,9 +525,11 @@ TEST_F(WebService, ANetworkFillsNoMoreThanItsDailyShare) {
         for (int map = 1; map <= 16 && share_largest(name, fmt::format("{} {}", name, map)) != "-1"; ++map) {
         }
     }
-    const std::int64_t wider_share = DailyShares::default_limits.wider;
-    EXPECT_GE(in_use() - before, wider_share);
-    EXPECT_LT(in_use() - before, wider_share + 2 * SharedMaps::max_map_bytes);
+    // Filled to within a map and the accounts' promised profiles of its share, and never past it.
+    const std::int64_t network_share = DailyShares::default_limits.network;
+    EXPECT_LE(in_use() - before, network_share);
+    EXPECT_GT(in_use() - before,
+              network_share - 2 * SharedMaps::max_map_bytes - 6 * Accounts::max_profile_bytes);
     // A hundred such crowds leave room in a server of the default storage.
     EXPECT_LT(100 * (in_use() - before), Database::default_capacity);
 

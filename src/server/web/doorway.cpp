@@ -20,6 +20,7 @@
 #include <asio/steady_timer.hpp>
 #include <fmt/format.h>
 
+#include "server/clients.hpp"
 #include "server/throttle.hpp"
 #include "wire/form.hpp"
 
@@ -208,15 +209,17 @@ struct Caller {
     /// reply comes.
     enum class Stage { head, body, waiting, replying };
 
-    Caller(tcp::socket connection, std::string address)
+    Caller(tcp::socket connection, std::string address, ConnectionBudget::Ticket admitted)
         : socket(std::move(connection)),
           timer(socket.get_executor()),
           peer(std::move(address)),
+          ticket(std::move(admitted)),
           name(name_caller(peer)) {}
 
     tcp::socket socket;
     asio::steady_timer timer;
     const std::string peer;
+    const ConnectionBudget::Ticket ticket;  ///< Held until the connection is closed.
     const CallerName name;
 
     Stage stage = Stage::head;
@@ -509,10 +512,6 @@ private:
 
 }  // namespace
 
-bool is_local_proxy(std::string_view peer) {
-    return peer == "127.0.0.1" || peer == "::1";
-}
-
 CallerName name_caller(const std::string& peer) {
     // The proxy's callers are told apart behind it.
     if (is_local_proxy(peer)) return {.client = peer, .network = "proxy", .bounded = false};
@@ -529,9 +528,10 @@ std::jthread Doorway::start_thread(std::function<void()> run) {
 class Doorway::Hall {
 public:
     Hall(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes,
-         const Start& start)
+         std::shared_ptr<ConnectionBudget> budget, const Start& start)
         : serve_(std::move(serve)),
           body_limit_(std::move(body_limit)),
+          budget_(std::move(budget)),
           acceptor_(listen_on(io_, address, port)),
           port_(acceptor_.local_endpoint().port()),
           shares_(bytes) {
@@ -607,9 +607,13 @@ private:
         asio::error_code error;
         const tcp::endpoint remote = socket.remote_endpoint(error);
         if (error) return;
+        // Past the budget, the connection closes as the socket goes.
+        ConnectionBudget::Ticket ticket = budget_->admit_web();
+        if (!ticket) return;
         socket.set_option(tcp::no_delay(true), error);
         socket.non_blocking(true, error);
-        auto caller = std::make_shared<Caller>(std::move(socket), address_text(remote.address()));
+        auto caller =
+            std::make_shared<Caller>(std::move(socket), address_text(remote.address()), std::move(ticket));
         if (!shares_.open(*caller)) return;
         callers_.insert(caller);
         guarded(caller, [&] {
@@ -858,6 +862,7 @@ private:
 
     const Serve serve_;
     const BodyLimit body_limit_;
+    const std::shared_ptr<ConnectionBudget> budget_;
     asio::io_context io_{1};
     tcp::acceptor acceptor_;
     const int port_;
@@ -874,8 +879,9 @@ private:
 };
 
 Doorway::Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes,
-                 const Start& start)
-    : hall_(std::make_unique<Hall>(address, port, std::move(serve), std::move(body_limit), bytes, start)) {}
+                 std::shared_ptr<ConnectionBudget> budget, const Start& start)
+    : hall_(std::make_unique<Hall>(address, port, std::move(serve), std::move(body_limit), bytes,
+                                   std::move(budget), start)) {}
 
 Doorway::~Doorway() = default;
 

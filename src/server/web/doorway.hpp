@@ -8,6 +8,8 @@
 #include <string_view>
 #include <thread>
 
+#include "server/connection_budget.hpp"
+
 namespace vyx::server {
 
 /// A whole request, head and body, as a worker serves it. The worker never waits on the client: it reads
@@ -29,9 +31,6 @@ public:
     /// connection.
     virtual int handle() const = 0;
 };
-
-/// The proxy on this machine, whose connections carry X-Forwarded-For and are bounded by it.
-bool is_local_proxy(std::string_view peer);
 
 /// Who a connection counts against: its client (an address, an IPv6 /64), the network that one owner may
 /// hold whole, and whether the doorway's limits for one client hold for it at all.
@@ -56,7 +55,8 @@ struct DoorwayBytes {
 /// sent. A head must come whole soon after the connection was made, a body must keep coming at a least rate,
 /// and a reply must be taken at that rate, or the connection is dropped. What the bodies hold is bounded for
 /// each client, each network and in all. Whole requests wait for a worker by network, one network's after
-/// another's, each for a while at most. Serves from its construction on.
+/// another's, each for a while at most. A connection for which the process's budget has no room is closed at
+/// once. Serves from its construction on.
 class Doorway {
 public:
     static constexpr int workers = 32;
@@ -93,6 +93,7 @@ public:
 
     /// Port 0 takes a free one. Throws `std::runtime_error` if it cannot listen, and what `start` throws.
     Doorway(const std::string& address, int port, Serve serve, BodyLimit body_limit, Bytes bytes = {},
+            std::shared_ptr<ConnectionBudget> budget = std::make_shared<ConnectionBudget>(),
             const Start& start = start_thread);
     /// Takes no more calls, drops the connections whose heads have not come whole, and gives the requests
     /// under way `closing_grace` to finish.

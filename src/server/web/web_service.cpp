@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include "server/throttle.hpp"
+#include "server/clients.hpp"
 #include "server/web/doorway.hpp"
 #include "server/web/endpoints.hpp"
 #include "server/web/http_reader.hpp"
@@ -18,9 +18,8 @@ namespace {
 /// The peer's address or, behind a proxy on this machine, the address that the proxy saw.
 std::string address_of(const httplib::Request& http) {
     const std::size_t headers = http.get_header_value_count("X-Forwarded-For");
-    if (headers == 0 || !is_local_proxy(http.remote_addr)) return http.remote_addr;
-    const std::string hops = http.get_header_value("X-Forwarded-For", headers - 1);
-    return hops.substr(hops.find_last_of(", ") + 1, INET6_ADDRSTRLEN);
+    return caller_address(http.remote_addr,
+                          headers == 0 ? "" : http.get_header_value("X-Forwarded-For", headers - 1));
 }
 
 Request to_request(const httplib::Request& http, std::string_view body) {
@@ -87,11 +86,13 @@ private:
 
 class WebService::Listener {
 public:
-    Listener(Database& database, const Relay* relay, const std::string& address, int port)
+    Listener(Database& database, const Relay* relay, const std::string& address, int port,
+             std::shared_ptr<ConnectionBudget> budget)
         : endpoints_(database, relay),
           reader_(std::bind_front(&Listener::on_headers, this), std::bind_front(&Listener::on_post, this)),
           // Last: it serves at once, and only a whole service may be asked.
-          doorway_(address, port, std::bind_front(&Listener::answer, this), &Listener::body_limit) {}
+          doorway_(address, port, std::bind_front(&Listener::answer, this), &Listener::body_limit, {},
+                   std::move(budget)) {}
 
     int port() const { return doorway_.port(); }
 
@@ -141,8 +142,9 @@ private:
     Doorway doorway_;
 };
 
-WebService::WebService(Database& database, const Relay* relay, const std::string& address, int port)
-    : listener_(std::make_unique<Listener>(database, relay, address, port)) {}
+WebService::WebService(Database& database, const Relay* relay, const std::string& address, int port,
+                       std::shared_ptr<ConnectionBudget> budget)
+    : listener_(std::make_unique<Listener>(database, relay, address, port, std::move(budget))) {}
 
 WebService::~WebService() = default;
 
