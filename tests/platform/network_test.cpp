@@ -188,7 +188,7 @@ TEST(HttpClient, GivesUpOnARequestThatStopsMovingNotOnOneThatMovesSlowly) {
     const Clock::time_point start = Clock::now();
     std::map<RequestId, std::size_t> asked;
     for (const Case& each : cases) {
-        peers.push_back(std::make_unique<SlowPeer>(each.pace));
+        peers.push_back(std::make_unique<SlowPeer>(std::vector{each.pace}));
         asked[client->post(peers.back()->url() + "/map.php", map)] = peers.size() - 1;
     }
     const RequestId unheard = client->get(full.url() + "/news.html");

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,8 +20,9 @@ namespace vyx {
 
 /// An HTTP server of the test's own on loopback, which takes each request, and gives each reply, at a
 /// steady pace, or stops taking it part way, as a player's slow or failing link does. Its receive buffer is
-/// small, so that its pace is what its client sees of it. It serves one connection at a time, and stops
-/// with the test.
+/// small, so that its pace is what its client sees of it. It answers by itself, or, as a proxy that reads
+/// each request whole before it passes it on, with what a server on another port answers. It serves one
+/// connection at a time, each at the next of its paces, and stops with the test.
 class SlowPeer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,9 +34,11 @@ public:
         bool answers = true;  ///< Once a request is whole.
         std::string reply = "Uploaded|";
         double writes_per_second = 0;  ///< Bytes of the reply; 0 gives it at once.
+        int passes_to = 0;             ///< The port of the server whose answer it passes back, if any.
     };
 
-    explicit SlowPeer(Pace pace) : pace_(std::move(pace)) {
+    /// The last pace holds for every connection after those that the others are for.
+    explicit SlowPeer(std::vector<Pace> paces) : paces_(std::move(paces)) {
         listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         const int small = 4096;
         setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
@@ -84,20 +89,20 @@ private:
     }
 
     void run() {
-        while (wait(listener_, POLLIN)) {
+        for (std::size_t served = 0; wait(listener_, POLLIN);) {
             const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection < 0) continue;
-            serve(connection);
+            serve(connection, paces_[std::min(served++, paces_.size() - 1)]);
             close(connection);
         }
     }
 
-    void serve(int connection) {
+    void serve(int connection, const Pace& pace) {
         std::string request;
         const Clock::time_point start = Clock::now();
         while (!whole(request)) {
-            if (request.size() >= pace_.stops_after) return stall();
-            const std::size_t room = std::min(allowed(pace_.reads_per_second, start), pace_.stops_after);
+            if (request.size() >= pace.stops_after) return stall();
+            const std::size_t room = std::min(allowed(pace.reads_per_second, start), pace.stops_after);
             if (room <= request.size() || !wait(connection, POLLIN)) {
                 if (stopping_) return;
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -117,11 +122,34 @@ private:
             body_ = request.substr(request.find("\r\n\r\n") + 4);
         }
         continued_ = false;
-        if (!pace_.answers) return stall();
+        if (!pace.answers) return stall();
         send_all(connection,
-                 "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(pace_.reply.size()) +
-                     "\r\nConnection: close\r\n\r\n" + pace_.reply,
-                 pace_.writes_per_second);
+                 pace.passes_to ? answer_from(pace.passes_to, request)
+                                : "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(pace.reply.size()) +
+                                      "\r\nConnection: close\r\n\r\n" + pace.reply,
+                 pace.writes_per_second);
+    }
+
+    /// Passes the request on, on a connection that the server is asked to close once it has answered.
+    std::string answer_from(int port, std::string request) const {
+        request.insert(request.find("\r\n") + 2, "Connection: close\r\n");
+        const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::string answer;
+        if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            send(server, request.data(), request.size(), MSG_NOSIGNAL) ==
+                static_cast<ssize_t>(request.size())) {
+            char bytes[4096];
+            while (wait(server, POLLIN)) {
+                const ssize_t got = recv(server, bytes, sizeof bytes, MSG_DONTWAIT);
+                if (got == 0 || (got < 0 && errno != EAGAIN)) break;
+                if (got > 0) answer.append(bytes, static_cast<std::size_t>(got));
+            }
+        }
+        close(server);
+        return answer;
     }
 
     /// Whether the request holds its head and the whole body that the head announces.
@@ -157,7 +185,7 @@ private:
         }
     }
 
-    const Pace pace_;
+    const std::vector<Pace> paces_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_ = false;
