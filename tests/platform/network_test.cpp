@@ -145,9 +145,10 @@ public:
     FullListener() {
         const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        listen(listener, 0);
-        connect(queued, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        const auto* const at = reinterpret_cast<const sockaddr*>(&address);
+        if (bind(listener, at, sizeof address) != 0 || listen(listener, 0) != 0 ||
+            connect(queued, at, sizeof address) != 0)
+            throw std::runtime_error("no full listener");
     }
     ~FullListener() {
         close(queued);
@@ -195,7 +196,10 @@ TEST(HttpClient, GivesUpOnARequestThatStopsMovingNotOnOneThatMovesSlowly) {
 
     std::map<RequestId, std::pair<HttpReply, Clock::time_point>> replies;
     while (replies.size() < cases.size() + 1 && Clock::now() - start < 20s) {
-        for (HttpReply& reply : client->poll()) replies[reply.id] = {std::move(reply), Clock::now()};
+        for (HttpReply& reply : client->poll()) {
+            const RequestId id = reply.id;
+            replies[id] = {std::move(reply), Clock::now()};
+        }
         std::this_thread::sleep_for(1ms);
     }
     const auto seconds_from = [](Clock::time_point from, Clock::time_point to) {

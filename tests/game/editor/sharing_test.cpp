@@ -416,10 +416,14 @@ MapFile largest_map() {
     for (std::size_t cell = 0; cell < map.blocks.codes.size(); ++cell) {
         if (map.blocks.codes[cell] == 0) map.blocks.codes[cell] = cell % 2 ? 101 : 102;
     }
-    for (int number = 0; map.decorations.size() < 10'000; ++number)
-        map.decorations.push_back({{6, number % 68}, {1000.0 + number % 2800, 1000.0 + number / 2800 * 64}});
-    for (int number = 0; map.objects.size() < 1'000; ++number)
-        map.objects.push_back({{3, number % 10}, {320.0 + number % 100 * 32, 96.0 + number / 100 * 64}});
+    for (int number = 0; map.decorations.size() < 10'000; ++number) {
+        const int row = number / 2800;
+        map.decorations.push_back({{6, number % 68}, {1000.0 + number % 2800, 1000.0 + row * 64}});
+    }
+    for (int number = 0; map.objects.size() < 1'000; ++number) {
+        const int row = number / 100;
+        map.objects.push_back({{3, number % 10}, {320.0 + number % 100 * 32, 96.0 + row * 64}});
+    }
     return map;
 }
 
