@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <arpa/inet.h>
-#include <fmt/format.h>
+#include "server/clients.hpp"
 
 namespace vyx::server {
 namespace {
@@ -20,30 +19,54 @@ std::int64_t hour_of(Clock::time_point time) {
 bool DailyShares::have_room(const std::string& client, Clock::time_point now) {
     const std::int64_t hour = hour_of(now);
     forget_old_tallies(hour);
-    const std::string wider = wider_network(client);
-    return added(client, hour) < limits_.network && (wider.empty() || added(wider, hour) < limits_.wider);
+    const std::string network = network_key(client);
+    // Room for a byte, so that a share that is full has none.
+    return holds(client, limits_.client - 1, 0, hour) &&
+           (network.empty() || holds(network, limits_.network - 1, 0, hour));
+}
+
+bool DailyShares::hold(const std::string& client, std::int64_t bytes, Clock::time_point now) {
+    const std::int64_t hour = hour_of(now);
+    forget_old_tallies(hour);
+    bool held = true;
+    const auto spend_unless_held = [&](const std::string& key, std::int64_t limit) {
+        if (holds(key, limit, bytes, hour)) return;
+        tallies_[key].spent = true;
+        held = false;
+    };
+    spend_unless_held(client, limits_.client);
+    if (const std::string network = network_key(client); !network.empty())
+        spend_unless_held(network, limits_.network);
+    return held;
 }
 
 void DailyShares::count(const std::string& client, std::int64_t bytes, Clock::time_point now) {
     if (bytes <= 0) return;
     const std::int64_t hour = hour_of(now);
     add(client, bytes, hour);
-    if (const std::string wider = wider_network(client); !wider.empty()) add(wider, bytes, hour);
+    if (const std::string network = network_key(client); !network.empty()) add(network, bytes, hour);
 }
 
-std::int64_t DailyShares::added(const std::string& network, std::int64_t hour) {
-    const auto found = tallies_.find(network);
-    if (found == tallies_.end()) return 0;
+bool DailyShares::holds(const std::string& key, std::int64_t limit, std::int64_t bytes, std::int64_t hour) {
+    const Tally* tally = recent(key, hour);
+    return !tally || (!tally->spent && tally->bytes + bytes <= limit);
+}
+
+DailyShares::Tally* DailyShares::recent(const std::string& key, std::int64_t hour) {
+    const auto found = tallies_.find(key);
+    if (found == tallies_.end()) return nullptr;
     Tally& tally = found->second;
     const auto counting = std::ranges::find_if(
         tally.hours, [hour](const auto& added) { return added.first > hour - hours_counted; });
+    if (counting == tally.hours.begin()) return &tally;
     for (auto old = tally.hours.begin(); old != counting; ++old) tally.bytes -= old->second;
     tally.hours.erase(tally.hours.begin(), counting);
-    return tally.bytes;
+    tally.spent = false;
+    return &tally;
 }
 
-void DailyShares::add(const std::string& network, std::int64_t bytes, std::int64_t hour) {
-    Tally& tally = tallies_[network];
+void DailyShares::add(const std::string& key, std::int64_t bytes, std::int64_t hour) {
+    Tally& tally = tallies_[key];
     if (tally.hours.empty() || tally.hours.back().first != hour) tally.hours.emplace_back(hour, 0);
     tally.hours.back().second += bytes;
     tally.bytes += bytes;
@@ -56,20 +79,6 @@ void DailyShares::forget_old_tallies(std::int64_t hour) {
         return tally.hours.empty() || tally.hours.back().first <= hour - hours_counted;
     });
     next_forgetting_ = hour + 1;
-}
-
-std::string wider_network(std::string_view client) {
-    std::string address(client.substr(0, client.find('/')));
-    char written[INET6_ADDRSTRLEN] = {};
-    if (in_addr bytes{}; inet_pton(AF_INET, address.c_str(), &bytes) == 1) {
-        bytes.s_addr &= htonl(0xffffff00);
-        return fmt::format("{}/24", inet_ntop(AF_INET, &bytes, written, sizeof written));
-    }
-    if (in6_addr bytes{}; inet_pton(AF_INET6, address.c_str(), &bytes) == 1) {
-        std::fill(std::begin(bytes.s6_addr) + 6, std::end(bytes.s6_addr), 0);
-        return fmt::format("{}/48", inet_ntop(AF_INET6, &bytes, written, sizeof written));
-    }
-    return "";
 }
 
 }  // namespace vyx::server

@@ -1,5 +1,6 @@
 #include "server/database.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -51,6 +52,10 @@ constexpr const char* schema = R"(
         PRIMARY KEY (map, voter));
 
     CREATE TABLE IF NOT EXISTS profile_ids (id INTEGER PRIMARY KEY);
+
+    CREATE TABLE IF NOT EXISTS tallies_whole (
+        only INTEGER PRIMARY KEY CHECK (only = 1),
+        whole INTEGER NOT NULL);
 )";
 
 /// Maps were first kept without the name that tells them apart, and without their size. Whoever reads the
@@ -70,11 +75,20 @@ constexpr const char* later_indexes = R"(
     CREATE INDEX IF NOT EXISTS maps_by_folded_name ON maps (folded_name);
 )";
 
-/// Each map's votes, counted as they come, so that the community list need not count them. Votes were first
-/// kept without their tallies, which are then counted once from the votes. An account's last vote on a map is
-/// the one that counts, so a changed vote moves its tally from one side to the other.
-constexpr const char* tallied_votes = R"(
+/// Each map's votes, counted as they come, so that the community list need not count them. An account's last
+/// vote on a map is the one that counts, so a changed vote moves its tally from one side to the other.
+///
+/// Older servers vote by replacing the voter's row, which removes the old vote unseen and turns the tally's
+/// `INSERT OR IGNORE` into a replacement too, so that the map's tally starts again from that one vote. Such a
+/// write also replaces the mark that the tallies are whole with one that says they are not, while this
+/// server's own writes leave it be. Whenever the tallies are not marked whole, as after such a server or
+/// before there were any, they are counted afresh from the votes, all in one transaction.
+constexpr const char* tallies_counted_afresh = R"(
     BEGIN;
+    DROP TRIGGER IF EXISTS vote_tallied;
+    DROP TRIGGER IF EXISTS vote_changed;
+    DROP TRIGGER IF EXISTS vote_withdrawn;
+    DROP TABLE IF EXISTS tallies;
     CREATE TABLE tallies (
         map TEXT PRIMARY KEY,
         ups INTEGER NOT NULL,
@@ -85,6 +99,7 @@ constexpr const char* tallied_votes = R"(
     CREATE TRIGGER vote_tallied AFTER INSERT ON votes BEGIN
         INSERT OR IGNORE INTO tallies VALUES (new.map, 0, 0);
         UPDATE tallies SET ups = ups + new.up, downs = downs + 1 - new.up WHERE map = new.map;
+        INSERT OR IGNORE INTO tallies_whole VALUES (1, 0);
     END;
     CREATE TRIGGER vote_changed AFTER UPDATE OF up ON votes BEGIN
         UPDATE tallies SET ups = ups - old.up + new.up, downs = downs + old.up - new.up WHERE map = new.map;
@@ -92,6 +107,7 @@ constexpr const char* tallied_votes = R"(
     CREATE TRIGGER vote_withdrawn AFTER DELETE ON votes BEGIN
         UPDATE tallies SET ups = ups - old.up, downs = downs - 1 + old.up WHERE map = old.map;
     END;
+    INSERT OR REPLACE INTO tallies_whole VALUES (1, 1);
     COMMIT;
 )";
 
@@ -140,8 +156,9 @@ Database::Database(const std::filesystem::path& folder, std::int64_t capacity, D
     if (value("SELECT count(*) FROM pragma_table_info('maps') WHERE name = 'folded_name'") == "0")
         check(sqlite3_exec(opened, maps_with_folded_names, nullptr, nullptr, nullptr));
     check(sqlite3_exec(opened, later_indexes, nullptr, nullptr, nullptr));
-    if (value("SELECT count(*) FROM sqlite_schema WHERE name = 'tallies'") == "0")
-        check(sqlite3_exec(opened, tallied_votes, nullptr, nullptr, nullptr));
+    if (value("SELECT EXISTS (SELECT 1 FROM tallies_whole WHERE whole = 1) AND "
+              "EXISTS (SELECT 1 FROM sqlite_schema WHERE name = 'tallies')") == "0")
+        check(sqlite3_exec(opened, tallies_counted_afresh, nullptr, nullptr, nullptr));
 }
 
 std::vector<Database::Row> Database::run(Sql sql, Parameters parameters) {
@@ -153,10 +170,30 @@ std::optional<std::vector<Database::Row>> Database::run_if_room(const std::strin
                                                                 Parameters parameters,
                                                                 std::int64_t promised) {
     const std::scoped_lock lock(mutex_);
-    if (bytes_in_use_locked() >= capacity_ || !shares_.have_room(client)) return std::nullopt;
-    std::vector<Row> rows = run_counted_locked(client, sql, parameters);
-    if (!rows.empty()) shares_.count(client, promised);
-    return rows;
+    if (!shares_.have_room(client)) return std::nullopt;
+    // What the statement adds is known only once it has run, so it runs in a transaction of its own that is
+    // undone if the shares do not hold it.
+    run_locked("BEGIN IMMEDIATE", {});
+    try {
+        const std::int64_t before = bytes_in_use_locked();
+        std::optional<std::vector<Row>> rows;
+        std::int64_t added = 0;
+        if (before < capacity_) {
+            rows = run_locked(sql, parameters);
+            added =
+                std::max<std::int64_t>(bytes_in_use_locked() - before, 0) + (rows->empty() ? 0 : promised);
+        }
+        if (!rows || !shares_.hold(client, added)) {
+            run_locked("ROLLBACK", {});
+            return std::nullopt;
+        }
+        run_locked("COMMIT", {});
+        shares_.count(client, added);
+        return rows;
+    } catch (const std::runtime_error&) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 std::vector<Database::Row> Database::run_counted(const std::string& client, Sql sql, Parameters parameters) {

@@ -41,17 +41,17 @@ public:
     static constexpr std::int64_t default_capacity = 4096 * DailyShares::mebibyte;
 
     /// Creates the folder and the tables if they are missing, and brings an older database's tables up to
-    /// date. Past `capacity` bytes, the database takes nothing new; nor from a network that has added its
-    /// day's share.
+    /// date. Past `capacity` bytes, the database takes nothing new; nor what would take a client or its
+    /// network past its day's share.
     explicit Database(const std::filesystem::path& folder, std::int64_t capacity = unlimited,
                       DailyShares::Limits shares = DailyShares::default_limits);
 
     std::vector<Row> run(Sql sql, Parameters parameters = {});
 
     /// Runs a statement that stores something new for the client, unless the database already holds
-    /// `capacity` bytes or the client's network has added its day's share: then it changes nothing and
-    /// returns nothing. What it adds counts against the share, and so do `promised` bytes more if it returns
-    /// a row: room that what it stored may later take without asking.
+    /// `capacity` bytes or what the statement adds would take the client or its network past its day's
+    /// share: then it changes nothing and returns nothing. What it adds counts against the shares, and so do
+    /// `promised` bytes more if it returns a row: room that what it stored may later take without asking.
     std::optional<std::vector<Row>> run_if_room(const std::string& client, Sql sql,
                                                 Parameters parameters = {}, std::int64_t promised = 0);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/clients.hpp"
+
 namespace vyx::server {
 
 HashingTurns::Turn HashingTurns::take(const std::string& client) {

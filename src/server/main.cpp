@@ -135,9 +135,13 @@ void serve(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     raise_open_file_limit();
 
+    const std::shared_ptr<ConnectionBudget> budget =
+        ConnectionBudget::of_this_process(options.with_relay ? options.relay.max_connections : 0);
     Database database(options.data, options.storage);
-    const auto relay = options.with_relay ? std::make_unique<Relay>(options.relay) : nullptr;
-    const WebService web(database, relay.get(), options.address, options.port);
+    RelayOptions relay_options = options.relay;
+    relay_options.budget = budget;
+    const auto relay = options.with_relay ? std::make_unique<Relay>(std::move(relay_options)) : nullptr;
+    const WebService web(database, relay.get(), options.address, options.port, budget);
     if (relay) fmt::print("relay listening on {}:{}\n", relay->public_address(), relay->port());
     fmt::print("web service listening on {}:{}\n", options.address, web.port());
     std::fflush(stdout);

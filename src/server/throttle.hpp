@@ -3,7 +3,6 @@
 #include <chrono>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 namespace vyx::server {
@@ -42,13 +41,5 @@ private:
     std::unordered_map<std::string, Clock::time_point> forgiven_at_;
     Clock::time_point next_pruning_;
 };
-
-/// Whom an address belongs to, for counting: an IPv4 address stands for itself, an IPv6 one for its /64
-/// network, which is what one subscriber gets. Anything else stands for itself.
-std::string client_key(std::string_view address);
-
-/// The wider network of a `client_key`, which one owner may well hold whole: an IPv4 address's /24, an IPv6
-/// /64's /56 (of 256 /64s). Anything else stands for itself.
-std::string network_key(std::string_view client);
 
 }  // namespace vyx::server

@@ -8,6 +8,7 @@
 #include "platform/net/http_client.hpp"
 #include "platform/net/sockets.hpp"
 #include "support/ports.hpp"
+#include "support/slow_peer.hpp"
 
 namespace vyx {
 namespace {
@@ -136,6 +137,95 @@ TEST(HttpClient, OnlyATimelyAnswerWithAGoodStatusSucceeds) {
     done = true;
     server.stop();
     serving.join();
+}
+
+/// A listener whose queue is full, so that the system drops every further call on it unanswered.
+class FullListener {
+public:
+    FullListener() {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const auto* const at = reinterpret_cast<const sockaddr*>(&address);
+        if (bind(listener, at, sizeof address) != 0 || listen(listener, 0) != 0 ||
+            connect(queued, at, sizeof address) != 0)
+            throw std::runtime_error("no full listener");
+    }
+    ~FullListener() {
+        close(queued);
+        close(listener);
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    std::uint16_t port = free_port();
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int queued = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+TEST(HttpClient, GivesUpOnARequestThatStopsMovingNotOnOneThatMovesSlowly) {
+    using Clock = SlowPeer::Clock;
+    constexpr auto patience = 1000ms;
+    constexpr double pace = 100 * 1024;  // Each slow request takes three times the patience.
+    const std::string map(300 * 1024, 'm');
+    const std::string news(300 * 1024, 'n');
+    struct Case {
+        std::string_view name;
+        SlowPeer::Pace pace;
+        bool ok;
+        std::string reply;
+    };
+    const std::vector<Case> cases{
+        {"a body taken slowly", {.reads_per_second = pace}, true, "Uploaded|"},
+        {"a reply given slowly", {.reply = news, .writes_per_second = pace}, true, news},
+        {"a body no longer taken", {.reads_per_second = pace, .stops_after = 100 * 1024}, false, ""},
+        {"no answer to a whole body", {.answers = false}, false, ""},
+    };
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    const FullListener full;
+    const auto client = make_http_client(patience);
+    const Clock::time_point start = Clock::now();
+    std::map<RequestId, std::size_t> asked;
+    for (const Case& each : cases) {
+        peers.push_back(std::make_unique<SlowPeer>(std::vector{each.pace}));
+        asked[client->post(peers.back()->url() + "/map.php", map)] = peers.size() - 1;
+    }
+    const RequestId unheard = client->get(full.url() + "/news.html");
+
+    std::map<RequestId, std::pair<HttpReply, Clock::time_point>> replies;
+    while (replies.size() < cases.size() + 1 && Clock::now() - start < 20s) {
+        for (HttpReply& reply : client->poll()) {
+            const RequestId id = reply.id;
+            replies[id] = {std::move(reply), Clock::now()};
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto seconds_from = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    for (const auto& [id, index] : asked) {
+        const Case& each = cases[index];
+        ASSERT_TRUE(replies.contains(id)) << each.name;
+        const auto& [reply, when] = replies[id];
+        EXPECT_EQ(reply.ok, each.ok) << each.name;
+        EXPECT_TRUE(reply.body == each.reply) << each.name;
+        if (each.ok) {
+            EXPECT_TRUE(peers[index]->body() == map) << each.name;
+            EXPECT_GT(seconds_from(start, when), 2.5) << each.name;
+        } else {
+            // Given up once nothing has moved for the patience, and soon after. The last bytes that it took
+            // had come a little earlier.
+            ASSERT_TRUE(peers[index]->stopped_at()) << each.name;
+            EXPECT_GT(seconds_from(*peers[index]->stopped_at(), when), 0.8) << each.name;
+            EXPECT_LT(seconds_from(*peers[index]->stopped_at(), when), 2.5) << each.name;
+        }
+    }
+    ASSERT_TRUE(replies.contains(unheard));
+    EXPECT_FALSE(replies[unheard].first.ok);
+    EXPECT_GE(seconds_from(start, replies[unheard].second), 1.0);
+    EXPECT_LT(seconds_from(start, replies[unheard].second), 2.5);
 }
 
 }  // namespace

@@ -73,5 +73,66 @@ TEST(CommunityList, AnOlderDatabaseWhoseCountingBrokeOffIsCountedWholeOnTheNextO
     EXPECT_THAT(list, HasSubstr("nimi1=Down<br>up1=0<br>down1=1<br>"));
 }
 
+/// A server rolled back to the build before this one, which votes by replacing the voter's row, and then
+/// upgraded again: its votes are counted whole, and ranked by.
+TEST(CommunityList, VotesThatAnOlderServerStoredAreCountedAfterAnUpgrade) {
+    const TempFolder folder;
+    const auto vote = [&](Database& database, const char* map, const char* voter, int up) {
+        database.run(
+            "INSERT INTO votes (map, voter, up) SELECT name, ?, ? FROM maps WHERE name = ? "
+            "ON CONFLICT (map, voter) DO UPDATE SET up = excluded.up",
+            {voter, std::int64_t{up}, map});
+    };
+    {
+        Database upgraded(folder.path());
+        upgraded.run(R"(
+            INSERT INTO maps (name, owner, description, icon, text, folded_name)
+            VALUES ('Mall', 'Al', '', x'', '', 'mall'), ('Park', 'Al', '', x'', '', 'park'),
+                   ('Hill', 'Al', '', x'', '', 'hill'))");
+        for (const char* voter : {"Al", "Bo"}) vote(upgraded, "Mall", voter, 1);
+        vote(upgraded, "Mall", "Cy", 0);
+        vote(upgraded, "Park", "Al", 0);
+        vote(upgraded, "Park", "Bo", 1);
+        for (const char* voter : {"Al", "Bo"}) vote(upgraded, "Hill", voter, 1);
+    }
+    // The older server's own statement, on the file as it lies.
+    for (const char* older_vote : {
+             "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, 'Di', 0 FROM maps WHERE name = "
+             "'Mall'",
+             "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, 'Ed', 0 FROM maps WHERE name = "
+             "'Mall'",
+             "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, 'Al', 0 FROM maps WHERE name = "
+             "'Park'",
+             "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, 'Bo', 0 FROM maps WHERE name = "
+             "'Park'",
+             "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, 'Cy', 1 FROM maps WHERE name = "
+             "'Park'",
+         }) {
+        run_on_file(folder.path(), older_vote);
+    }
+
+    Database database(folder.path());
+    Accounts accounts(database);
+    SharedMaps maps(database, accounts);
+    const auto listed = [&](const char* map) {
+        return database.run("SELECT sum(up), sum(1 - up) FROM votes WHERE map = ?", {std::string_view(map)})
+            .front();
+    };
+    ASSERT_EQ(listed("Mall"), (Database::Row{"2", "3"}));
+    ASSERT_EQ(listed("Park"), (Database::Row{"1", "2"}));
+    std::string list = maps.community_list();
+    EXPECT_THAT(list,
+                HasSubstr("[Top_rated]<br>nimi1=Hill<br>up1=2<br>down1=0<br>kuvaus1=<br>[Newest_maps]"));
+    EXPECT_THAT(
+        list, HasSubstr("nimi1=Park<br>up1=1<br>down1=2<br>kuvaus1=<br>nimi2=Mall<br>up2=2<br>down2=3<br>"));
+
+    // This server's votes count on from there.
+    vote(database, "Park", "Al", 1);
+    vote(database, "Park", "Di", 1);
+    list = maps.community_list();
+    EXPECT_THAT(list, HasSubstr("[Top_rated]<br>nimi1=Hill<br>up1=2<br>down1=0<br>kuvaus1=<br>nimi2=Park<br>"
+                                "up2=3<br>down2=1<br>"));
+}
+
 }  // namespace
 }  // namespace vyx::server

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "server/connection_budget.hpp"
 #include "server/database.hpp"
 #include "server/harness.hpp"
+#include "server/relay/relay.hpp"
 #include "server/throttle.hpp"
 #include "server/web/doorway.hpp"
 
@@ -162,6 +165,9 @@ TEST_F(Crowding, ARealPlayerGetsInThroughACrowdOnTheHashes) {
         // One network's requests wait behind its own, and the player's network has had no turn.
         {"addresses of one /24", [](int member) { return fmt::format("203.0.113.{}", member); }, false},
         {"/64 networks of one /56", [](int member) { return fmt::format("2001:db8:7:{:x}::1", member); },
+         false},
+        // One owner of a /48, as one subscriber may be, calling from as many /56s.
+        {"/56 networks of one /48", [](int member) { return fmt::format("2001:db8:8:{:x}00::1", member); },
          false},
         // Too many networks to be served before the player; but his password, proved before, costs no hash.
         {"addresses of as many networks",
@@ -322,7 +328,7 @@ TEST_F(Crowding, SlowBodiesHoldTheWorkersOnlyForAWhile) {
         news.push_back(std::make_unique<Socket>(port));
         news.back()->write(request_text("GET", "vyx_news.html", {}, "", from("192.0.2.66")));
         const std::string piece(attack.piece, 'a');
-        const auto given_up = held + Doorway::serving_deadline + std::chrono::milliseconds(a_moment_ms);
+        const auto given_up = held + std::chrono::milliseconds(a_moment_ms);
         while (!std::ranges::all_of(news, &Socket::has_news) && std::chrono::steady_clock::now() < given_up) {
             for (const auto& upload : uploads) upload->write(piece);
             std::this_thread::sleep_for(100ms);
@@ -333,6 +339,87 @@ TEST_F(Crowding, SlowBodiesHoldTheWorkersOnlyForAWhile) {
         EXPECT_TRUE(eventually([&] { return count_closed(uploads) == std::ssize(uploads); }))
             << attack.attack;
     }
+}
+
+TEST_F(Crowding, WholeHeadsWhoseBodiesNeverComeHoldNoHonestClientUp) {
+    const struct {
+        const char* asked;
+        std::string request;
+        std::string answer;
+    } honest[]{
+        {"the news", news_request, get("vyx_news.html")},
+        {"a login", login(password, "192.0.2.70"), logged_in},
+        {"the map list", request_text("GET", "map.php", {{"act", "main"}}),
+         get("map.php", {{"act", "main"}})},
+    };
+    // Each of 32 addresses, of as many networks, holds its share of connections with a whole upload head and
+    // nothing after it: more than the workers could wait out in a moment.
+    constexpr int addresses = 32;
+    Sockets heads;
+    for (int index = 0; index < addresses; ++index) {
+        const std::string source = fmt::format("127.{}.{}.2", 10 + index / 100, index % 100);
+        std::ranges::move(send_at_once(
+                              port, Doorway::workers_per_client,
+                              [](int) {
+                                  return "POST /VYX_ingame/map.php?act=upload HTTP/1.1\r\n"
+                                         "Content-Type: application/x-www-form-urlencoded\r\n"
+                                         "Content-Length: 1000\r\n\r\n";
+                              },
+                              source.c_str()),
+                          std::back_inserter(heads));
+    }
+    std::this_thread::sleep_for(300ms);
+    for (const auto& [asked, request, answer] : honest) {
+        const auto sent = std::chrono::steady_clock::now();
+        EXPECT_EQ(http_exchange(port, request).body, answer) << asked;
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(a_moment_ms)) << asked;
+    }
+    EXPECT_TRUE(eventually([&] { return count_closed(heads) == std::ssize(heads); }));
+}
+
+TEST_F(Crowding, WhatBodiesHoldIsBoundedByAddressAndNetwork) {
+    // Each body but its last byte, fast; then as many fit as the bound allows, and the rest are dropped.
+    const std::size_t length = 3'000'000;
+    const std::string head = fmt::format(
+        "POST /VYX_ingame/map.php?act=upload HTTP/1.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+        length);
+    const std::string body(length - 1, 'a');
+    const struct {
+        const char* sender;
+        std::vector<std::string> sources;
+        int each;
+        std::size_t bound;
+    } cases[]{
+        {"one address", {"127.0.40.2"}, 4, Doorway::Bytes{}.per_client},
+        {"three addresses of one network",
+         {"127.0.41.2", "127.0.41.3", "127.0.41.4"},
+         2,
+         Doorway::Bytes{}.per_network},
+    };
+    const std::size_t descriptors = open_descriptors();
+    for (const auto& sender : cases) {
+        Sockets uploads;
+        for (int index = 0; index < sender.each; ++index) {
+            for (const std::string& source : sender.sources) {
+                uploads.push_back(std::make_unique<Socket>(port, source.c_str()));
+                uploads.back()->write(head);
+                uploads.back()->write(body);
+            }
+        }
+        const std::ptrdiff_t fitting = static_cast<std::ptrdiff_t>(sender.bound / (length - 1));
+        EXPECT_TRUE(eventually([&] { return count_closed(uploads) == std::ssize(uploads) - fitting; }))
+            << sender.sender;
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(count_closed(uploads), std::ssize(uploads) - fitting) << sender.sender;
+        // Another network is served meanwhile.
+        Socket news(port, "127.0.42.2");
+        news.write(news_request);
+        EXPECT_EQ(news.read_response().status, 200) << sender.sender;
+    }
+    // No more than before: a connection that was still closing then may have gone since.
+    EXPECT_TRUE(eventually([&] { return open_descriptors() <= descriptors; }))
+        << open_descriptors() << " open, " << descriptors << " before";
 }
 
 TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
@@ -350,6 +437,80 @@ TEST_F(Crowding, AnAddressGetsAShareOfTheConnectionsAndWorkers) {
     EXPECT_EQ(http_exchange(port, news_request).status, 200);
     EXPECT_TRUE(std::ranges::none_of(uploads, &Socket::has_news))
         << "the news came only once the uploads were given up";
+}
+
+/// A server with few descriptors, and a relay beside its web service.
+class OutOfDescriptors : public ServerProcess {
+protected:
+    static constexpr int descriptors = 256;
+    static constexpr int budget = descriptors - static_cast<int>(ConnectionBudget::other_descriptors);
+    /// What the web service may hold while the relay holds less than the half kept for it.
+    static constexpr int web_share = budget - budget / 2;
+
+    void SetUp() override {
+        raise_open_file_limit();
+        open_file_limit = descriptors;
+        start({"--relay", "127.0.0.1", "--relay-port", "0"});
+    }
+};
+
+TEST_F(OutOfDescriptors, TheRelaysPlayersComeInFirstAndWhomeverNoneIsLeftForIsToldAtOnce) {
+    // Idle connections to the web service from four addresses, each as many as an address may hold there:
+    // twice what the whole process may.
+    constexpr int crowd_size = 4 * Doorway::connections_per_client;
+    static_assert(crowd_size >= 2 * descriptors);
+    Sockets crowd;
+    const auto opened = std::chrono::steady_clock::now();
+    for (const char* home : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        std::ranges::move(send_at_once(port, Doorway::connections_per_client, nothing, home),
+                          std::back_inserter(crowd));
+    }
+    const auto ms_since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+
+    // The relay still takes four hosts and six joiners, each at once, while the crowd's heads are still due.
+    std::deque<Peer> players;
+    int let_in = 0;
+    const auto at_once = [&](const std::function<bool(Peer&)>& call) {
+        const auto asked = std::chrono::steady_clock::now();
+        const bool in = call(players.emplace_back(relay_port));
+        if (in && ms_since(asked) < a_moment_ms) ++let_in;
+    };
+    for (int game = 0; game < 4; ++game)
+        at_once([&](Peer& host) { return host.host(fmt::format("Game {}", game)); });
+    for (int joiner = 0; joiner < 6; ++joiner) {
+        at_once([&](Peer& player) {
+            return player.join(fmt::format("Game {}", joiner % 4), fmt::format("Bo{}", joiner));
+        });
+    }
+    EXPECT_EQ(let_in, 10);
+
+    // Those of the crowd that the web service has no room for were closed at once, unread, as is a request
+    // for the news: none waits for descriptors to come free.
+    ASSERT_TRUE(eventually([&] { return count_closed(crowd) >= crowd_size - web_share; }));
+    EXPECT_LT(ms_since(opened), a_moment_ms);
+    EXPECT_EQ(count_closed(crowd), crowd_size - web_share);
+    const auto asked = std::chrono::steady_clock::now();
+    const Response news = http_exchange(port, news_request);
+    EXPECT_EQ(news.status, 0) << news.body;
+    EXPECT_LT(ms_since(asked), a_moment_ms);
+
+    // The relay takes players up to what the process may hold; past that a player is told so, in the words
+    // that the game shows.
+    std::string refusal;
+    while (refusal.empty() && std::ssize(players) < 2 * budget) {
+        Peer& player = players.emplace_back(relay_port);
+        if (!player.host(fmt::format("More {}", players.size()))) refusal = player.refusal;
+    }
+    EXPECT_EQ(refusal, "Server was full..");
+    EXPECT_GE(std::ssize(players) - 1, budget / 2);
+    EXPECT_TRUE(std::ranges::all_of(players.begin(), players.end() - 1, &Peer::nothing_else_came));
+
+    // Once the crowd has gone, the web service answers again.
+    crowd.clear();
+    EXPECT_TRUE(eventually([&] { return http_exchange(port, news_request).status == 200; }));
 }
 
 }  // namespace

@@ -12,41 +12,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(DailyShares, TheWiderNetworkIsTheSubscribers) {
-    const struct {
-        const char* client;
-        const char* wider;
-    } cases[]{
-        {"192.0.2.77", "192.0.2.0/24"},
-        {"10.1.2.255", "10.1.2.0/24"},
-        {"2001:db8:1:2::/64", "2001:db8:1::/48"},
-        {"2001:db8:ffff:ffff::/64", "2001:db8:ffff::/48"},
-        {"not an address", ""},
-        {"", ""},
-    };
-    for (const auto& [client, wider] : cases) EXPECT_EQ(wider_network(client), wider) << client;
-}
-
-TEST(DailyShares, ANetworkAddsItsShareInADayAndAWiderOneTwice) {
-    DailyShares shares({.network = 100, .wider = 200});
+TEST(DailyShares, AClientAddsItsShareInADayAndItsNetworkTwice) {
+    DailyShares shares({.client = 100, .network = 200});
     const Clock::time_point start = Clock::time_point() + 1000h;
+    const auto add = [&](const char* client, std::int64_t bytes, Clock::time_point when) {
+        if (!shares.hold(client, bytes, when)) return false;
+        shares.count(client, bytes, when);
+        return true;
+    };
 
-    // One network spends its share, the last addition taking it a little past.
+    // One client fills its share to the byte; what would take it past is refused.
     EXPECT_TRUE(shares.have_room("192.0.2.1", start));
-    shares.count("192.0.2.1", 60, start);
-    EXPECT_TRUE(shares.have_room("192.0.2.1", start));
-    shares.count("192.0.2.1", 50, start + 1min);
+    EXPECT_TRUE(add("192.0.2.1", 60, start));
+    EXPECT_FALSE(add("192.0.2.1", 41, start + 1min));
     EXPECT_FALSE(shares.have_room("192.0.2.1", start + 1min));
+    // A share so refused is spent, though something smaller would still fit.
+    EXPECT_FALSE(add("192.0.2.1", 40, start + 1min));
     // What was freed gives no room back.
-    shares.count("192.0.2.1", -110, start + 2min);
+    shares.count("192.0.2.1", -60, start + 2min);
     EXPECT_FALSE(shares.have_room("192.0.2.1", start + 2min));
 
-    // Its neighbours in the /24 have the rest of the wider share together; other networks have all of theirs.
-    EXPECT_TRUE(shares.have_room("192.0.2.2", start));
-    shares.count("192.0.2.2", 90, start);
+    // Its neighbours in the /24 have the rest of the network's share together; other networks have all of
+    // theirs.
+    EXPECT_TRUE(add("192.0.2.2", 100, start));
+    EXPECT_TRUE(add("192.0.2.3", 40, start));
+    EXPECT_FALSE(add("192.0.2.4", 1, start));
     EXPECT_FALSE(shares.have_room("192.0.2.3", start));
     EXPECT_TRUE(shares.have_room("192.0.3.1", start));
-    EXPECT_TRUE(shares.have_room("not an address", start));
+    EXPECT_TRUE(add("not an address", 100, start));
     shares.count("2001:db8:1:1::/64", 200, start);
     EXPECT_FALSE(shares.have_room("2001:db8:1:2::/64", start));
     EXPECT_TRUE(shares.have_room("2001:db8:2:1::/64", start));
@@ -57,12 +50,20 @@ TEST(DailyShares, ANetworkAddsItsShareInADayAndAWiderOneTwice) {
     EXPECT_TRUE(shares.have_room("192.0.2.1", start + 25h));
     EXPECT_TRUE(shares.have_room("192.0.2.3", start + 25h));
     EXPECT_TRUE(shares.have_room("2001:db8:1:2::/64", start + 25h));
+
+    // A spent share has room again once some of what it holds no longer counts, and holds the rest.
+    EXPECT_TRUE(add("198.51.100.1", 30, start));
+    EXPECT_TRUE(add("198.51.100.1", 60, start + 2h));
+    EXPECT_FALSE(add("198.51.100.1", 20, start + 2h));
+    EXPECT_FALSE(add("198.51.100.1", 1, start + 24h));
+    EXPECT_TRUE(add("198.51.100.1", 40, start + 25h));
+    EXPECT_FALSE(add("198.51.100.1", 1, start + 25h));
 }
 
 TEST(DailyShares, TheDatabaseCountsWhatEachStatementAdds) {
     constexpr std::int64_t share = 1024 * 1024;
     const TempFolder folder;
-    Database database(folder.path(), Database::unlimited, {.network = share, .wider = 2 * share});
+    Database database(folder.path(), Database::unlimited, {.client = share, .network = 2 * share});
     const auto in_use = [&] {
         return std::stoll(database
                               .value("SELECT page_count * page_size FROM pragma_page_count(), "
@@ -76,13 +77,15 @@ TEST(DailyShares, TheDatabaseCountsWhatEachStatementAdds) {
             {std::to_string(number), map});
     };
 
+    // Filled to within a map of its share, and never past it.
     const std::int64_t before = in_use();
     std::int64_t maps = 0;
     while (maps < 100 && share_a_map("192.0.2.1", maps)) ++maps;
-    EXPECT_GE(in_use() - before, share);
-    EXPECT_LT(in_use() - before, share + 2 * static_cast<std::int64_t>(map.size()));
+    EXPECT_LE(in_use() - before, share);
+    EXPECT_GT(in_use() - before, share - 2 * static_cast<std::int64_t>(map.size()));
+    EXPECT_EQ(database.value("SELECT count(*) FROM maps"), std::to_string(maps));
 
-    // A replacement is never refused, but what it adds counts, here against the wider share, which the
+    // A replacement is never refused, but what it adds counts, here against the network's share, which the
     // neighbours then spend.
     database.run("INSERT INTO accounts (name, password_hash) VALUES ('Al', '')");
     for (const std::int64_t length : {share / 4, share / 2}) {
@@ -91,8 +94,8 @@ TEST(DailyShares, TheDatabaseCountsWhatEachStatementAdds) {
     }
     EXPECT_EQ(database.value("SELECT length(profile) FROM accounts"), std::to_string(share / 2));
     while (maps < 100 && share_a_map("192.0.2.2", maps)) ++maps;
-    EXPECT_GE(in_use() - before, 2 * share);
-    EXPECT_LT(in_use() - before, 2 * share + 2 * static_cast<std::int64_t>(map.size()));
+    EXPECT_LE(in_use() - before, 2 * share);
+    EXPECT_GT(in_use() - before, 2 * share - 2 * static_cast<std::int64_t>(map.size()));
     EXPECT_TRUE(share_a_map("198.51.100.1", maps));
 }
 
@@ -100,7 +103,7 @@ TEST(DailyShares, ANetworksNewAccountsBringNoMoreProfilesThanItsShareHolds) {
     // Profile uploads are never refused, so each account must have its profile's room counted up front.
     constexpr std::int64_t share = 64 * 1024;
     const TempFolder folder;
-    Database database(folder.path(), Database::unlimited, {.network = share, .wider = 2 * share});
+    Database database(folder.path(), Database::unlimited, {.client = share, .network = 2 * share});
     Accounts accounts(database);
     const auto in_use = [&] {
         return std::stoll(database

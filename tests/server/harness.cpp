@@ -13,6 +13,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,6 +264,10 @@ pid_t ServerProcess::spawn(std::vector<std::string> arguments, const std::filesy
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(log_file, STDOUT_FILENO);
         dup2(log_file, STDERR_FILENO);
+        if (open_file_limit) {
+            const rlimit limit{.rlim_cur = rlim_t(*open_file_limit), .rlim_max = rlim_t(*open_file_limit)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -325,6 +330,11 @@ std::string ServerProcess::everything_written() const {
         if (entry.is_regular_file()) all += contents(entry);
     }
     return all;
+}
+
+std::size_t ServerProcess::open_descriptors() const {
+    const auto listed = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid_));
+    return static_cast<std::size_t>(std::distance(listed, std::filesystem::directory_iterator()));
 }
 
 std::int64_t ServerProcess::resident_kib() const {

@@ -147,11 +147,15 @@ protected:
     std::string everything_written() const;
     /// The server's memory in use, in KiB.
     std::int64_t resident_kib() const;
+    /// How many files and connections the server holds open.
+    std::size_t open_descriptors() const;
 
     std::filesystem::path folder;
     std::string output;
     int port = 0;
     int relay_port = 0;
+    /// How many descriptors the server may open, if not as many as the tests may.
+    std::optional<int> open_file_limit;
 
 private:
     pid_t spawn(std::vector<std::string> arguments, const std::filesystem::path& log);

@@ -372,7 +372,11 @@ TEST(Relay, ConnectionsAreBounded) {
     std::deque<Peer> peers;
     for (int i = 0; i < 4; ++i) peers.emplace_back(relay.port());
     EXPECT_FALSE(relay.has_room());
-    EXPECT_EQ(Socket(relay.port()).read(), "");
+    // One more is told so as a full game tells a player, and let go.
+    Peer one_more(relay.port());
+    EXPECT_FALSE(one_more.join("Game", "Bo"));
+    EXPECT_EQ(one_more.refusal, "Server was full..");
+    EXPECT_EQ(one_more.receive(), std::nullopt);
     peers.clear();
     EXPECT_TRUE(eventually([&] { return relay.has_room(); }));
 }

@@ -252,28 +252,6 @@ TEST(Throttle, CountsEachTryAndForgivesOneAtATime) {
     EXPECT_TRUE(throttle.admits("a", start + Throttle::guess_cost));
 }
 
-TEST(Throttle, AnIpv6ClientIsItsNetwork) {
-    const std::vector<std::pair<std::string, std::string>> keys{
-        {"192.0.2.7", "192.0.2.7"},
-        {"::ffff:192.0.2.7", "192.0.2.7"},
-        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
-        {"2001:DB8:1:2::9", "2001:db8:1:2::/64"},
-        {"2001:db8:1:3::9", "2001:db8:1:3::/64"},
-        {"::1", "::/64"},
-        {"unknown", "unknown"},
-    };
-    for (const auto& [address, key] : keys) EXPECT_EQ(client_key(address), key) << address;
-
-    const std::vector<std::pair<std::string, std::string>> networks{
-        {"192.0.2.7", "192.0.2.0/24"},
-        {"2001:db8:1:2::/64", "2001:db8:1::/56"},
-        {"2001:db8:1:2ff::/64", "2001:db8:1:200::/56"},
-        {"unknown", "unknown"},
-        {"nonsense/64", "nonsense/64"},
-    };
-    for (const auto& [client, network] : networks) EXPECT_EQ(network_key(client), network) << client;
-}
-
 TEST_F(WebService, HighscoresHoldEachNamesBestAndShowTen) {
     EXPECT_EQ(scores(), "-1");
     send_score("a", "5", "hs_map6");
@@ -547,9 +525,11 @@ TEST_F(WebService, ANetworkFillsNoMoreThanItsDailyShare) {
         for (int map = 1; map <= 16 && share_largest(name, fmt::format("{} {}", name, map)) != "-1"; ++map) {
         }
     }
-    const std::int64_t wider_share = DailyShares::default_limits.wider;
-    EXPECT_GE(in_use() - before, wider_share);
-    EXPECT_LT(in_use() - before, wider_share + 2 * SharedMaps::max_map_bytes);
+    // Filled to within a map and the accounts' promised profiles of its share, and never past it.
+    const std::int64_t network_share = DailyShares::default_limits.network;
+    EXPECT_LE(in_use() - before, network_share);
+    EXPECT_GT(in_use() - before,
+              network_share - 2 * SharedMaps::max_map_bytes - 6 * Accounts::max_profile_bytes);
     // A hundred such crowds leave room in a server of the default storage.
     EXPECT_LT(100 * (in_use() - before), Database::default_capacity);
 
@@ -727,6 +707,61 @@ TEST_F(WebService, AnOversizedChunkedBodyIsNotTaken) {
     EXPECT_EQ(log_in("Bo"), "-1");
 }
 
+TEST_F(WebService, BodiesOfEveryFramingAreReadWhole) {
+    const auto form = [](std::string_view name) {
+        return wire::encode_form({{"name", std::string(name)}, {"pass", password}});
+    };
+    // Each from an address of its own, as registrations from one are few.
+    int sender = 0;
+    const auto head = [&](std::string_view version, std::string_view headers) {
+        return fmt::format(
+            "POST /VYX_ingame/cloud.php?act=register {}\r\nX-Forwarded-For: 192.0.2.{}\r\n{}\r\n", version,
+            ++sender, headers);
+    };
+    const auto sized = [&](std::string_view name) {
+        return fmt::format("Content-Length: {}\r\n", form(name).size());
+    };
+    const auto chunked = [&](std::string_view name) {
+        const std::string body = form(name);
+        const std::size_t half = body.size() / 2;
+        return fmt::format("{:X};part=one\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n", half, body.substr(0, half),
+                           body.size() - half, body.substr(half));
+    };
+    const struct {
+        std::string name;
+        std::vector<std::string> pieces;  ///< Sent one after another, a moment apart.
+    } clients[]{
+        {"Sized", {head("HTTP/1.1", sized("Sized")), form("Sized")}},
+        {"Old", {head("HTTP/1.0", sized("Old")) + form("Old")}},
+        {"Asking", {head("HTTP/1.1", sized("Asking") + "Expect: 100-continue\r\n"), form("Asking")}},
+        {"Chunked", {head("HTTP/1.1", "Transfer-Encoding: chunked\r\n"), chunked("Chunked")}},
+        {"Bytewise", {head("HTTP/1.1", "transfer-encoding: Chunked\r\n") + chunked("Bytewise")}},
+        {"Twice",
+         {head("HTTP/1.1", sized("Twice")) + form("Twice") + head("HTTP/1.1", sized("Thrice")) +
+          form("Thrice")}},
+    };
+    for (const auto& [name, pieces] : clients) {
+        Socket socket(port);
+        for (const std::string& piece : pieces) {
+            // The last one byte by byte, as the slowest link would split it.
+            if (name == "Bytewise") {
+                for (const char byte : piece) socket.write(std::string_view(&byte, 1));
+            } else {
+                socket.write(piece);
+            }
+            // Told once to send the body, and only once.
+            if (name == "Asking" && &piece != &pieces.back())
+                EXPECT_EQ(socket.read(), "HTTP/1.1 100 Continue\r\n\r\n");
+            std::this_thread::sleep_for(20ms);
+        }
+        const Response response = socket.read_response();
+        EXPECT_EQ(response.status, 200) << name;
+        EXPECT_THAT(response.body, testing::EndsWith("Registered|")) << name;
+        EXPECT_EQ(log_in(name), "NO_PROFILE|") << name;
+    }
+    EXPECT_EQ(log_in("Thrice"), "-1");
+}
+
 TEST_F(WebService, StrayRequestsAreTurnedAway) {
     http_exchange(port, "\x01\x02 garbage\r\n\r\n");
     EXPECT_EQ(request("GET", "/nowhere", {}).status, 404);
@@ -839,21 +874,31 @@ TEST_F(WebService, AStopFinishesWhatIsUnderWayForAMomentThenEnds) {
 
 TEST_F(WebService, AnUploadThatComesSlowlyButSteadilyIsTaken) {
     sign_up("Al");
-    const std::string body = wire::encode_form({{"img", one_pixel_png},
-                                                {"map", map_text + std::string(5 * Doorway::least_rate, 'a')},
-                                                {"pass", password}});
-    Socket upload(port);
-    upload.write(
-        fmt::format("POST /VYX_ingame/map.php?act=upload&username=Al&mapname=Slow&desc=SGk= HTTP/1.1\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
-                    body.size()));
-    // Half again as fast as the least rate, for longer than a worker waits for a client that sends nothing.
-    const std::size_t piece = Doorway::least_rate * 3 / 20;
-    for (std::size_t sent = 0; sent < body.size(); sent += piece) {
-        upload.write(std::string_view(body).substr(sent, piece));
-        std::this_thread::sleep_for(100ms);
+    const struct {
+        const char* upload;
+        std::size_t padding;
+        std::size_t piece;  ///< What comes every tenth of a second.
+    } uploads[]{
+        // Half again as fast as the least rate, for longer than the doorway waits for a client that sends
+        // nothing.
+        {"a small map", 5 * Doorway::least_rate, Doorway::least_rate * 3 / 20},
+        // A little faster than the least rate, for longer than the game's 10 s that a request was once given.
+        {"a large map", 16 * Doorway::least_rate, Doorway::least_rate * 5 / 40},
+    };
+    for (const auto& [upload, padding, piece] : uploads) {
+        const std::string body = wire::encode_form(
+            {{"img", one_pixel_png}, {"map", map_text + std::string(padding, 'a')}, {"pass", password}});
+        Socket sender(port);
+        sender.write(
+            fmt::format("POST /VYX_ingame/map.php?act=upload&username=Al&mapname=Slow&desc=SGk= HTTP/1.1\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                        body.size()));
+        for (std::size_t sent = 0; sent < body.size(); sent += piece) {
+            sender.write(std::string_view(body).substr(sent, piece));
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(sender.read_response().body, "Uploaded|") << upload;
     }
-    EXPECT_EQ(upload.read_response().body, "Uploaded|");
 }
 
 TEST_F(WebService, TheCommandLineReportsTrouble) {

@@ -13,7 +13,7 @@ constexpr std::int64_t shared_maps = 20000;
 constexpr std::int64_t voters_per_map = 50;
 
 /// Maps as the game shares them, each with a vote from every voter, one in four of them down.
-void fill(server::Database& database) {
+void fill(server::Database&& database) {
     database.run(R"(
         WITH RECURSIVE number(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM number WHERE n < ?)
         INSERT INTO maps (name, owner, description, icon, text, folded_name, bytes)
@@ -64,8 +64,23 @@ void storage_shares() {
 
 void community_list() {
     const TempFolder folder;
+    const auto opening_ms = [&] {
+        Timings opening;
+        opening.time([&] { const server::Database reopened(folder.path()); });
+        return opening.percentile(100);
+    };
+    fill(server::Database(folder.path()));
+    const double whole = opening_ms();
+    // An older server's vote, which leaves the tallies to be counted afresh.
+    server::Database(folder.path())
+        .run(
+            "INSERT OR REPLACE INTO votes (map, voter, up) SELECT name, 'v1', 0 FROM maps WHERE name = 'm1'");
+    const double afresh = opening_ms();
+    report(fmt::format("Opening the database with {} votes: tallies whole, after an older server's vote (ms)",
+                       shared_maps * voters_per_map),
+           fmt::format("{:.1f}, {:.0f}", whole, afresh), "");
+
     server::Database database(folder.path());
-    fill(database);
     server::Accounts accounts(database);
     server::SharedMaps maps(database, accounts);
 

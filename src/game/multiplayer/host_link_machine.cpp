@@ -113,12 +113,13 @@ HostLinkMachine::Orders HostLinkMachine::while_calling_back(Event event, ClockTi
     switch (event) {
         case time_passes:
             if (comes(give_up_, now)) return end(Ending::lost);
-            if (comes(answer_due_, now)) return rest(now) += hang_up;
+            if (comes(answer_due_, now)) return seat_carried_ ? resume_seat(now) : rest(now) += hang_up;
             return {};
         case refused:
-        case broken: return rest(now) += hang_up;
+        case broken: return seat_carried_ ? resume_seat(now) : rest(now) += hang_up;
         case ping_answered: return take_seat(now);
-        case seat_heard: return seat_kept_ ? resume_seat(now) : Orders{};
+        // The relay may be taking the game over from the silent link right now: the call's answer decides.
+        case seat_heard: seat_carried_ = seat_kept_; return {};
         case seat_lost: return seat_kept_ ? lose_seat() : Orders{};
         case call_failed:
         case socket_assigned:
@@ -153,6 +154,7 @@ HostLinkMachine::Orders HostLinkMachine::leave_seat(ClockTime now, bool silent) 
 }
 
 HostLinkMachine::Orders HostLinkMachine::take_seat(ClockTime now) {
+    seat_carried_ = false;
     Orders orders;
     orders += Order::take_seat;
     // What was said down the silent link since it was last heard may never have come through.
@@ -177,6 +179,7 @@ HostLinkMachine::Orders HostLinkMachine::resume_seat(ClockTime now) {
 /// From now on only a call can bring the game back.
 HostLinkMachine::Orders HostLinkMachine::lose_seat() {
     seat_kept_ = false;
+    seat_carried_ = false;
     give_up_ = calls_end_;
     return Orders{} += drop_seat;
 }
@@ -186,6 +189,7 @@ HostLinkMachine::Orders HostLinkMachine::end(Ending why) {
     Orders orders{.ending = why};
     if (seat_kept_) orders += drop_seat;
     seat_kept_ = false;
+    seat_carried_ = false;
     return orders;
 }
 

@@ -88,8 +88,9 @@ private:
     static bool comes(std::optional<ClockTime>& deadline, ClockTime now);
 
     State state_ = State::dialling;
-    int failed_calls_ = 0;    ///< While dialling.
-    bool seat_kept_ = false;  ///< While away from a link that fell silent.
+    int failed_calls_ = 0;       ///< While dialling.
+    bool seat_kept_ = false;     ///< While away from a link that fell silent.
+    bool seat_carried_ = false;  ///< The kept link has carried again while a call back awaited its answer.
     std::optional<ClockTime> call_due_ = ClockTime::zero();
     std::optional<ClockTime> answer_due_;  ///< Of the call, or of the ping that follows a registration.
     std::optional<ClockTime> ping_due_;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "engine/engine.hpp"
 #include "game/core/dialog.hpp"
@@ -57,12 +58,19 @@ void obj_mp_server::hear_relay_link(const NetEvent& event) {
     if (const auto packet = read(event)) dispatch(*packet);
 }
 
-/// Once it carries again, it is the link once more, and what it brings is heard as such.
+/// Once it carries again, it is the link once more, and what it brings is heard as such. A refusal on it is
+/// the relay's word that a call of ours has taken the game over from it: it is lost, not back.
 void obj_mp_server::hear_kept_seat(const NetEvent& event) {
     if (event.kind == NetEvent::Kind::disconnected) return decide(LinkEvent::seat_lost);
     if (event.kind != NetEvent::Kind::data) return;
+    const auto packet = read(event);
+    if (packet && std::holds_alternative<wire::PeerRefused>(packet->message))
+        return decide(LinkEvent::seat_lost);
     decide(LinkEvent::seat_heard);
-    if (link && event.socket == link.id()) hear_relay_link(event);
+    if (link && event.socket == link.id() && packet) {
+        decide(LinkEvent::heard);
+        dispatch(*packet);
+    }
 }
 
 void obj_mp_server::on_socket_assigned() {

@@ -135,6 +135,8 @@ void obj_mp_server::run_deadlines() {
     const ClockTime now = clock_now();
     const ClockTime passed = now - std::exchange(last_run, now);
     guests.count_silence(passed);
+    // While the host's own link to the relay is away, the joiners' silence is its own: it holds their slots.
+    if (online() && relay_link.state() != HostLinkMachine::State::seated) return;
     for (const int slot : joiner_slots) {
         if (roster()[slot].taken()) roster()[slot].counter += passed.count();
     }

@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-#include "server/throttle.hpp"
+#include "server/clients.hpp"
 #include "wire/stream.hpp"
 
 namespace vyx::server {
@@ -24,12 +24,19 @@ using asio::ip::tcp;
 constexpr int ticks_per_second = 10;
 /// How long a peer that was hung up on has to read its last packets.
 constexpr std::chrono::seconds parting_time{3};
+/// Calls that the relay has no room for, which it takes only to say so. Beyond these they are closed unread.
+constexpr std::size_t most_turned_away = 16;
+static_assert(most_turned_away < ConnectionBudget::other_descriptors / 4);
+/// What a player is told when the process has no room for his connection, as when a game has none for him.
+constexpr const char* no_room = "Server was full..";
 
 /// One peer's socket. Whatever goes wrong with it ends in `close`, always from one of its own handlers.
 class Connection final : public Link, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, std::string client, Switchboard& switchboard, const RelayOptions& options)
+    Connection(tcp::socket socket, ConnectionBudget::Ticket ticket, std::string client,
+               Switchboard& switchboard, const RelayOptions& options)
         : socket_(std::move(socket)),
+          ticket_(std::move(ticket)),
           client_(std::move(client)),
           switchboard_(switchboard),
           options_(options) {}
@@ -120,6 +127,7 @@ private:
     }
 
     tcp::socket socket_;
+    const ConnectionBudget::Ticket ticket_;
     std::string client_;
     Switchboard& switchboard_;
     const RelayOptions& options_;
@@ -134,6 +142,80 @@ private:
     bool flushing_ = false;
     bool overflowed_ = false;  ///< It reads too slowly, has missed a packet, and goes at the next tick.
     std::optional<Clock::time_point> hung_up_at_;
+};
+
+/// A call that the relay has no room for. It is told so under the name that it asks to host or join by, since
+/// the game shows only a refusal of its own name, and then let go, within `parting_time` in all.
+class TurnedAway : public std::enable_shared_from_this<TurnedAway> {
+public:
+    /// `count` counts those under way, and outlasts them.
+    TurnedAway(tcp::socket socket, std::size_t& count)
+        : socket_(std::move(socket)), timer_(socket_.get_executor()), count_(count) {
+        ++count_;
+    }
+    ~TurnedAway() { --count_; }
+    TurnedAway(const TurnedAway&) = delete;
+    TurnedAway& operator=(const TurnedAway&) = delete;
+
+    void start() {
+        timer_.expires_after(parting_time);
+        timer_.async_wait([self = shared_from_this()](asio::error_code error) {
+            if (!error) self->close();
+        });
+        say(wire::SocketAssigned{1});
+        read();
+    }
+
+private:
+    void read() {
+        socket_.async_read_some(asio::buffer(received_), [self = shared_from_this()](auto error, auto size) {
+            if (error) return self->close();
+            self->on_read(size);
+        });
+    }
+
+    void on_read(std::size_t size) {
+        splitter_.feed({received_.data(), size});
+        while (const auto bytes = splitter_.next()) {
+            const std::optional<wire::Packet> packet = wire::decode(*bytes);
+            if (!packet || refused_) continue;
+            if (const auto* hosting = std::get_if<wire::RegisterGame>(&packet->message))
+                refuse(hosting->name);
+            if (const auto* joining = std::get_if<wire::JoinGame>(&packet->message)) refuse(joining->name);
+        }
+        // Read on to the end, so that closing drops nothing that the peer has yet to read.
+        if (splitter_.broken()) return close();
+        read();
+    }
+
+    void refuse(const std::string& name) {
+        refused_ = true;
+        say(wire::PeerRefused{name, no_room});
+        asio::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_send, ignored);
+    }
+
+    /// A few bytes, on a connection that has sent nothing else: they go at once.
+    void say(wire::MessageRef message) {
+        wire::Bytes packet;
+        wire::append_framed(
+            packet, wire::encode({.from_host = false, .session = std::string(wire::relay_tag)}, message));
+        asio::error_code ignored;
+        asio::write(socket_, asio::buffer(packet), ignored);
+    }
+
+    void close() {
+        asio::error_code ignored;
+        timer_.cancel();
+        socket_.close(ignored);
+    }
+
+    tcp::socket socket_;
+    asio::steady_timer timer_;
+    std::size_t& count_;
+    std::array<std::uint8_t, 512> received_;
+    wire::StreamSplitter splitter_;
+    bool refused_ = false;
 };
 
 tcp::endpoint listening_endpoint(const RelayOptions& options) {
@@ -163,7 +245,10 @@ public:
     int port() const { return port_; }
 
     bool has_room() {
-        return ask([this] { return connections_.size() + wire::slot_count <= options.max_connections; });
+        return ask([this] {
+            return connections_.size() + wire::slot_count <= options.max_connections &&
+                   options.budget->relay_has_room(wire::slot_count);
+        });
     }
 
     std::vector<OpenGame> open_games() {
@@ -194,14 +279,21 @@ private:
     }
 
     void admit(tcp::socket socket) {
-        const asio::ip::address address = caller_.address();
-        std::string client = client_key(address.to_string());
-        if (connections_.size() >= options.max_connections) return;
-        if (!address.is_loopback() && connections_from(client) >= options.max_per_address) return;
+        const std::string address = caller_.address().to_string();
+        std::string client = client_key(address);
+        if (!is_loopback(address) && connections_from(client) >= options.max_per_address) return;
+        ConnectionBudget::Ticket ticket;
+        if (connections_.size() < options.max_connections) ticket = options.budget->admit_relay();
+        if (!ticket) return turn_away(std::move(socket));
 
-        connections_.push_back(
-            std::make_shared<Connection>(std::move(socket), std::move(client), switchboard_, options));
+        connections_.push_back(std::make_shared<Connection>(std::move(socket), std::move(ticket),
+                                                            std::move(client), switchboard_, options));
         connections_.back()->start();
+    }
+
+    void turn_away(tcp::socket socket) {
+        if (turned_away_ < most_turned_away)
+            std::make_shared<TurnedAway>(std::move(socket), turned_away_)->start();
     }
 
     std::size_t connections_from(const std::string& client) const {
@@ -220,6 +312,7 @@ private:
     }
 
     Switchboard switchboard_;
+    std::size_t turned_away_ = 0;  ///< Before the loop, whose handlers hold those under way.
     asio::io_context io_{1};
     tcp::acceptor acceptor_;
     int port_;

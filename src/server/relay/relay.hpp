@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "server/connection_budget.hpp"
 #include "server/relay/switchboard.hpp"
 
 namespace vyx::server {
@@ -18,6 +19,8 @@ struct RelayOptions {
     /// A peer that sends faster is read no faster. A busy host sends about a hundredth of this.
     std::size_t max_bytes_per_second = 320 * 1024;
     Patience patience;
+    /// Shared with the web service of the same process. A player for whom it has no room is refused.
+    std::shared_ptr<ConnectionBudget> budget = std::make_shared<ConnectionBudget>();
 };
 
 /// Carries online games between hosts and joiners, on one thread of its own, for as long as it exists.

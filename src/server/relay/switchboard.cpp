@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "server/daily_shares.hpp"
+#include "server/clients.hpp"
 #include "server/secrets.hpp"
 #include "wire/names.hpp"
 #include "wire/stream.hpp"
@@ -56,7 +56,7 @@ int Switchboard::Game::slot_of(const Peer& joiner) const {
 
 void Switchboard::connected(Link& link, std::string client) {
     Peer& peer = peers_[&link];
-    std::string network = wider_network(client);
+    std::string network = network_key(client);
     peer = {.link = &link,
             .client = std::move(client),
             .network = std::move(network),

@@ -1,9 +1,13 @@
 #include "server/web/web_service.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include "server/throttle.hpp"
+#include "server/clients.hpp"
 #include "server/web/doorway.hpp"
 #include "server/web/endpoints.hpp"
 #include "server/web/http_reader.hpp"
@@ -14,9 +18,8 @@ namespace {
 /// The peer's address or, behind a proxy on this machine, the address that the proxy saw.
 std::string address_of(const httplib::Request& http) {
     const std::size_t headers = http.get_header_value_count("X-Forwarded-For");
-    if (headers == 0 || !is_local_proxy(http.remote_addr)) return http.remote_addr;
-    const std::string hops = http.get_header_value("X-Forwarded-For", headers - 1);
-    return hops.substr(hops.find_last_of(", ") + 1, INET6_ADDRSTRLEN);
+    return caller_address(http.remote_addr,
+                          headers == 0 ? "" : http.get_header_value("X-Forwarded-For", headers - 1));
 }
 
 Request to_request(const httplib::Request& http, std::string_view body) {
@@ -26,6 +29,15 @@ Request to_request(const httplib::Request& http, std::string_view body) {
             .path = http.path,
             .fields = wire::decode_form(fmt::format("{}&{}", query, body)),
             .client = client_key(address_of(http))};
+}
+
+/// As the library tells a form of files, which no endpoint takes.
+bool is_multipart(std::string_view content_type) {
+    constexpr std::string_view multipart = "multipart/form-data";
+    return content_type.size() >= multipart.size() &&
+           std::ranges::equal(
+               content_type.substr(0, multipart.size()), multipart,
+               [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 void send(httplib::Response& response, const Reply& reply) {
@@ -74,11 +86,13 @@ private:
 
 class WebService::Listener {
 public:
-    Listener(Database& database, const Relay* relay, const std::string& address, int port)
+    Listener(Database& database, const Relay* relay, const std::string& address, int port,
+             std::shared_ptr<ConnectionBudget> budget)
         : endpoints_(database, relay),
           reader_(std::bind_front(&Listener::on_headers, this), std::bind_front(&Listener::on_post, this)),
           // Last: it serves at once, and only a whole service may be asked.
-          doorway_(address, port, std::bind_front(&Listener::answer, this)) {}
+          doorway_(address, port, std::bind_front(&Listener::answer, this), &Listener::body_limit, {},
+                   std::move(budget)) {}
 
     int port() const { return doorway_.port(); }
 
@@ -90,6 +104,12 @@ private:
         reader_.answer(stream);
     }
 
+    /// Only an expected POST has its body read.
+    static std::size_t body_limit(const Doorway::Head& head) {
+        if (head.method != "POST" || is_multipart(head.content_type)) return 0;
+        return Endpoints::body_limit(head.path);
+    }
+
     /// Answers everything but an expected POST at once, so that no other body is ever read.
     Outcome on_headers(const httplib::Request& http, httplib::Response& response) {
         // The library would copy the reply once for each range asked for, thousands of times if need be.
@@ -97,21 +117,20 @@ private:
         if (http.method == "POST" && Endpoints::body_limit(http.path) > 0 && !http.is_multipart_form_data()) {
             return Outcome::Unhandled;
         }
-        send(response,
-             http.method == "GET" ? handle(to_request(http, "")) : Reply{.status = 405, .body = refusal});
+        send(response, http.method == "GET" ? handle(http, "") : Reply{.status = 405, .body = refusal});
         return Outcome::Handled;
     }
 
     void on_post(const httplib::Request& http, httplib::Response& response,
                  const httplib::ContentReader& read) {
         const std::optional<std::string> body = read_form_body(read, Endpoints::body_limit(http.path));
-        send(response, body ? handle(to_request(http, *body)) : Reply{.body = refusal});
+        send(response, body ? handle(http, *body) : Reply{.body = refusal});
     }
 
     /// Requests carry passwords, so the log gets the failure and nothing of the request.
-    Reply handle(const Request& request) {
+    Reply handle(const httplib::Request& http, std::string_view body) {
         try {
-            return endpoints_.handle(request);
+            return endpoints_.handle(to_request(http, body));
         } catch (const std::exception& error) {
             fmt::print(stderr, "vyx-server: a request failed: {}\n", error.what());
             return {.status = 500, .body = refusal};
@@ -123,8 +142,9 @@ private:
     Doorway doorway_;
 };
 
-WebService::WebService(Database& database, const Relay* relay, const std::string& address, int port)
-    : listener_(std::make_unique<Listener>(database, relay, address, port)) {}
+WebService::WebService(Database& database, const Relay* relay, const std::string& address, int port,
+                       std::shared_ptr<ConnectionBudget> budget)
+    : listener_(std::make_unique<Listener>(database, relay, address, port, std::move(budget))) {}
 
 WebService::~WebService() = default;
 

@@ -3,10 +3,12 @@
 #include "game/editor/community_page.hpp"
 #include "game/editor/file_page.hpp"
 #include "game/online/web_service.hpp"
+#include "platform/net/http_client.hpp"
 #include "server/database.hpp"
 #include "server/web/shared_maps.hpp"
 #include "server/web/web_service.hpp"
 #include "support/costly_png.hpp"
+#include "support/slow_peer.hpp"
 #include "wire/png_walk.hpp"
 
 namespace vyx {
@@ -405,6 +407,116 @@ TEST(SharingForReal, AMapReachesASecondPlayerThroughTheServerAndThroughTheWorksh
     bob.step(30);
     EXPECT_EQ(bob.file("levels/My Den.zmap"), map);
     EXPECT_THAT(steam().subscribed_items(), IsEmpty());
+}
+
+/// The largest map that the editor writes: a block in every cell, walls but for the floor, and as many
+/// decorations and objects as a map file keeps.
+MapFile largest_map() {
+    MapFile map = playable_map();
+    for (std::size_t cell = 0; cell < map.blocks.codes.size(); ++cell) {
+        if (map.blocks.codes[cell] == 0) map.blocks.codes[cell] = cell % 2 ? 101 : 102;
+    }
+    for (int number = 0; map.decorations.size() < 10'000; ++number) {
+        const int row = number / 2800;
+        map.decorations.push_back({{6, number % 68}, {1000.0 + number % 2800, 1000.0 + row * 64}});
+    }
+    for (int number = 0; map.objects.size() < 1'000; ++number) {
+        const int row = number / 100;
+        map.objects.push_back({{3, number % 10}, {320.0 + number % 100 * 32, 96.0 + row * 64}});
+    }
+    return map;
+}
+
+/// The game's own client, which notes the replies to the requests that post a form, and when they came.
+class NotedHttp final : public Http {
+public:
+    struct Noted {
+        HttpReply reply;
+        SlowPeer::Clock::time_point at;
+    };
+    explicit NotedHttp(std::chrono::milliseconds patience) : client(make_http_client(patience)) {}
+
+    RequestId get(const std::string& url) override { return client->get(url); }
+    RequestId post(const std::string& url, const std::string& body) override {
+        posted.push_back(client->post(url, body));
+        return posted.back();
+    }
+    std::vector<HttpReply> poll() override {
+        std::vector<HttpReply> replies = client->poll();
+        for (const HttpReply& reply : replies)
+            if (std::ranges::count(posted, reply.id) > 0) noted.push_back({reply, SlowPeer::Clock::now()});
+        return replies;
+    }
+
+    std::vector<Noted> noted;
+
+private:
+    std::unique_ptr<Http> client;
+    std::vector<RequestId> posted;
+};
+
+TEST(SharingForReal, ALinkThatCarriesTheLargestMapSlowlyIsWaitedForAndOneThatStallsIsGivenUp) {
+    using namespace std::chrono_literals;
+    constexpr auto patience = 1s;
+    constexpr double pace = 150 * 1024;  // The largest map takes three times the patience.
+    const TempFolder outside;
+    server::Database database(outside / "server");
+    const server::WebService web(database, nullptr, "127.0.0.1", 0);
+    const SlowPeer::Pace slowly{.reads_per_second = pace, .passes_to = web.port()};
+    SlowPeer link(
+        {{.passes_to = web.port()}, slowly, slowly, {.reads_per_second = pace, .stops_after = 256 * 1024}});
+    NotedHttp client(patience);
+
+    MapMaker ann;
+    ann.options.net.service_url = link.url();
+    ann.options.http = &client;
+    ann.options.steam_folder = outside.path();
+    ann.open_editor();
+    ann.log_in();
+    service_post("VYX_ingame/cloud.php", {{"act", "register"}}, {{"name", "ann"}, {"pass", "secret1"}});
+    while (client.noted.empty()) http().poll();
+    edit_map(largest_map());
+
+    // Each share waits by the clock for its reply, and notes whether the player was told that it failed.
+    const auto share = [&] {
+        const std::size_t replies = client.noted.size();
+        ann.write_as("Share map", fmt::format("Biggest {}", replies));
+        const auto sent = SlowPeer::Clock::now();
+        ann.set_realtime(true);
+        bool failure_shown = false;
+        ann.step_until(
+            [&] {
+                failure_shown = failure_shown || ann.shows(something_went_wrong);
+                return client.noted.size() > replies;
+            },
+            30 * 30);
+        ann.dismiss("[100 / 100%] Done!");
+        ann.step(5);
+        ann.set_realtime(false);
+        EXPECT_EQ(client.noted.size(), replies + 1);
+        return std::tuple(client.noted.back().reply, client.noted.back().at - sent, failure_shown);
+    };
+
+    const auto [stored, stored_after, failure_shown] = share();
+    EXPECT_EQ(stored.body, "Uploaded|");
+    EXPECT_GT(stored_after, 2 * patience);
+    EXPECT_GT(link.body().value_or("").size(), 400U << 10) << "the largest map's form";
+    EXPECT_TRUE(database.value("SELECT name FROM maps", {}) == "Biggest 1");
+    EXPECT_FALSE(failure_shown);
+    EXPECT_FALSE(ann.shows(something_went_wrong));
+    EXPECT_TRUE(editor().notices.empty());
+
+    global().player_id = "wrong1";
+    const auto [refused, refused_after, refusal_shown] = share();
+    EXPECT_EQ(refused.body, "-1");
+    EXPECT_GT(refused_after, 2 * patience);
+    ann.dismiss(something_went_wrong);
+
+    const auto [stalled, stalled_after, stall_shown] = share();
+    EXPECT_FALSE(stalled.ok);
+    ASSERT_TRUE(link.stopped_at());
+    EXPECT_GT(client.noted.back().at - *link.stopped_at(), 0.8s);
+    ann.dismiss(something_went_wrong);
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ const Row rows[] = {
     {From::calling_back, Event::seat_heard, 0s, State::calling_back, {}},
     {From::calling_back, Event::seat_lost, 0s, State::calling_back, {}},
     {From::calling_back_silent, Event::ping_answered, 0s, State::seated, {drop_seat, take_seat, retell}},
-    {From::calling_back_silent, Event::seat_heard, 0s, State::seated, {resume_seat, take_seat}},
+    // The relay may be taking the game over from the kept link as it carries: the call's answer decides.
+    {From::calling_back_silent, Event::seat_heard, 0s, State::calling_back, {}},
     {From::calling_back_silent,
      Event::time_passes,
      timing::host_hears_silent_link,
@@ -243,6 +244,26 @@ TEST(HostLinkMachine, CallsGoOutWhileTheRelayMayStillKeepTheGame) {
         EXPECT_LT(last_call, c.last_call_before) << c.silent;
         EXPECT_GT(last_call, c.last_call_before - 4s) << c.silent;
         EXPECT_NEAR((now - since).count(), c.over_at.count(), 0.2) << c.silent;
+    }
+}
+
+/// A kept link that carries while a call back waits for its answer is taken again only if the call fails: if
+/// the relay takes the game over for the call, the kept link hears a refusal, and was lost all along.
+TEST(HostLinkMachine, AKeptLinkThatCarriesDuringACallBackIsTakenAgainOnlyIfTheCallFails) {
+    struct Case {
+        Event outcome;
+        ClockTime after;
+        std::vector<Order> orders;
+    };
+    for (const Case& c : {Case{Event::ping_answered, 0.5s, {drop_seat, take_seat, retell}},
+                          Case{Event::refused, 0.5s, {resume_seat, take_seat}},
+                          Case{Event::broken, 0.5s, {resume_seat, take_seat}},
+                          Case{Event::time_passes, 3s, {resume_seat, take_seat}}}) {
+        Reached r = reach(From::calling_back_silent);
+        EXPECT_EQ(orders_of(r.link.decide(Event::seat_heard, r.at + 0.1s)), orders_of(Row{}));
+        const auto orders = r.link.decide(c.outcome, r.at + c.after);
+        EXPECT_EQ(orders_of(orders), orders_of(Row{.orders = c.orders})) << static_cast<int>(c.outcome);
+        EXPECT_EQ(r.link.state(), State::seated);
     }
 }
 

@@ -558,7 +558,8 @@ TEST_F(Sessions, AHostGivesUpARelayThatIsGone) {
 /// The host reaches the relay through a link of its own, which the test stalls; its joiners reach it
 /// straight. The relay holds a silent link for 30 s, and the host's game rides out each stall on it, well
 /// past its own ping patience and the calls back that it makes beside it. Each stall begins four and a half
-/// seconds after a ping, when the longest time since an answer has passed.
+/// seconds after a ping, when the longest time since an answer has passed. While its own link is away, the
+/// host holds its joiners' slots, however long it has not heard them.
 TEST_F(Sessions, AHostWhoseLinkStallsPlaysOnWithEveryone) {
     start_relay();
     FaultyLink link(net.tcp_port);
@@ -577,7 +578,7 @@ TEST_F(Sessions, AHostWhoseLinkStallsPlaysOnWithEveryone) {
     start_map();
 
     const auto clock_of = [](Peer& peer) { return peer.sees(clock_now); };
-    for (const auto stall : {16s, 17s, 19s}) {
+    for (const auto stall : {16s, 17s, 19s, 22s}) {
         const ClockTime since_ping = ClockTime(std::fmod((clock_of(*host) - first_ping).count(), 5.0));
         const ClockTime begin = clock_of(*host) - since_ping + 4.5s + (since_ping > 4.5s ? 5s : 0s);
         ASSERT_TRUE(until([&] { return clock_of(*host) >= begin; }, 11 * 30));
