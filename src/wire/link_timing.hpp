@@ -49,6 +49,9 @@ inline constexpr seconds relay_lists_game{10};
 
 /// The host drops a joiner whom it has not heard for this long.
 inline constexpr seconds host_patience{20};
+/// A joiner's game beats this often while its link carries. The relay lets a call under his name take his
+/// place only from a connection that has said nothing for `relay_takeover`.
+inline constexpr seconds joiner_heartbeat_period{2};
 /// A joiner's game counts a silent host's time-outs, one after another: the first lasts a second, and each
 /// lasts a second longer than the last.
 constexpr seconds joiner_timeout_length(int timeout) {
@@ -90,6 +93,10 @@ static_assert(relay_keeps_game < joiner_silence_until(joiner_gives_up_at),
               "the joiners wait for a silent host for as long as the relay keeps its game");
 static_assert(joiner_silence_until(joiner_relinks_from) < host_patience,
               "a joiner whose link stalls builds it anew before the host drops him");
+static_assert(joiner_heartbeat_period < relay_takeover, "a joiner whose game beats keeps his place");
+static_assert(joiner_silence_until(joiner_relinks_from - 1) + relay_takeover < host_patience,
+              "a joiner whose old link still spoke to the relay until his heartbeats stopped is let in again "
+              "before the host drops him");
 static_assert(host_patience < joiner_silence_until(joiner_gives_up_at),
               "the host holds no slot for a joiner's game that has given the host up");
 static_assert(host_keeps_bytes < relay_queue_bytes && relay_holds_bytes < relay_queue_bytes,

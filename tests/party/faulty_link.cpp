@@ -206,12 +206,14 @@ void FaultyLink::abort(Connection& connection) {
 }
 
 void FaultyLink::carry_out_reset(Clock::time_point now) {
-    for (Connection& connection : connections_) {
-        if (reset_ends_ == Ends::game_only) forgotten_.push_back(std::exchange(connection.far, -1));
-        if (reset_ends_ == Ends::far_only) forgotten_.push_back(std::exchange(connection.near, -1));
-        abort(connection);
+    if (reset_ends_ != Ends::neither) {
+        for (Connection& connection : connections_) {
+            if (reset_ends_ == Ends::game_only) forgotten_.push_back(std::exchange(connection.far, -1));
+            if (reset_ends_ == Ends::far_only) forgotten_.push_back(std::exchange(connection.near, -1));
+            abort(connection);
+        }
+        connections_.clear();
     }
-    connections_.clear();
     if (refusal_ > Duration::zero() && listener_ >= 0) {
         close(std::exchange(listener_, -1));
         refused_until_ = now + refusal_;

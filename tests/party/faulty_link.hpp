@@ -45,6 +45,9 @@ public:
         /// The far end only: the relay or host sees the break at once, while the game's end stays open and
         /// hears nothing more, as when a router on the way forgets the connection and answers for it there.
         far_only,
+        /// None: the connections stay as they are, and only new ones are refused, as when the network goes
+        /// away under a link that a stall keeps silent.
+        neither,
     };
 
     /// Aborts every connection, as a router that restarts does, and refuses new ones for this long. Returns

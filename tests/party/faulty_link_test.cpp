@@ -163,18 +163,40 @@ TEST_F(LinkTest, ARefusalEndsWhenTheLinkIsToldToAdmit) {
     EXPECT_EQ(receive(host, 4), "back");
 }
 
-TEST_F(LinkTest, AResetOfTheGamesEndLeavesTheFarEndOpenAndSilent) {
-    ASSERT_TRUE(dial());
-    link.reset(0ms, FaultyLink::Ends::game_only);
-    char byte = 0;
-    EXPECT_EQ(recv(game, &byte, 1, 0), -1);
-    EXPECT_EQ(errno, ECONNRESET);
-    send_all(host, "anyone?");
-    EXPECT_EQ(recv(host, &byte, 1, MSG_DONTWAIT), -1);
-    EXPECT_EQ(errno, EAGAIN);
-    ASSERT_TRUE(dial());
-    send_all(game, "new");
-    EXPECT_EQ(receive(host, 3), "new");
+/// A reset of one end leaves the other open and silent; a reset of neither end refuses only new connections.
+TEST_F(LinkTest, AResetOfOneEndLeavesTheOtherOpenAndSilent) {
+    using enum FaultyLink::Ends;
+    struct Case {
+        FaultyLink::Ends ends;
+        bool game_aborted;
+        bool far_aborted;
+    };
+    for (const Case& reset :
+         {Case{game_only, true, false}, {far_only, false, true}, {neither, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(reset.ends));
+        ASSERT_TRUE(dial());
+        link.reset(300ms, reset.ends);
+        for (const auto& [end, aborted] : {std::pair{game, reset.game_aborted}, {host, reset.far_aborted}}) {
+            char byte = 0;
+            EXPECT_EQ(recv(end, &byte, 1, MSG_DONTWAIT), -1);
+            EXPECT_EQ(errno, aborted ? ECONNRESET : EAGAIN);
+        }
+        if (reset.ends == neither) {
+            send_all(game, "still");
+            EXPECT_EQ(receive(host, 5), "still");
+        } else {
+            send_all(reset.game_aborted ? host : game, "anyone?");
+            std::this_thread::sleep_for(50ms);
+            char byte = 0;
+            EXPECT_EQ(recv(reset.game_aborted ? host : game, &byte, 1, MSG_DONTWAIT), -1);
+        }
+        EXPECT_FALSE(dial());
+        EXPECT_EQ(errno, ECONNREFUSED);
+        std::this_thread::sleep_for(400ms);
+        ASSERT_TRUE(dial());
+        send_all(game, "new");
+        EXPECT_EQ(receive(host, 3), "new");
+    }
 }
 
 TEST_F(LinkTest, AnEndThatClosesClosesTheOther) {

@@ -27,6 +27,13 @@ enum class Path { lan, relay };
 constexpr int frames_per_turn = 2;
 constexpr int minute = 30 * 60;  ///< In frames.
 
+/// A player's machine, when it is not his only one or does not keep up with its setting.
+struct Machine {
+    std::string link;            ///< Whose link it has, by default its player's.
+    int frames_per_second = 30;  ///< As its settings ask.
+    int reached_fps = 0;         ///< Fewer, as it reaches only these.
+};
+
 class Party : public server::ServerProcess, public testing::WithParamInterface<Path> {
 protected:
     using Condition = std::function<bool(PlayerProcess&)>;
@@ -55,7 +62,12 @@ protected:
 
     void take_turn() {
         const auto start = std::chrono::steady_clock::now();
-        for (PlayerProcess& player : present()) player.begin(fmt::format("step {}", frames_per_turn));
+        for (PlayerProcess& player : present()) {
+            player.frames_owed += frames_per_turn * player.frame_rate / 30.0;
+            const int frames = static_cast<int>(player.frames_owed);
+            player.frames_owed -= frames;
+            player.begin(fmt::format("step {}", frames));
+        }
         for (PlayerProcess& player : present()) player.finish();
         std::this_thread::sleep_until(start + shortest_turn);
     }
@@ -160,23 +172,26 @@ protected:
     // The lobby
 
     /// Each player but a LAN host reaches the relay or the host through a link of his own.
-    int port_of(const std::string& name) {
+    int port_of(const std::string& machine) {
         if (!online() && players.size() == 1) return tcp_port;
-        return links.try_emplace(name, tcp_port).first->second.port();
+        return links.try_emplace(machine, tcp_port).first->second.port();
     }
 
     FaultyLink& link_of(const PlayerProcess& player) { return links.at(player.name); }
 
-    /// At the frame rate that its settings ask for.
-    PlayerProcess& enter_lobby(const std::string& name, int frames_per_second = 30) {
+    /// At the frame rate that its settings ask for, or below it.
+    PlayerProcess& enter_lobby(const std::string& name, const Machine& machine = {}) {
         PlayerProcess& player = players.emplace_back(name);
         player.run(
             fmt::format("seed {}\nports {} {}\n{}\ngoto room_main_menu\nini data.dat rank name {}\n"
                         "ini data.dat settings fps_lock {}\nini data.dat clothing hair {}\n"
-                        "ini data.dat clothing torso {}\nrestart\n{}\ngoto room_mp_lobby\nstep 30",
-                        players.size(), port_of(name), udp_port,
+                        "ini data.dat clothing torso {}\nrestart\n{}\n{}\ngoto room_mp_lobby\nstep 30",
+                        players.size(), port_of(machine.link.empty() ? name : machine.link), udp_port,
                         online() ? fmt::format("service http://127.0.0.1:{}", port) : "", name,
-                        frames_per_second, 3 * players.size(), 2 * players.size(), online() ? "online" : ""));
+                        machine.frames_per_second, 3 * players.size(), 2 * players.size(),
+                        machine.reached_fps ? fmt::format("slow {}", machine.reached_fps) : "",
+                        online() ? "online" : ""));
+        if (machine.reached_fps) player.frame_rate = machine.reached_fps;
         if (!online()) player.run("expect text \"You need to be logged in\"\nkey tap Backspace\nstep 8");
         if (by_the_clock) player.run("realtime on");
         return player;
@@ -191,7 +206,7 @@ protected:
     }
 
     PlayerProcess& host(const std::string& name, int frames_per_second = 30) {
-        PlayerProcess& player = enter_lobby(name, frames_per_second);
+        PlayerProcess& player = enter_lobby(name, {.frames_per_second = frames_per_second});
         if (online()) {
             click(player, "Password: ");
             type(player, "brains");
@@ -215,8 +230,8 @@ protected:
         if (online()) type(player, password);
     }
 
-    PlayerProcess& join(const std::string& name) {
-        PlayerProcess& player = enter_lobby(name);
+    PlayerProcess& join(const std::string& name, const Machine& machine = {}) {
+        PlayerProcess& player = enter_lobby(name, machine);
         knock(player);
         wait_until_all_show(name + " | LVL");
         wait_for_text(player, players.front().name + " | LVL");
@@ -454,11 +469,10 @@ protected:
         return {ann, bob};
     }
 
-    /// The host's link resets and refuses it for three seconds, and may come back from a new address. The host
-    /// calls again every second, and its joiners hear from it again on its next call after the refusal, with
-    /// the proof that the relay gave it, whether or not the relay saw the reset: a joiner who was sent away
-    /// would stay away.
-    /// Set to 60 frames a second, the host reaches only 30 while `at_half_rate`.
+    /// The host's link resets and refuses it for three seconds, and may come back from a new address. The
+    /// host calls again every second, and its joiners hear from it again on its next call after the refusal,
+    /// with the proof that the relay gave it, whether or not the relay saw the reset: a joiner who was sent
+    /// away would stay away. Set to 60 frames a second, the host reaches only 30 while `at_half_rate`.
     InRoundTwo gather_into_round_two_with_a_host(bool at_half_rate) {
         const InRoundTwo game = gather_into_round_two(at_half_rate ? 60 : 30);
         if (at_half_rate) game.ann.run("slow 30");
@@ -763,6 +777,48 @@ protected:
     }
 };
 
+/// Bob's link stalls past the host's patience, and he joins again from his phone, which waits in the game
+/// list. When his laptop's link carries again, its game calls the relay back under his name: it is the one
+/// that is told, and the phone plays on.
+TEST_P(Rejoins, AnOldGameThatComesBackAfterItsPlayerJoinedAgainIsToldAndTheNewOnePlaysOn) {
+    const InRoundTwo game = gather_into_round_two();
+    PlayerProcess& ann = game.ann;
+    PlayerProcess& laptop = game.bob;
+    PlayerProcess& cyd = *std::next(players.begin(), 2);
+    PlayerProcess& phone = enter_lobby("Bob", {.link = "Bob's phone"});
+    for (auto& [name, each] : links) each.delay(slow_way, slow_jitter);
+    wait_for_text(phone, game_name());
+
+    const ClockPace pace(*this);
+    link_of(laptop).stall(1min);
+    wait_for_text(ann, "Bob disconnected!");
+    click(phone, game_name());
+    type(phone, "brains");
+    // The laptop's game has built its link anew through the stall, and has yet to give the host up.
+    wait_for_text(ann, "Bob connected!");
+    link_of(laptop).stall(0s);
+    bool phone_sent_away = false;
+    const Recovery told = time_until(
+        "the laptop is told",
+        [&] {
+            phone_sent_away = phone_sent_away || phone.shows("Disconnected from server");
+            return laptop.shows("(Error: ");
+        },
+        10 * 30);
+    EXPECT_FALSE(phone_sent_away);
+    take_pictures("told");
+    report("the old game is told", told);
+    laptop.away = true;
+    wait_for_all("the phone plays with everyone", [&](PlayerProcess& player) {
+        return player.room == "map_test" && player.count("obj_ghost_player") == 2;
+    });
+    pass(5 * 30);
+    chat(phone, "on my phone");
+    for (PlayerProcess* player : {&ann, &cyd, &phone})
+        EXPECT_FALSE(player->shows("Disconnected from server")) << player->name;
+    EXPECT_EQ(ann.count("obj_ghost_player"), 2);
+}
+
 TEST_P(Rejoins, AJoinerWhoseLinkStayedDownIsInAgainAtOnce) {
     rejoin_after(Drop::link_down, 0s);
 }
@@ -806,9 +862,10 @@ class Links : public Party {
 protected:
     using Clock = std::chrono::steady_clock;
 
-    void gather_and_play() {
+    void gather_and_play(const Machine& bobs = {}) {
         host("Ann");
-        for (const char* name : {"Bob", "Cyd", "Dee"}) join(name);
+        join("Bob", bobs);
+        for (const char* name : {"Cyd", "Dee"}) join(name);
         start_game("ABANDONED HOSPITAL", "map_test");
         tell_all("invulnerable on\nautopilot on");
         play_by_the_clock(true);
@@ -840,6 +897,7 @@ protected:
     /// For the record of how long each fault keeps the players apart.
     static void record_recovery(std::string_view fault, Clock::time_point since) {
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since);
+        fmt::print("{}: together again after {} ms\n", fault, took.count());
         RecordProperty(fmt::format("{} ms", fault), std::to_string(took.count()));
     }
 };
@@ -945,6 +1003,47 @@ TEST_P(RelayLinks, AJoinerWhoDialsAgainShieldsNobodyElse) {
         "Bob is back", [&] { return !bob.shows("Trying to reconnect"); }, 3 * 30 + room_for_load);
     cyd.run("sounds");
     wait_until("Cyd is bitten while Bob is shielded", bitten, 3 * 30);
+}
+
+/// His old link falls silent and every new call is refused at once, as when his laptop leaves its Wi-Fi and
+/// finds it again: his game calls back for as long as it waits for a silent host, and he plays on where he
+/// stood.
+TEST_P(RelayLinks, AJoinerWhoseNetworkGoesAwayCallsBackUntilItIsThere) {
+    gather_and_play();
+    PlayerProcess& bob = *std::next(players.begin());
+    FaultyLink& link = link_of(bob);
+    constexpr auto outage = 17s;
+    const auto since = Clock::now();
+    link.stall(outage);
+    link.reset(outage, FaultyLink::Ends::neither);
+    wait_until_told(bob, "Trying to reconnect", 6 * 30 + room_for_load);
+    take_pictures("away");
+    wait_until_together("network away for 17 s", since, (outage.count() - 6 + 3) * 30 + room_for_load);
+    take_pictures("back");
+    for (PlayerProcess& player : present()) EXPECT_FALSE(player.shows("Bob disconnected!")) << player.name;
+    EXPECT_FALSE(bob.shows("can not connect"));
+}
+
+/// Bob's game is set to 60 frames a second, and his machine reaches fewer. The relay's end of his link
+/// breaks while his own end hears nothing more: his game waits as long on the clock at any rate before it
+/// builds the link anew, well before the host would give him up.
+TEST_P(RelayLinks, AJoinerWhoseMachineFallsBehindBuildsHisLinkAnewInTime) {
+    gather_and_play({.frames_per_second = 60, .reached_fps = 30});
+    PlayerProcess& bob = *std::next(players.begin());
+    for (const int reached : {30, 40, 60}) {
+        bob.run(reached < 60 ? fmt::format("slow {}", reached) : "slow off");
+        bob.frame_rate = reached;
+        const auto since = Clock::now();
+        link_of(bob).reset(3s, FaultyLink::Ends::far_only);
+        wait_until_told(bob, "Trying to reconnect", 6 * 30 + room_for_load);
+        wait_until_together(fmt::format("a 3 s break at the relay's end, {} of 60 frames a second", reached),
+                            since, (17 - 6) * 30 + room_for_load);
+        for (PlayerProcess& player : present())
+            EXPECT_FALSE(player.shows("Bob disconnected!")) << player.name << " at " << reached;
+        EXPECT_FALSE(bob.shows("Lost connection to host")) << reached;
+        // Before the next break, the host hears the new link.
+        pass(3 * 30);
+    }
 }
 
 /// What the host's zombies did while Bob's link was down reaches him once he is back: a tank that died

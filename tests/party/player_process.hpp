@@ -39,6 +39,9 @@ public:
     const std::string name;
     std::string room;   ///< As the last command left it.
     bool away = false;  ///< It takes no part for now.
+    /// The frames that it runs in a second. In a turn it takes as many as last as long as the others' do.
+    int frame_rate = 30;
+    double frames_owed = 0;  ///< Of a frame, for the next turn.
 
 private:
     TempFolder folder_;

@@ -32,7 +32,7 @@ protected:
     }
 
     static constexpr auto takeover = 2s;
-    Relay relay{{.port = 0, .patience = {.host_takeover = takeover}}};
+    Relay relay{{.port = 0, .patience = {.host_takeover = takeover, .joiner_takeover = takeover}}};
     Peer host{relay.port()};
     Peer bo{relay.port()};
     Peer cy{relay.port()};
@@ -112,7 +112,22 @@ TEST_F(RelayedGame, RefusalsComeWithAReasonAndCloseTheConnection) {
     for (Peer* peer : {&host, &bo}) EXPECT_TRUE(peer->nothing_else_came());
 }
 
-TEST_F(RelayedGame, AJoinersNameReconnectsButTheHostsIsRefused) {
+/// A second game under a joiner's name, such as his old one after a stall, is refused while he is heard.
+TEST_F(RelayedGame, AJoinersNameReconnectsOnceHeFallsSilentButTheHostsIsRefused) {
+    Peer& namesake = callers.emplace_back(relay.port());
+    EXPECT_FALSE(namesake.join("Als game", "Bo", "secret"));
+    EXPECT_EQ(namesake.refusal, "Invalid username!");
+    bo.send(ChatLine{"Bo:|> Here."});
+    EXPECT_EQ(host.expect<ChatLine>().text, "Bo:|> Here.");
+    std::this_thread::sleep_for(takeover / 2);
+    bo.send(RelayPing{.name = "Bo"});
+    bo.expect<PingAnswer>();
+    std::this_thread::sleep_for(takeover / 2 + 200ms);
+    Peer& refused = callers.emplace_back(relay.port());
+    EXPECT_FALSE(refused.join("Als game", "Bo", "secret")) << "a joiner heard just now lost his seat";
+    ASSERT_TRUE(bo.nothing_else_came());
+
+    std::this_thread::sleep_for(takeover + 200ms);
     Peer bo_again(relay.port());
     ASSERT_TRUE(bo_again.join("Als game", "Bo", "secret"));
     EXPECT_EQ(bo.expect<PeerDropped>().name, "Bo");

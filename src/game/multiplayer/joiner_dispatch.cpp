@@ -36,7 +36,7 @@ void obj_mp_client::receive(const wire::Message& message) {
 }
 
 void obj_mp_client::take(const wire::FreeSlotNotice& /*notice*/) {
-    decide(LinkEvent::host_advertises);
+    decide(JoinerLink::Event::host_advertises);
 }
 
 void obj_mp_client::take(const wire::Roster& push) {

@@ -15,6 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double first_report = 30;  ///< Of the position.
+constexpr double join_request_poll = 5;
 constexpr auto first_ping = 1s;
 constexpr double ask_after_game = 35;
 
@@ -27,14 +28,15 @@ constexpr double unreported_turn = 90;
 
 void obj_mp_client::join(const SessionTarget& game) {
     target = game;
+    link_rules = JoinerLink(online(), JoinerLink::State::dialling, clock_now());
     position_report.set(first_report);
-    ping_relay_in(frames_lasting(first_ping));
-    dial();
+    ping_relay_in(first_ping);
+    open_link();
 }
 
 void obj_mp_client::run() {
     hear_what_was_held();
-    if (!ending() && host_link != HostLink::dialling) watch_silence();
+    decide(JoinerLink::Event::time_passes);
     const auto* player = find<obj_player>();
     if (!player) return;
     if (reported.changes.changed(*player)) share_gear_in(1);
@@ -44,6 +46,106 @@ void obj_mp_client::run() {
 
 void obj_mp_client::say_goodbye() {
     if (global().mp_id > host_slot) send(wire::PlayerLeave{global().mp_id});
+}
+
+// --- The link ---
+
+void obj_mp_client::on_network(const NetEvent& event) {
+    using enum JoinerLink::Event;
+    if (!link || event.socket != link.id()) return;
+    switch (event.kind) {
+        case NetEvent::Kind::connected: return decide(connected);
+        case NetEvent::Kind::connect_failed: return decide(connect_failed);
+        case NetEvent::Kind::disconnected: return decide(broken);
+        case NetEvent::Kind::data: hear_what_was_held(); return hear_host(event);
+        case NetEvent::Kind::accepted:
+        case NetEvent::Kind::datagram: return;
+    }
+}
+
+void obj_mp_client::on_socket_assigned() {
+    decide(JoinerLink::Event::let_in);
+}
+
+/// The relay says so when a connection that it still hears holds the name: to a call back, the connection
+/// that this machine has given up, unless another game of the same player has taken the seat.
+void obj_mp_client::on_refused(const std::string& reason) {
+    refusal = reason;
+    decide(reason == "Invalid username!" ? JoinerLink::Event::name_taken : JoinerLink::Event::refused);
+}
+
+void obj_mp_client::on_dropped() {
+    decide(JoinerLink::Event::dropped);
+}
+
+void obj_mp_client::decide(JoinerLink::Event event) {
+    if (!ending()) act(link_rules.on(event, clock_now()));
+}
+
+void obj_mp_client::act(JoinerLink::Action action) {
+    using enum JoinerLink::Action;
+    switch (action) {
+        case nothing: return;
+        case dial: return open_link();
+        case hang_up: return link.close();
+        case greet: return see_link_up();
+        case enter: return enter_through_relay();
+        case beat: return this->beat();
+        case give_up: return give_up_dialling();
+        case lose_link: return end_with("Lost connection to server..#(Error: CA0)");
+        case lose_host: return end_with("Lost connection to host..#(Error: CS41)");
+        case be_dropped: return end_with("Disconnected from server.");
+        case be_refused: return end_with(refusal);
+    }
+}
+
+/// A LAN host is asked at once, so that a full game can say so.
+void obj_mp_client::see_link_up() {
+    if (!std::exchange(was_connected, true)) warn_of_bad_connections();
+    info_sent = false;
+    asking.set(1);
+    if (!online()) ask_to_join();
+}
+
+/// Whatever the host said since the link was dropped went nowhere: in a game, the map is told anew, as to a
+/// late joiner. The first link is let in in the lobby. From the lobby, the join request is the link's first
+/// word: a heartbeat under a name that the host has dropped tells it of a game that played on unseen, and
+/// is answered that its slot is gone.
+void obj_mp_client::enter_through_relay() {
+    send(wire::JoinGame{.socket_id = mp_socket,
+                        .session = target.name,
+                        .password = relay_password(),
+                        .name = global().rank_name});
+    ask_to_join();
+    if (in_rooms(Rooms::game)) send(wire::WorldRequest{.slot = global().mp_id});
+}
+
+void obj_mp_client::give_up_dialling() {
+    if (auto* lobby = find<obj_mp_lobby>()) lobby->phase = LobbyPhase::game_list;
+    if (!in_room(room_mp_lobby)) go_to_room(room_mp_lobby);
+    end_with("Error - can not connect to server!!");
+}
+
+void obj_mp_client::note_sign_of_life() {
+    decide(JoinerLink::Event::host_heard);
+}
+
+bool obj_mp_client::reconnecting() const {
+    return link_rules.reconnecting();
+}
+
+void obj_mp_client::ask_to_join() {
+    if (in_room(room_mp_lobby)) asking.set(scaled_frames(join_request_poll));
+    if (info_sent || link_rules.state() != JoinerLink::State::seated || !in_lobby_rooms()) return;
+    send(join_request());
+    info_sent = true;
+    info_sent_counter = 0;
+}
+
+void obj_mp_client::beat() {
+    const bool sent =
+        network().send(link.id(), packet_of(wire::Heartbeat{global().rank_name, own_player_paused()}));
+    decide(sent ? JoinerLink::Event::heartbeat_sent : JoinerLink::Event::heartbeat_failed);
 }
 
 // --- What the host says ---

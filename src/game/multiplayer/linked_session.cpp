@@ -87,8 +87,7 @@ void LinkedSession::hear_relay(const wire::Message& message) {
         take_ping_answer();
         on_ping_answer();
     } else if (for_us(std::get_if<wire::PeerDropped>(&message))) {
-        end_with(role == Role::host ? "Disconnected from server.#(Error: SN46)"
-                                    : "Disconnected from server.");
+        on_dropped();
     } else if (for_us(std::get_if<wire::PeerOutdated>(&message))) {
         end_with("Please update your game!");
     } else if (const auto* refusal = std::get_if<wire::PeerRefused>(&message); for_us(refusal)) {

@@ -42,6 +42,12 @@ protected:
     /// The relay has turned this connection away, saying why.
     virtual void on_refused(const std::string& reason) { end_with(reason); }
 
+    /// The relay has dropped this connection.
+    virtual void on_dropped() {
+        end_with(role == Role::host ? "Disconnected from server.#(Error: SN46)"
+                                    : "Disconnected from server.");
+    }
+
     /// The relay has answered one of this session's pings.
     virtual void on_ping_answer() {}
 

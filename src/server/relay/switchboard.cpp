@@ -214,8 +214,14 @@ void Switchboard::join_game(Peer& joiner, const wire::JoinGame& request) {
     // Under the host's name a joiner would speak in chat as the host, whose game passes the line on to all.
     if (wire::same_name(request.name, game.host_name)) return refuse(joiner, "Invalid username!");
 
+    // A second game under a joiner's name, such as his old one after a stall, takes the place of nobody who
+    // is still heard: only a connection fallen silent gives its seat up to a new one.
     const auto earlier_self = std::ranges::find(game.joiners, request.name, &Peer::name);
-    if (earlier_self != game.joiners.end()) drop(**earlier_self);
+    if (earlier_self != game.joiners.end()) {
+        if ((*earlier_self)->deadline - patience_.silence + patience_.joiner_takeover > Clock::now())
+            return refuse(joiner, "Invalid username!");
+        drop(**earlier_self);
+    }
     if (game.joiners.size() >= max_joiners) return refuse(joiner, "Server was full..");
 
     game.joiners.push_back(&joiner);

@@ -30,6 +30,8 @@ struct Patience {
     /// A host's call takes its game over from its old connection only once that has been silent this long:
     /// a live host pings every 5 seconds, and its game's joiners know all that the call proves.
     std::chrono::milliseconds host_takeover{wire::timing::relay_takeover};
+    /// The same for a call under a joiner's name: a live joiner's game speaks every 2 seconds.
+    std::chrono::milliseconds joiner_takeover{wire::timing::relay_takeover};
 };
 
 /// One peer's connection, as the switchboard sees it. Neither call may call back into the switchboard.

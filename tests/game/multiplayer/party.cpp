@@ -35,7 +35,11 @@ Party::Party() : net{.tcp_port = free_port(), .udp_port = free_port()} {}
 Party::~Party() = default;
 
 void Party::start_relay() {
-    relay = std::make_unique<server::Relay>(server::RelayOptions{.port = 0});
+    // The games here run far faster than the clock, so a joiner's game that has stood still for many of its
+    // seconds has been silent for a moment only as the relay counts: a call under his name takes his place at
+    // once. The party tests play by the clock, with the relay's own patience.
+    relay = std::make_unique<server::Relay>(
+        server::RelayOptions{.port = 0, .patience = {.joiner_takeover = std::chrono::milliseconds::zero()}});
     net.tcp_port = static_cast<std::uint16_t>(relay->port());
     target.transport = Transport::relay;
 }
