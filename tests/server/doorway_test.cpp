@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "server/harness.hpp"
+#include "server/relay/relay.hpp"
 #include "server/web/http_reader.hpp"
 
 namespace vyx::server {
@@ -88,6 +89,39 @@ TEST(Doorway, AFailureOnTheDoorsOwnThreadDropsOnlyItsConnection) {
         fine.write("GET /fine HTTP/1.1\r\n\r\n");
         EXPECT_EQ(fine.read_response().body, "hello") << path;
     }
+}
+
+TEST(Doorway, OneNetworkHoldsNoMoreThanItsShareOfTheConnections) {
+    raise_open_file_limit();
+    const Doorway door("127.0.0.1", 0, greet, no_body);
+    const auto ask = [&](const std::string& from) {
+        auto socket = std::make_unique<Socket>(door.port(), from.c_str());
+        socket->write("GET / HTTP/1.1\r\n\r\n");
+        return socket;
+    };
+    // Each address of one network holds what an address may, and together they would hold more than the
+    // network may. Their heads are due only seconds later.
+    constexpr int addresses = Doorway::connections_per_network / Doorway::connections_per_client + 2;
+    std::vector<std::unique_ptr<Socket>> crowd;
+    for (int address = 0; address < addresses; ++address) {
+        for (int index = 0; index < Doorway::connections_per_client; ++index) {
+            crowd.push_back(
+                std::make_unique<Socket>(door.port(), fmt::format("127.0.100.{}", 2 + address).c_str()));
+        }
+    }
+    const auto closed = [&] { return std::ranges::count_if(crowd, &Socket::was_closed); };
+    const std::ptrdiff_t too_many = std::ssize(crowd) - Doorway::connections_per_network;
+    EXPECT_TRUE(eventually([&] { return closed() >= too_many; }));
+
+    // A neighbour finds the network full at once; another network is served.
+    const auto neighbour = ask("127.0.100.250");
+    EXPECT_EQ(ask("127.0.101.2")->read_response().body, "hello");
+    EXPECT_EQ(neighbour->read_response().status, 0);
+    EXPECT_EQ(closed(), too_many);
+
+    // Once the crowd has gone, so has the network's bound.
+    crowd.clear();
+    EXPECT_TRUE(eventually([&] { return ask("127.0.100.250")->read_response().body == "hello"; }));
 }
 
 /// Notes the path of each request as a worker takes it up, serves requests for /hold only once let go, and

@@ -252,15 +252,19 @@ public:
 
     explicit Shares(Doorway::Bytes bounds) : bounds_(bounds) {}
 
-    /// Whether the caller's client may hold one more connection open. If so, it is counted.
+    /// Whether the caller's client and its network may hold one more connection open. If so, it is counted.
     bool open(const Caller& caller) {
         const std::scoped_lock lock(mutex_);
         Client& client = clients_[caller.name.client];
-        if (caller.name.bounded && client.open >= Doorway::connections_per_client) {
+        Network& network = network_of(caller);
+        if (caller.name.bounded && (client.open >= Doorway::connections_per_client ||
+                                    network.open >= Doorway::connections_per_network)) {
             if (client.open == 0) clients_.erase(caller.name.client);
+            forget_if_idle(caller.name.network);
             return false;
         }
         ++client.open;
+        ++network.open;
         return true;
     }
 
@@ -364,6 +368,8 @@ public:
                 share_freed = true;
             }
             if (--client.open == 0) clients_.erase(found);
+            --networks_.at(caller.name.network).open;
+            forget_if_idle(caller.name.network);
         }
         // Requests of the client and of its network may have been held back for it.
         if (share_freed) work_came_.notify_all();
@@ -387,6 +393,7 @@ private:
     };
     struct Network {
         bool bounded = true;
+        int open = 0;
         std::size_t bytes = 0;
         std::size_t sending = 0;
         std::deque<std::shared_ptr<Caller>> waiting;
@@ -464,8 +471,8 @@ private:
 
     void forget_if_idle(const std::string& key) {
         const auto found = networks_.find(key);
-        if (found != networks_.end() && found->second.bytes == 0 && found->second.sending == 0 &&
-            found->second.waiting.empty())
+        if (found != networks_.end() && found->second.open == 0 && found->second.bytes == 0 &&
+            found->second.sending == 0 && found->second.waiting.empty())
             networks_.erase(found);
     }
 

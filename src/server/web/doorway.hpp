@@ -64,6 +64,9 @@ public:
     static constexpr int workers_per_client = 8;
     /// One map browser asks for dozens of previews at once.
     static constexpr int connections_per_client = 128;
+    /// Of all the clients of one network together, so that one owner of a network, who may call from
+    /// thousands of addresses, cannot take every connection that the process may hold.
+    static constexpr int connections_per_network = 1024;
     static constexpr std::chrono::seconds head_deadline{5};
     /// How long the doorway waits for a client that has sent or taken nothing since its head came: each
     /// `least_rate` bytes that it sends or takes give it a second more.
