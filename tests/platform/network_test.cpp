@@ -167,8 +167,8 @@ private:
 
 TEST(HttpClient, GivesUpOnARequestThatStopsMovingNotOnOneThatMovesSlowly) {
     using Clock = SlowPeer::Clock;
-    constexpr auto patience = 1000ms;
-    constexpr double pace = 100 * 1024;  // Each slow request takes three times the patience.
+    constexpr auto patience = 2000ms;
+    constexpr double pace = 50 * 1024;  // Each slow request takes three times the patience.
     const std::string map(300 * 1024, 'm');
     const std::string news(300 * 1024, 'n');
     struct Case {
@@ -195,7 +195,7 @@ TEST(HttpClient, GivesUpOnARequestThatStopsMovingNotOnOneThatMovesSlowly) {
     const RequestId unheard = client->get(full.url() + "/news.html");
 
     std::map<RequestId, std::pair<HttpReply, Clock::time_point>> replies;
-    while (replies.size() < cases.size() + 1 && Clock::now() - start < 20s) {
+    while (replies.size() < cases.size() + 1 && Clock::now() - start < 30s) {
         for (HttpReply& reply : client->poll()) {
             const RequestId id = reply.id;
             replies[id] = {std::move(reply), Clock::now()};
@@ -213,19 +213,19 @@ TEST(HttpClient, GivesUpOnARequestThatStopsMovingNotOnOneThatMovesSlowly) {
         EXPECT_TRUE(reply.body == each.reply) << each.name;
         if (each.ok) {
             EXPECT_TRUE(peers[index]->body() == map) << each.name;
-            EXPECT_GT(seconds_from(start, when), 2.5) << each.name;
+            EXPECT_GT(seconds_from(start, when), 5.0) << each.name;
         } else {
             // Given up once nothing has moved for the patience, and soon after. The last bytes that it took
             // had come a little earlier.
             ASSERT_TRUE(peers[index]->stopped_at()) << each.name;
-            EXPECT_GT(seconds_from(*peers[index]->stopped_at(), when), 0.8) << each.name;
-            EXPECT_LT(seconds_from(*peers[index]->stopped_at(), when), 2.5) << each.name;
+            EXPECT_GT(seconds_from(*peers[index]->stopped_at(), when), 1.6) << each.name;
+            EXPECT_LT(seconds_from(*peers[index]->stopped_at(), when), 4.5) << each.name;
         }
     }
     ASSERT_TRUE(replies.contains(unheard));
     EXPECT_FALSE(replies[unheard].first.ok);
-    EXPECT_GE(seconds_from(start, replies[unheard].second), 1.0);
-    EXPECT_LT(seconds_from(start, replies[unheard].second), 2.5);
+    EXPECT_GE(seconds_from(start, replies[unheard].second), 2.0);
+    EXPECT_LT(seconds_from(start, replies[unheard].second), 4.5);
 }
 
 }  // namespace

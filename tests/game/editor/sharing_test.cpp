@@ -457,8 +457,8 @@ private:
 
 TEST(SharingForReal, ALinkThatCarriesTheLargestMapSlowlyIsWaitedForAndOneThatStallsIsGivenUp) {
     using namespace std::chrono_literals;
-    constexpr auto patience = 1s;
-    constexpr double pace = 150 * 1024;  // The largest map takes three times the patience.
+    constexpr auto patience = 2s;
+    constexpr double pace = 75 * 1024;  // The largest map takes three times the patience.
     const TempFolder outside;
     server::Database database(outside / "server");
     const server::WebService web(database, nullptr, "127.0.0.1", 0);
@@ -515,7 +515,7 @@ TEST(SharingForReal, ALinkThatCarriesTheLargestMapSlowlyIsWaitedForAndOneThatSta
     const auto [stalled, stalled_after, stall_shown] = share();
     EXPECT_FALSE(stalled.ok);
     ASSERT_TRUE(link.stopped_at());
-    EXPECT_GT(client.noted.back().at - *link.stopped_at(), 0.8s);
+    EXPECT_GT(client.noted.back().at - *link.stopped_at(), 1.6s);
     ann.dismiss(something_went_wrong);
 }
 
