@@ -297,6 +297,18 @@ TEST(Relay, AHostIsKnownByItsProofAndNotByItsAddress) {
     EXPECT_FALSE(guesser.join("Ann's game", "Eve", "brains"));
     EXPECT_EQ(guesser.refusal, "Too many tries!#Please try again later.");
     for (Peer* joiner : {&bob, &cyd}) EXPECT_TRUE(joiner->nothing_else_came());
+
+    // The proof cannot be guessed, so guesses from the host's own address, as from a neighbour behind the
+    // same router, keep the host out no more than they let a stranger in.
+    from_a_new_address.send(FreeSlotNotice{"Ann's game"});
+    ASSERT_TRUE(eventually([&] { return relay.open_games().size() == 1; }));
+    from_a_new_address.socket.reset();
+    ASSERT_TRUE(eventually([&] { return relay.open_games().empty(); }));
+    bob.send(Heartbeat{"Bob"});
+    Peer& beside_the_guesser = call("127.0.0.9", ann.proof);
+    EXPECT_EQ(beside_the_guesser.expect<Heartbeat>().name, "Bob");
+    ASSERT_TRUE(beside_the_guesser.nothing_else_came());
+    plays_on_with(beside_the_guesser);
 }
 
 TEST_F(RelayedGame, LastWordsArriveBeforeTheClose) {

@@ -111,10 +111,14 @@ HostLinkMachine::Orders HostLinkMachine::while_away(Event event, ClockTime now) 
 HostLinkMachine::Orders HostLinkMachine::while_calling_back(Event event, ClockTime now) {
     using enum Event;
     switch (event) {
+        // The relay keeps the game a little longer than we call back, so a call that it took just before our
+        // last moment may have been let in: hanging it up then would end the game there for the joiners too.
+        // Its answer is heard out, and the game given up only if none comes.
         case time_passes:
+            if (!comes(answer_due_, now)) return {};
+            if (seat_carried_) return resume_seat(now);
             if (comes(give_up_, now)) return end(Ending::lost);
-            if (comes(answer_due_, now)) return seat_carried_ ? resume_seat(now) : rest(now) += hang_up;
-            return {};
+            return rest(now) += hang_up;
         case refused:
         case broken: return seat_carried_ ? resume_seat(now) : rest(now) += hang_up;
         case ping_answered: return take_seat(now);

@@ -167,11 +167,16 @@ void Switchboard::take_back(Game& game, Peer& host, const wire::RegisterGame& re
     const bool brings_proof = request.proof && !request.proof->empty();
     if (game.host_proof ? !brings_proof : host.client != game.host_client)
         return refuse(host, std::string(in_use));
-    const bool may_try =
-        !game.host_said_goodbye && request.name == game.host_name && password_guesses_.admits(host.client);
+    const bool named = !game.host_said_goodbye && request.name == game.host_name;
     const bool proved = !game.host_proof || same_secret(*request.proof, *game.host_proof);
+    // A proof is far too long to guess: the one who brings it is let in however many guesses its address has
+    // made, so that a neighbour behind the host's router cannot keep the host out by guessing. A wrong one
+    // counts as a guess all the same.
+    bool may_try = named;
+    if (named && game.host_proof && !proved) password_guesses_.count(host.client);
+    if (named && !game.host_proof) may_try = password_guesses_.admits(host.client);
     const bool right = proved && request.password == game.password;
-    if (may_try && right) password_guesses_.forgive(host.client);
+    if (may_try && right && !game.host_proof) password_guesses_.forgive(host.client);
     const bool host_still_heard =
         !game.host_proof && game.present_host &&
         game.present_host->deadline - patience_.silence + patience_.host_takeover > Clock::now();

@@ -267,5 +267,47 @@ TEST(HostLinkMachine, AKeptLinkThatCarriesDuringACallBackIsTakenAgainOnlyIfTheCa
     }
 }
 
+/// The relay keeps the game a little longer than the host calls back, so a call that the relay has taken just
+/// before the host's last moment may well have been let in: its answer is heard out, and only a call that
+/// goes unanswered ends the game then. Whether the game is lost for good, a kept link lost on the way or the
+/// link broken, ending it while the relay seats the call would end it for the joiners too.
+TEST(HostLinkMachine, ACallTakenJustBeforeTheLastMomentIsHeardOut) {
+    struct Case {
+        bool silent;
+        Event answer;
+        State then;
+        Ending ending;
+    };
+    for (const Case& c : {Case{false, Event::ping_answered, State::seated, Ending::none},
+                          Case{false, Event::time_passes, State::over, Ending::lost},
+                          Case{true, Event::ping_answered, State::seated, Ending::none},
+                          Case{true, Event::time_passes, State::over, Ending::lost}}) {
+        const std::string what = std::string(c.silent ? "silent" : "broken") + ", answer " +
+                                 std::to_string(static_cast<int>(c.answer));
+        Reached r = reach(From::seated);
+        const ClockTime since = r.at;
+        r.link.decide(c.silent ? Event::time_passes : Event::broken, c.silent ? since + 8s : since);
+        ClockTime now = since + (c.silent ? 8s : 0s);
+        // Every call fails until the last, which connects a moment before the calls end.
+        for (;; now += 0.1s) {
+            ASSERT_LT(now, since + timing::host_calls_back) << what;
+            if (!r.link.decide(Event::time_passes, now).has(call)) continue;
+            if (now > since + timing::host_calls_back - timing::host_call_rest - 0.2s) break;
+            r.link.decide(Event::call_failed, now);
+        }
+        r.link.decide(Event::socket_assigned, now + 0.2s);
+        ASSERT_EQ(r.link.state(), State::calling_back) << what;
+        // The relay takes the game over for the call, and the kept link hears its refusal.
+        if (c.silent) r.link.decide(Event::seat_lost, now + 0.3s);
+        const ClockTime late = since + timing::host_calls_back + 0.1s;
+        EXPECT_EQ(r.link.decide(Event::time_passes, late).ending, Ending::none) << what;
+        const ClockTime answered = c.answer == Event::time_passes ? now + 3.5s : late + 0.1s;
+        const auto orders = r.link.decide(c.answer, answered);
+        if (c.answer == Event::time_passes) r.link.decide(Event::time_passes, answered + 0.1s);
+        EXPECT_EQ(r.link.state(), c.then) << what;
+        if (c.then == State::seated) EXPECT_TRUE(orders.has(take_seat)) << what;
+    }
+}
+
 }  // namespace
 }  // namespace vyx
