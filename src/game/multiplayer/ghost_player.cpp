@@ -42,10 +42,12 @@ constexpr double name_tag_height = 68;  ///< Clear of the talking bubble.
 constexpr int slowest_revive = 40;
 constexpr int revive_frames_per_medic_level = 2;
 
-/// A joiner may share the host's name, but not another joiner's.
+/// A joiner may share the host's name, but not another joiner's. A figure on its way out stands for nobody:
+/// a player who comes back under its name while it goes gets one of his own.
 bool has_ghost(int slot) {
     for (const obj_ghost_player& ghost : each<obj_ghost_player>()) {
-        if (ghost.name == roster()[slot].name && (ghost.my_id == host_slot) == (slot == host_slot))
+        if (ghost.stays() && ghost.name == roster()[slot].name &&
+            (ghost.my_id == host_slot) == (slot == host_slot))
             return true;
     }
     return false;

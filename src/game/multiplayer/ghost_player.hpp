@@ -32,6 +32,8 @@ public:
     bool holds_cutting_weapon() const;
 
     GunPose gun_pose() const override;
+    /// Its player is still in the game; false while it goes.
+    bool stays() const { return active; }
 
 private:
     void on_create() override;

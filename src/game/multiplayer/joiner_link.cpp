@@ -79,10 +79,7 @@ JoinerLink::Action JoinerLink::while_knocking(Event event, ClockTime now) {
     using enum Event;
     switch (event) {
         case let_in: state_ = State::seated; return Action::enter;
-        case time_passes:
-            if (const auto timeout = timeout_due(now))
-                return *timeout >= gives_up_at ? end(Action::lose_host) : call_back_later(now);
-            return Action::nothing;
+        case time_passes: return relink_or_give_up(now);
         case connected:
         case connect_failed:
         case broken:
@@ -138,10 +135,7 @@ JoinerLink::Action JoinerLink::while_unheard(Event event, ClockTime now) {
         case host_advertises:
             if (!online_) state_ = State::seated;
             return Action::nothing;
-        case time_passes:
-            if (const auto timeout = timeout_due(now))
-                return *timeout >= gives_up_at ? end(Action::lose_host) : call_back_later(now);
-            return Action::nothing;
+        case time_passes: return relink_or_give_up(now);
         case connected:
         case connect_failed:
         case broken:
@@ -208,6 +202,14 @@ JoinerLink::Action JoinerLink::lose() {
 }
 
 /// Also for a link that has not heard the host for long: it is given up and built anew.
+/// A link that the host is not heard on is built anew at each time-out of his silence, and at the last he is
+/// given up.
+JoinerLink::Action JoinerLink::relink_or_give_up(ClockTime now) {
+    const auto timeout = timeout_due(now);
+    if (!timeout) return Action::nothing;
+    return *timeout >= gives_up_at ? end(Action::lose_host) : call_back_later(now);
+}
+
 JoinerLink::Action JoinerLink::call_back_later(ClockTime now) {
     state_ = State::away;
     returning_ = true;

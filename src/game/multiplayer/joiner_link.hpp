@@ -72,6 +72,7 @@ private:
     Action link_up(ClockTime now);
     Action lose();
     Action call_back_later(ClockTime now);
+    Action relink_or_give_up(ClockTime now);
     Action end(Action how);
     void hear_host(ClockTime now);
     /// The number of the next time-out of the host's silence, once it has come.

@@ -415,6 +415,23 @@ TEST_F(Replication, APlayerWhoComesBackIsCountedOnceAmongTheAllies) {
     EXPECT_EQ(bob->sees(zombie_bounty), bounty_before);
 }
 
+/// A player whom the host drops and who comes straight back under his name, while his old figure is still
+/// on its way out, gets a figure of his own at the host: the old one is no stand-in for him.
+TEST_F(Replication, APlayerBackWhileHisOldFigureGoesHasAFigureAtTheHost) {
+    play();
+    host->game();
+    ASSERT_NE(ghost_player(2), nullptr);
+    roster()[2].name = wire::free_slot_name;
+    ASSERT_TRUE(until(
+        *host, [] { return !ghost_player(2)->stays(); }, 6 * 30));
+    roster()[2].name = "Ann";
+    scr_create_ghost_players();
+    host->step(10);
+    host->game();
+    ASSERT_NE(ghost_player(2), nullptr);
+    EXPECT_TRUE(ghost_player(2)->stays());
+}
+
 TEST_F(Replication, TheFridgeOpensAndMovesEverywhere) {
     arena.more = "place obj_fridge 0 0\nplace obj_fridge_place 1000 472\nplace obj_fridge_place 1400 372";
     play();
